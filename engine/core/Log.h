@@ -1,0 +1,57 @@
+#pragma once
+// Info, warning and error lines to stderr and to a log file in the user's state folder
+// ($XDG_STATE_HOME or ~/.local/state, per application). Tests capture lines with LogCapture.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    // Opens <state folder>/<application>/<application>.log for appending; until then lines go
+    // to stderr only. A folder that cannot be created leaves the log on stderr.
+    static void OpenFile(const std::string& application);
+    static void OpenFileAt(const std::filesystem::path& file);
+    static void CloseFile();
+    // Lines below this level are not written to stderr (the file gets every line).
+    static void SetStderrLevel(LogLevel level);
+
+    // The user's state folder for an application.
+    static std::filesystem::path StateFolder(const std::string& application);
+};
+
+// Records every line written while it lives (nested captures each see every line).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    // Whether a line of the given level contains the text.
+    bool Contains(LogLevel level, std::string_view text) const;
+    int Count(LogLevel level) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> lines_;
+};
+
+}  // namespace engine
