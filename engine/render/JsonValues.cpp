@@ -66,6 +66,12 @@ bool Read(const nlohmann::json& value, int& out) {
     return true;
 }
 
+bool Read(const nlohmann::json& value, uint32_t& out) {
+    if (!value.is_number_unsigned() || value.get<uint64_t>() > std::numeric_limits<uint32_t>::max()) return false;
+    out = value.get<uint32_t>();
+    return true;
+}
+
 bool Read(const nlohmann::json& value, bool& out) {
     if (!value.is_boolean()) return false;
     out = value.get<bool>();

@@ -24,6 +24,7 @@ bool Read(const nlohmann::json& value, Vector3& out);
 bool Read(const nlohmann::json& value, Rect& out);
 bool Read(const nlohmann::json& value, float& out);
 bool Read(const nlohmann::json& value, int& out);
+bool Read(const nlohmann::json& value, uint32_t& out);
 bool Read(const nlohmann::json& value, bool& out);
 bool Read(const nlohmann::json& value, std::string& out);
 

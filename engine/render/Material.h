@@ -15,7 +15,7 @@ namespace engine {
 
 struct Material {
     std::string path;
-    Color color = Color::White();
+    Color colour = Color::White();
     TexturePtr mainTexture;
     Vector2 textureScale{1.0f, 1.0f};
     Vector2 textureOffset{0.0f, 0.0f};

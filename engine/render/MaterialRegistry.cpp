@@ -42,7 +42,7 @@ MaterialPtr MaterialRegistry::ReadFile(std::string_view path, const std::filesys
     }
     Material material;
     material.path = std::string(path);
-    JsonValues::ReadMember(data, "color", material.color, where);
+    JsonValues::ReadMember(data, "colour", material.colour, where);
     JsonValues::ReadMember(data, "textureScale", material.textureScale, where);
     JsonValues::ReadMember(data, "textureOffset", material.textureOffset, where);
     std::string texturePath;

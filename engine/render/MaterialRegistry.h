@@ -1,7 +1,7 @@
 #pragma once
 // Materials by resource path ("Materials/CloseBlueTeam"): defined in code with Define, or as data
 // in <root>/<path>.json of the resource folders:
-//   {"color": [r, g, b, a], "texture": "Texture/...", "textureScale": [x, y], "textureOffset": [x, y]}
+//   {"colour": [r, g, b, a], "texture": "Texture/...", "textureScale": [x, y], "textureOffset": [x, y]}
 // (every member optional). A missing or malformed material gives null and a warning line.
 
 #include <map>
