@@ -12,17 +12,13 @@ ClipPlayer::ClipPlayer(NodeHierarchy nodes)
     : nodes_(std::make_unique<NodeHierarchy>(std::move(nodes))), pose_(nodes_->Count()) {}
 
 bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip) {
-    if (!clip) {
-        Log::Warning("animation: a missing clip cannot be added");
-        return false;
-    }
-    std::string name = clip->name;
+    std::string name = clip ? clip->name : std::string();
     return AddClip(std::move(clip), std::move(name));
 }
 
 bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip, std::string name) {
     if (!clip) {
-        Log::Warning("animation: a missing clip cannot be added as \"" + name + "\"");
+        Log::Warning("animation: a missing clip cannot be added");
         return false;
     }
     if (const std::string problem = clip->Problem(); !problem.empty()) {
@@ -51,8 +47,7 @@ bool ClipPlayer::AddClipCopy(std::string_view source, std::string name) {
 }
 
 ClipState* ClipPlayer::Find(std::string_view name) {
-    const auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second;
+    return const_cast<ClipState*>(std::as_const(*this).Find(name));
 }
 
 const ClipState* ClipPlayer::Find(std::string_view name) const {
