@@ -9,9 +9,9 @@
 // being set already when the duplicate is created, and destroy it.
 //
 // - LoadScene switches at once, inside the call.
-// - LoadSceneAsync returns an operation whose progress rises over kAsyncLoadFrames frames while
-//   the old scene keeps running; the switch happens at the start of the last of them, after the
-//   frame's input, and the operation is then done.
+// - LoadSceneAsync returns an operation whose progress rises over the next kAsyncLoadFrames
+//   frames while the old scene keeps running; the switch happens at the start of the last of
+//   them, after the frame's input, and the operation is then done.
 // - A new load drops a pending asynchronous one, whose operation then never completes.
 
 #include <functional>
