@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 
@@ -12,6 +14,11 @@ HeadlessBackend::HeadlessBackend(float frameLength) : frameLength_(frameLength) 
         Log::Warning("frame length " + std::to_string(frameLength) + " refused, using 1/60 s");
         frameLength_ = kDefaultFrameLength;
     }
+}
+
+void HeadlessBackend::MakeReproducible(int32_t seed) {
+    Random::Platform().Reseed(seed);
+    Clock::SetSource(std::make_unique<CountingTickSource>(seed));
 }
 
 }  // namespace engine

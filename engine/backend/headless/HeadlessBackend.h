@@ -4,6 +4,8 @@
 // reproducible. It never asks the loop to stop; the loop runs a given number of frames or until
 // the application quits.
 
+#include <cstdint>
+
 #include "engine/core/Backend.h"
 
 namespace engine {
@@ -14,6 +16,10 @@ public:
 
     // A frame length that is not positive and finite is refused with a warning for the default.
     explicit HeadlessBackend(float frameLength = kDefaultFrameLength);
+
+    // Makes a run reproducible: seeds the platform generator and replaces the wall clock with a
+    // counting tick source that starts from the seed.
+    static void MakeReproducible(int32_t seed);
 
     float FrameLength() const { return frameLength_; }
     int FramesPresented() const { return framesPresented_; }
