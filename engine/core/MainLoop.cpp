@@ -29,6 +29,7 @@ bool MainLoop::RunFrame() {
     Time::BeginFrame(*frameLength);
     EngineModule::ForEachRegistered([](EngineModule& m) { m.OnFrameStart(); });
     SceneManager::AdvancePendingLoad();
+    Scene::FixFrameRoster();
     Scene::ForEachComponent(ComponentCallbacks::Start);
     RunPhysicsSteps();
     Scene::ForEachComponent(ComponentCallbacks::Frame);

@@ -11,8 +11,10 @@
 //  8. components: OnAfterFrame;
 //  9. modules: OnDraw, then components: OnDrawImmediate, then the backend presents;
 // 10. modules: OnFrameEnd; the memory of what was destroyed is reclaimed.
-// A quit asked for during the frame then stops the loop: every object is destroyed and the
-// modules hear OnQuit. One loop runs at a time.
+// The components' passes reach the components that exist after step 3; one added later in the
+// frame gets its first callbacks in the next frame. A quit asked for during the frame stops the
+// loop once the frame is over: every object is destroyed and the modules hear OnQuit. One loop
+// runs at a time.
 
 #include "engine/core/Backend.h"
 

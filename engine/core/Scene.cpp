@@ -15,6 +15,7 @@ struct SceneState {
     std::vector<std::unique_ptr<Object>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
     std::vector<std::vector<Component*>> creationBatches;
+    size_t frameRoster = 0;  // the first components, which the frame's passes reach
 };
 
 SceneState& State() {
@@ -96,15 +97,18 @@ void Scene::DestroySceneObjects() {
         if (!root->SurvivesSceneLoads()) Destroy(root);
 }
 
+void Scene::FixFrameRoster() { State().frameRoster = State().components.size(); }
+
 void Scene::ForEachComponent(const std::function<void(Component&)>& fn) {
+    // Nothing leaves the list before the frame is over, so the roster's places hold.
     const std::vector<Component*>& components = State().components;
-    const size_t count = components.size();
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < State().frameRoster; ++i)
         if (!components[i]->IsDestroyed()) fn(*components[i]);
 }
 
 void Scene::Reclaim() {
     SceneState& s = State();
+    s.frameRoster = 0;
     std::erase_if(s.components, [](const Component* c) { return c->IsDestroyed(); });
     s.deadComponents.clear();
     s.deadObjects.clear();

@@ -53,10 +53,12 @@ public:
 
     // Used by scene loads: destroys every top-level object not marked to survive.
     static void DestroySceneObjects();
-    // Used by the main loop: calls fn on every live component in creation order; components added
-    // meanwhile wait for the next pass.
+    // Used by the main loop: fixes the frame's roster, the components that exist now; those added
+    // later in the frame wait for the next one.
+    static void FixFrameRoster();
+    // Used by the main loop: calls fn on every live component of the roster, in creation order.
     static void ForEachComponent(const std::function<void(Component&)>& fn);
-    // Used by the main loop after the frame: frees what was destroyed.
+    // Used by the main loop after the frame: frees what was destroyed and clears the roster.
     static void Reclaim();
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/EngineModule.h"
@@ -139,10 +140,11 @@ TEST_F(MainLoopTest, DisabledComponentsAndInactiveObjectsGetNoFrameCallbacks) {
     Time::SetFixedStep(10.0f);
     Object* parent = Scene::CreateObject("parent");
     Object* child = Scene::CreateObject("child", parent);
+    parent->SetActive(false);
     child->Add<Probe>("c", trace);
     Probe* disabled = parent->Add<Probe>("d", trace);
     disabled->SetEnabled(false);
-    parent->SetActive(false);
+    EXPECT_EQ(trace, (Trace{"c.created", "d.created"}));  // created runs on inactive objects too
     trace.clear();
     loop->Run(2);
     EXPECT_TRUE(trace.empty());
@@ -154,6 +156,31 @@ TEST_F(MainLoopTest, DisabledComponentsAndInactiveObjectsGetNoFrameCallbacks) {
     disabled->SetEnabled(true);
     loop->RunFrame();
     EXPECT_EQ(trace, (Trace{"d.first", "c.frame", "d.frame", "c.after", "d.after", "c.draw", "d.draw"}));
+}
+
+TEST_F(MainLoopTest, AComponentAddedDuringAFrameStartsInTheNextOne) {
+    Time::SetFixedStep(10.0f);
+    Object* o = Scene::CreateObject("o");
+    bool added = false;
+    o->Add<Probe>("old", trace)->onFrame = [&](Probe&) {
+        if (!std::exchange(added, true)) o->Add<Probe>("new", trace);
+    };
+    trace.clear();
+    loop->RunFrame();
+    EXPECT_EQ(trace, (Trace{"old.first", "old.frame", "new.created", "old.after", "old.draw"}));
+    trace.clear();
+    loop->RunFrame();
+    EXPECT_EQ(trace, (Trace{"new.first", "old.frame", "new.frame", "old.after", "new.after", "old.draw", "new.draw"}));
+}
+
+TEST_F(MainLoopTest, CollisionNoticesReachTheComponentsThatReceiveCallbacks) {
+    Object* ball = Scene::CreateObject("Soccer");
+    Object* post = Scene::CreateObject("post");
+    ball->Add<Probe>("a", trace);
+    ball->Add<Probe>("b", trace)->SetEnabled(false);
+    trace.clear();
+    ball->NotifyCollision({post, CollisionKind::Enter, {0, 1, 0}, {-1, 0, 0}, {30, 0, 0}});
+    EXPECT_EQ(trace, (Trace{"a.collision"}));
 }
 
 }  // namespace
