@@ -32,9 +32,11 @@ TEST_F(MessagesTest, EveryComponentWithAHandlerOfTheNameReceivesTheMessage) {
     trace.clear();
 
     EXPECT_TRUE(billing->SendMessage("OnPurchaseSuccess", MessageArg{std::string("football_gold_1")}));
+    EXPECT_TRUE(billing->SendMessage("OnPurchaseSuccess", "football_points_2"));  // a literal arrives as text
     EXPECT_TRUE(billing->SendMessage("bt_AOnClicked", MessageArg{0.5f}));
     EXPECT_TRUE(billing->SendMessage("bt_AOnClicked"));
-    EXPECT_EQ(trace, (Trace{"first bought football_gold_1", "second bought football_gold_1", "first A 0.500000",
+    EXPECT_EQ(trace, (Trace{"first bought football_gold_1", "second bought football_gold_1",
+                            "first bought football_points_2", "second bought football_points_2", "first A 0.500000",
                             "second A 0.500000", "first A none", "second A none"}));
 }
 
