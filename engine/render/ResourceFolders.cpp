@@ -4,13 +4,14 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextAssets.h"
 
 namespace engine {
 
 ResourceFolders::ResourceFolders(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
 ResourceFolders ResourceFolders::Default() {
-    return ResourceFolders({FOOTBALL_ASSETS_DIR, FOOTBALL_GENERATED_ASSETS_DIR});
+    return ResourceFolders({TextAssets::Root(), FOOTBALL_GENERATED_ASSETS_DIR});
 }
 
 bool ResourceFolders::IsSafe(std::string_view resourcePath) {

@@ -1,8 +1,8 @@
 #pragma once
 // Where resources are looked up by path ("UI/Button", "Materials/Net", "UIPrefab/UI_MainMenu"):
-// an ordered list of root folders, normally the project's assets/ folder and then the art that
-// the placeholder tool generates into the build tree, so that a real file in assets/ replaces a
-// generated one without code changes.
+// an ordered list of root folders, normally the assets folder of the text assets (TextAssets::Root)
+// and then the art that the placeholder tool generates into the build tree, so that a real file
+// in assets/ replaces a generated one without code changes.
 
 #include <filesystem>
 #include <optional>
@@ -14,7 +14,7 @@ namespace engine {
 class ResourceFolders {
 public:
     explicit ResourceFolders(std::vector<std::filesystem::path> roots);
-    // assets/ of the source tree, then assets-generated/ of the build tree.
+    // The assets root of the text assets, then assets-generated/ of the build tree.
     static ResourceFolders Default();
 
     // The first root that holds <root>/<resourcePath><extension>. A path that is absolute or
