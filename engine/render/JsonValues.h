@@ -28,13 +28,15 @@ bool Read(const nlohmann::json& value, uint32_t& out);
 bool Read(const nlohmann::json& value, bool& out);
 bool Read(const nlohmann::json& value, std::string& out);
 
-// Reads object[name] into `field` when the member is present; a member of the wrong shape keeps
-// the default and logs a warning that starts with `where` (the file being read).
+// Reads object[name] into `field` when the member is present and returns whether it was read; a
+// member of the wrong shape keeps the default and logs a warning that starts with `where`.
 template <typename T>
-void ReadMember(const nlohmann::json& object, const char* name, T& field, const std::string& where) {
+bool ReadMember(const nlohmann::json& object, const char* name, T& field, const std::string& where) {
     const auto it = object.find(name);
-    if (it != object.end() && !Read(*it, field))
-        Log::Warning(where + ": member \"" + name + "\" has the wrong shape; default kept");
+    if (it == object.end()) return false;
+    if (Read(*it, field)) return true;
+    Log::Warning(where + ": member \"" + name + "\" has the wrong shape; default kept");
+    return false;
 }
 
 }  // namespace engine::JsonValues

@@ -1,6 +1,6 @@
 #pragma once
-// A headless engine loop with the drawing module installed, on a screen of a chosen size, and
-// registries over the test fixtures and the generated test pictures.
+// A headless engine loop with the drawing module and data templates installed, on a screen of a
+// chosen size; templates are served from the test fixtures and the generated test pictures.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,10 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Templates.h"
 #include "engine/render/FrameDrawing.h"
 #include "engine/render/MaterialRegistry.h"
+#include "engine/render/TemplateFiles.h"
 #include "engine/render/TextureRegistry.h"
 
 namespace engine::testing {
@@ -19,10 +21,12 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetScreen(800, 480);
+        resolver_ = TemplateFiles::Install(folders_, textures, materials);
         FrameDrawing::Instance();
     }
     void TearDown() override {
         loop_.reset();
+        Templates::RemoveResolver(resolver_);
         SetScreen(800, 480);
     }
 
@@ -44,6 +48,7 @@ protected:
     MaterialRegistry materials{folders_, textures};
 
 private:
+    int resolver_ = 0;
     std::unique_ptr<HeadlessBackend> backend_ = std::make_unique<HeadlessBackend>();
     std::unique_ptr<MainLoop> loop_ = std::make_unique<MainLoop>(*backend_);
 };
