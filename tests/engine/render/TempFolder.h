@@ -2,6 +2,7 @@
 // A fresh folder under the system's temporary folder, removed with everything in it when the
 // fixture goes away.
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -15,7 +16,8 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "football-render-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
+        if (mkdtemp(pattern.data())) path_ = pattern;
+        EXPECT_FALSE(path_.empty()) << "no temporary folder could be made";
     }
     ~TempFolder() {
         std::error_code ec;
