@@ -6,6 +6,7 @@
 // most the frame in progress. Save commits at once and syncs the file to disk; the game calls it
 // after purchases and rewards. Keys are exact and case-sensitive. A key holds one kind of value:
 // setting another kind replaces it, and reading it with another kind's getter gives the default.
+// Main thread only.
 //
 // Nothing here fails into the caller: a damaged or unreadable file is reported with an error
 // line, kept aside as "<name>.damaged-YYYYMMDD-HHMMSS" and replaced by a fresh store; when no
