@@ -1,6 +1,7 @@
 #pragma once
 // Class-wide constants of the game (mathematical, physical, team size, touch and stick thresholds,
-// the reference screen).
+// the reference screen) and the screen helpers of the input layer. Screen coordinates are pixels;
+// screen fractions are pixels divided by the screen's width or height.
 
 #include "engine/core/Vector3.h"
 
@@ -41,6 +42,12 @@ public:
     static constexpr float DEAULT_SCREEN_DPI = 235.3703f;
     static constexpr float STANDARD_SCREEN_WIDETH = 800.0f;
     static constexpr float STANDARD_SCREEN_HEIGHT = 480.0f;
+    // Set by init: height / width, width / height, and the screen's size against the reference
+    // screen, by which the screen-space widgets scale themselves.
+    static inline float heighWidthRadio = 0.0f;
+    static inline float widthHeightRadio = 0.0f;
+    static inline engine::Vector2 screenScale;
+    static inline bool hasInit = false;
     // A finger-direction component below this counts as zero.
     static constexpr float singerRelLength = 1e-4f;
 
@@ -52,4 +59,20 @@ public:
     static constexpr float topMoveAreaForRock = 1.0f;
     // Seconds of holding button A for a full-strength kick.
     static constexpr float buttonATouchedMaxTime = 1.4f;
+
+    // Takes the screen's ratios and scale, once per run: later calls keep the first screen's values.
+    static void init();
+    // The screen's dots per inch, or DEAULT_SCREEN_DPI when it reports none.
+    static float GetDPI();
+    // A length in pixels as inches.
+    static float GetActualLength(float pixLength);
+    static engine::Vector2 GetScreenRelatively(const engine::Vector2& screenPixPos);
+    static float GetScreenRelativelyLength(const engine::Vector2& screenVec);
+    // A vector of screen fractions with both axes in units of the screen's width.
+    static engine::Vector2 GetRealDistanceWidthNoChange(const engine::Vector2& realPos);
+    // The compass angle of a finger movement given in screen fractions: degrees clockwise from
+    // screen-up, in [0, 360).
+    static float GetFingerRelativeAngle(const engine::Vector2& fingerDirection);
+    // The same for a movement given in pixels.
+    static float GetFingerPixelAngle(const engine::Vector2& fingerDirection);
 };

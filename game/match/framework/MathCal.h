@@ -13,6 +13,9 @@ class MathCal {
 public:
     // Tolerance of the segment parameter in GetTheLineAndCircleIntersection.
     static constexpr float EPS = 1e-5f;
+    // Degrees to radians and back, as the match logic converts them.
+    static constexpr float DegToRad = 0.017453292f;
+    static constexpr float RadToDeg = 57.29578f;
 
     static int MaxOf(int a, int b) { return a > b ? a : b; }
     static double MaxOf(double a, double b) { return a > b ? a : b; }

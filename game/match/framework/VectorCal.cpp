@@ -4,20 +4,14 @@
 #include <sstream>
 
 #include "engine/core/Mathf.h"
+#include "game/match/framework/MathCal.h"
 
 using engine::Mathf;
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-
-// Degrees to radians as the match logic converts them.
-constexpr float kDegToRad = 0.017453292f;
-
-}  // namespace
-
 Vector3 VectorCal::TurnVec3WithAngle(const Vector3& vec, float angle, int whichPlane) {
-    const float a = angle * kDegToRad;
+    const float a = angle * MathCal::DegToRad;
     const float c = std::cos(a);
     const float s = std::sin(a);
     switch (whichPlane) {

@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
 #include "game/match/framework/MyObjectPoolWithCollectiveReset.h"
+#include "game/match/framework/ObjectPoolWithCollectiveReset.h"
 
 namespace {
 
@@ -33,6 +38,36 @@ TEST(PoolTest, CallbacksAreOptional) {
     pool.New() = "kept";
     pool.ResetAll();
     EXPECT_EQ(pool.New(), "kept");
+}
+
+TEST(PoolTest, PoolsSceneObjectsMadeFromATemplate) {
+    engine::Templates::Register("Prefab/TestCube", [](engine::Object&) {});
+    auto* pool = engine::Scene::CreateObject("Pool")->Add<ObjectPoolWithCollectiveReset>("Prefab/TestCube");
+
+    engine::Object* first = pool->New();
+    engine::Object* second = pool->New();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(first->Parent(), &pool->Owner());
+
+    pool->ResetAll();
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_FALSE(second->ActiveSelf());
+    EXPECT_EQ(pool->New(), first);
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_FALSE(second->ActiveSelf());
+    EXPECT_EQ(pool->Owner().ChildCount(), 2u);
+
+    engine::Scene::DestroyAll();
+    engine::Templates::Unregister("Prefab/TestCube");
+}
+
+TEST(PoolTest, AMissingTemplateGivesNoObject) {
+    engine::LogCapture log;
+    auto* pool = engine::Scene::CreateObject("Pool")->Add<ObjectPoolWithCollectiveReset>("Prefab/NoSuchCube");
+    EXPECT_EQ(pool->New(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Prefab/NoSuchCube"));
+    engine::Scene::DestroyAll();
 }
 
 }  // namespace

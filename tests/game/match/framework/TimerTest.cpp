@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+#include "game/match/framework/FlexibleRealTimeController.h"
 #include "game/match/framework/FlexibleTimeController.h"
 #include "game/match/framework/TimeRegulatorAfterFirst.h"
 #include "game/match/framework/TimeRegulatorUpdate.h"
@@ -133,6 +135,30 @@ TEST_F(TimerTest, UpdateTimerMovesOnlyByWhatItIsFed) {
     EXPECT_FALSE(timer.IsTimeEnd());
     timer.UpdateTime(0.5f);
     EXPECT_TRUE(timer.IsTimeEnd());
+}
+
+TEST_F(TimerTest, RealTimeTimerRunsOnWhileTheTimeScaleIsZero) {
+    engine::Time::Reset();
+    engine::Time::SetScale(0.0f);
+    FlexibleRealTimeController curtain;
+    FlexibleTimeController logic;
+    EXPECT_FALSE(curtain.IsTimeEnd());
+    curtain.ResetPeriodTime(0.5f);
+    logic.ResetPeriodTime(0.5f);
+
+    // At time scale 0 no logic step runs, so only real time moves.
+    for (int frame = 0; frame < 4; ++frame) engine::Time::BeginFrame(0.1f);
+    EXPECT_FALSE(curtain.IsTimeEnd());
+    engine::Time::BeginFrame(0.1f);
+    EXPECT_TRUE(curtain.IsTimeEnd());
+    EXPECT_FALSE(logic.IsTimeEnd());
+
+    curtain.ReEnableRegulator();
+    EXPECT_FALSE(curtain.IsTimeEnd());
+    curtain.DisableRegulator();
+    for (int frame = 0; frame < 10; ++frame) engine::Time::BeginFrame(0.1f);
+    EXPECT_FALSE(curtain.IsTimeEnd());
+    engine::Time::Reset();
 }
 
 }  // namespace
