@@ -12,7 +12,10 @@ namespace {
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 3;
 
-void AskForCoreContext() {
+// Thin things far away, such as the pitch markings, break up into dots without smoothing.
+constexpr int kSmoothingSamples = 4;
+
+void AskForCoreContext(int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -21,23 +24,29 @@ void AskForCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings) {
-    AskForCoreContext();
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, flags);
-    if (!window) {
-        Log::Error(std::string("no window: ") + SDL_GetError());
-        return nullptr;
+    // Smoothing first; a driver without it still gets a window.
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    for (const int samples : {kSmoothingSamples, 0}) {
+        AskForCoreContext(samples);
+        window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                  settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            Log::Error(std::string("no window: ") + SDL_GetError());
+            return nullptr;
+        }
+        if ((context = SDL_GL_CreateContext(window))) break;
+        SDL_DestroyWindow(window);
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         Log::Error(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
         return nullptr;
     }
     if (epoxy_gl_version() < kGlMajor * 10 + kGlMinor) {

@@ -20,13 +20,16 @@ bool OffscreenNamedByEnvironment() {
     return named && std::string_view(named) == kOffscreen;
 }
 
+// Images go to the offscreen driver first (unless SDL_VIDEODRIVER names another), so that a
+// screenshot opens no window and looks the same with or without a display.
 bool InitVideo(VideoUse use) {
+    if (use == VideoUse::Images) SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreen.data());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     Log::Info(std::string("SDL video did not start: ") + SDL_GetError());
     if (use != VideoUse::Images) return false;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreen.data());
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    Log::Info(std::string("SDL's offscreen video did not start either: ") + SDL_GetError());
+    Log::Info(std::string("SDL video did not start on any driver: ") + SDL_GetError());
     return false;
 }
 

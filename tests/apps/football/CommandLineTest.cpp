@@ -3,6 +3,7 @@
 #include "apps/football/CommandLine.h"
 #include "apps/football/HeadlessRun.h"
 #include "engine/core/Clock.h"
+#include "tests/engine/render/TempFolder.h"
 
 namespace football {
 namespace {
@@ -22,8 +23,50 @@ TEST(CommandLineTest, ReadsEveryFlag) {
 
     const ParsedCommandLine none = ParseCommandLine({});
     ASSERT_TRUE(none.options);
-    EXPECT_EQ(none.options->frames, PlayOptions::kDefaultFrames);
+    EXPECT_EQ(none.options->HeadlessFrames(), PlayOptions::kDefaultHeadlessFrames);
+    EXPECT_FALSE(none.options->frames);
     EXPECT_FALSE(none.options->seed);
+    EXPECT_EQ(none.options->width, 1280);
+    EXPECT_EQ(none.options->height, 720);
+}
+
+TEST(CommandLineTest, ReadsTheWindowFlags) {
+    const engine::testing::TempFolder folder;
+    const std::string shot = (folder.Path() / "shot.PNG").string();
+    const ParsedCommandLine parsed = ParseCommandLine({"--width", "800", "--height", "480", "--tv", "--screenshot", shot,
+                                                       "--frames", "30", "--controller-mappings", "pads.txt"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const PlayOptions& o = *parsed.options;
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_TRUE(o.tv);
+    EXPECT_EQ(o.screenshot, shot);
+    EXPECT_EQ(o.frames, 30);
+    EXPECT_EQ(o.controllerMappings, "pads.txt");
+}
+
+// A screenshot goes only where a PNG file can be written without making folders or writing over
+// something that is not a plain file, and only from frames that are drawn.
+TEST(CommandLineTest, RefusesScreenshotsThatCannotBeTaken) {
+    const engine::testing::TempFolder folder;
+    const std::string inFolder = (folder.Path() / "shot.png").string();
+    std::filesystem::create_directory(folder.Path() / "taken.png");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--screenshot", inFolder},
+        {"--screenshot", inFolder, "--frames", "0"},
+        {"--screenshot", inFolder, "--frames", "3", "--headless"},
+        {"--screenshot", (folder.Path() / "shot.jpg").string(), "--frames", "3"},
+        {"--screenshot", (folder.Path() / ".png").string(), "--frames", "3"},
+        {"--screenshot", (folder.Path() / "missing" / "shot.png").string(), "--frames", "3"},
+        {"--screenshot", folder.Path().string() + "/", "--frames", "3"},
+        {"--screenshot", (folder.Path() / "taken.png").string(), "--frames", "3"},
+        {"--screenshot", "/dev/null.png/x.png", "--frames", "3"},
+    };
+    for (const auto& args : cases) {
+        const ParsedCommandLine parsed = ParseCommandLine(args);
+        EXPECT_FALSE(parsed.options) << args[1] << " " << (args.size() > 3 ? args[3] : "");
+        EXPECT_FALSE(parsed.error.empty()) << args[1];
+    }
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotRead) {
@@ -35,6 +78,9 @@ TEST(CommandLineTest, RefusesWhatItCannotRead) {
         {"--frame-length", "nan"},
         {"--seed", "99999999999"},
         {"--data-dir", ""},
+        {"--width", "159"},
+        {"--height", "8193"},
+        {"--width", "wide"},
         {"--window"},
     };
     for (const auto& args : cases) {
@@ -45,7 +91,9 @@ TEST(CommandLineTest, RefusesWhatItCannotRead) {
 }
 
 TEST(HeadlessRunTest, RunsTheFramesItIsAskedFor) {
+    const engine::testing::TempFolder dataFolder;
     PlayOptions options;
+    options.dataDir = dataFolder.Path().string();
     options.frames = 100;
     options.frameLength = 0.05f;
     options.seed = 1;
@@ -54,7 +102,7 @@ TEST(HeadlessRunTest, RunsTheFramesItIsAskedFor) {
     EXPECT_EQ(summary.frames, 100);
     EXPECT_NEAR(summary.virtualSeconds, 5.0f, 1e-3f);
     EXPECT_EQ(summary.scene, "Start");
-    EXPECT_EQ(Describe(summary), "ran 100 frames headless: 5.000 s of virtual time, scene \"Start\" with 0 objects");
+    EXPECT_EQ(Describe(summary), "ran 100 frames headless: 5.000 s of virtual time, scene \"Start\" with 298 objects");
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "apps/football/GameStart.h"
+
+#include <filesystem>
+
+#include "apps/football/PitchPreview.h"
+#include "engine/core/SceneManager.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoreFrameCommit.h"
+
+namespace football {
+
+namespace {
+
+// The store lives in the data folder the options name, else in the user's data folder.
+std::filesystem::path StoreFile(const PlayOptions& options) {
+    if (options.dataDir.empty()) return engine::Store::DefaultPath("football");
+    return std::filesystem::path(options.dataDir) / "football.db";
+}
+
+}  // namespace
+
+void StartGame(const PlayOptions& options) {
+    engine::Store::Open(StoreFile(options));
+    engine::StoreFrameCommit::Install();
+    // Until the game's own scenes exist the start scene is the pitch preview.
+    engine::SceneManager::Register(kStartScene, BuildPitchPreview);
+    engine::SceneManager::LoadScene(kStartScene);
+}
+
+}  // namespace football

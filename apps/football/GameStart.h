@@ -1,0 +1,14 @@
+#pragma once
+// What every run of the game does on the loop it runs on, whichever backend drives it: opens
+// the store and commits it each frame, then loads the start scene.
+
+#include "apps/football/CommandLine.h"
+
+namespace football {
+
+inline constexpr const char* kStartScene = "Start";
+
+// Call after the main loop is made.
+void StartGame(const PlayOptions& options);
+
+}  // namespace football
