@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/physics/TestScene.h"
 
 namespace {
@@ -49,6 +51,26 @@ TEST(ImpactTest, HundredMetresPerSecondBouncesOffEveryFrameShape) {
         EXPECT_TRUE(Shoot(world, ball, post, furthestZ));
         EXPECT_LT(furthestZ, kGoalLineZ - kFrameRadius);
         EXPECT_LT(world.FindBody(ball)->Velocity().z, 0.0f);
+    }
+}
+
+TEST(ImpactTest, SeveralImpactsInOneStepAreEachResolvedAtTheirTime) {
+    // Walls 1 m apart and a ball crossing 3 m per step: three bounces a step.
+    World world(WorldSettings{Vector3::zero(), 0.5f});
+    for (const float z : {-0.5f - 0.1f, 0.5f + 0.1f}) {
+        Collider wall(Box{{2.0f, 2.0f, 0.1f}}, {{0.0f, 0.0f, z}});
+        wall.SetMaterial({1.0f, 0.0f, 0.0f});
+        world.AddCollider(wall);
+    }
+    SphereBody& ball = *world.FindBody(world.AddBody(Ball({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 100.0f})));
+    const double reach = 0.5 - kBallRadius;  // how far the centre gets from the middle
+    for (int step = 1; step <= 20; ++step) {
+        world.Step(kLowTierStep);
+        // The straight-line travel folded back and forth between the walls.
+        const double folded = std::fmod(100.0 * step * kLowTierStep + reach, 4.0 * reach);
+        const double expected = folded < 2.0 * reach ? folded - reach : 3.0 * reach - folded;
+        ASSERT_NEAR(ball.Position().z, expected, 1e-3) << "step " << step;
+        ASSERT_NEAR(std::fabs(ball.Velocity().z), 100.0f, 1e-2f);
     }
 }
 
