@@ -51,7 +51,8 @@ void BodyStepper::Advance(BodyId id, SphereBody& body) {
     candidates_.clear();
     for (const bool kinematic : {true, false}) {
         for (const ColliderEntry& entry : colliders_) {
-            if (entry.collider->IsKinematic() == kinematic && body.Filter().Accepts(entry.collider->Filter())) {
+            const Collider& collider = *entry.collider;
+            if (collider.IsKinematic() == kinematic && collider.IsEnabled() && body.Filter().Accepts(collider.Filter())) {
                 candidates_.push_back({&entry, false});
             }
         }
@@ -130,8 +131,8 @@ void BodyStepper::Strike(BodyId id, SphereBody& body, const ColliderEntry& entry
     const Collider& collider = *entry.collider;
     const ImpactSurface impact{surface.normal, collider.Velocity(),
                                Material::Combine(body.GetMaterial(), collider.GetMaterial())};
-    const float relativeSpeed = ApplyImpact(body, impact, settings_.restingSpeed);
-    contacts_.Touch(id, entry.id, {surface.point, surface.normal, relativeSpeed});
+    const Vector3 relativeVelocity = ApplyImpact(body, impact, settings_.restingSpeed);
+    contacts_.Touch(id, entry.id, {surface.point, surface.normal, relativeVelocity});
 }
 
 }  // namespace engine::physics

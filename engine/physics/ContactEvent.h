@@ -14,8 +14,8 @@ struct Contact {
     Vector3 point;
     // Out of the collider's surface, toward the body.
     Vector3 normal;
-    // Length of the body's velocity relative to the collider's surface point, before the impact.
-    float relativeSpeed = 0.0f;
+    // Velocity of the body's contact point relative to the collider's surface, before the impact.
+    Vector3 relativeVelocity;
 };
 
 // Enter in the first step in which the pair touches, Stay in each later step in which it still

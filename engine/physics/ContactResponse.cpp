@@ -11,7 +11,7 @@ constexpr float kInertiaFactor = 0.4f;
 
 }  // namespace
 
-float ApplyImpact(SphereBody& body, const ImpactSurface& surface, float restingSpeed) {
+Vector3 ApplyImpact(SphereBody& body, const ImpactSurface& surface, float restingSpeed) {
     const Vector3& normal = surface.normal;
     const float mass = body.Mass();
     const float radius = body.Radius();
@@ -20,7 +20,7 @@ float ApplyImpact(SphereBody& body, const ImpactSurface& surface, float restingS
     const Vector3 spin = spins ? body.AngularVelocity() : Vector3::zero();
     const Vector3 relative = body.Velocity() + Vector3::Cross(spin, arm) - surface.velocity;
     const float approach = Vector3::Dot(relative, normal);
-    if (approach >= 0.0f) return relative.Magnitude();
+    if (approach >= 0.0f) return relative;
 
     const float restitution = -approach < restingSpeed ? 0.0f : surface.material.restitution;
     const float normalImpulse = -(1.0f + restitution) * approach * mass;
@@ -46,7 +46,7 @@ float ApplyImpact(SphereBody& body, const ImpactSurface& surface, float restingS
     }
     body.SetVelocity(velocity);
     body.SetAngularVelocity(angularVelocity);
-    return relative.Magnitude();
+    return relative;
 }
 
 }  // namespace engine::physics

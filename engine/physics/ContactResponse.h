@@ -18,8 +18,8 @@ struct ImpactSurface {
 };
 
 // Changes the body's velocity and spin if it approaches the surface. An approach slower than
-// restingSpeed does not bounce: the body settles onto the surface. Returns the body's speed
-// relative to the surface at the contact point before the impact.
-float ApplyImpact(SphereBody& body, const ImpactSurface& surface, float restingSpeed);
+// restingSpeed does not bounce: the body settles onto the surface. Returns the velocity of the
+// body's contact point relative to the surface before the impact.
+Vector3 ApplyImpact(SphereBody& body, const ImpactSurface& surface, float restingSpeed);
 
 }  // namespace engine::physics

@@ -66,7 +66,7 @@ void World::Step(float stepLength) {
     }
     BodyStepper stepper(stepColliders_, settings_, stepLength, contacts_);
     for (auto& [id, body] : bodies_) {
-        stepper.Advance(id, body);
+        if (body.IsEnabled()) stepper.Advance(id, body);
         body.ClearForce();
     }
     for (auto& [id, collider] : colliders_) collider.EndStep();

@@ -45,7 +45,7 @@ struct Drop {
         for (const ContactEvent& event : world.Events()) {
             if (event.phase != ContactPhase::Enter || event.collider != ground) continue;
             touchdowns.push_back((step + 1) * double(dt));
-            landingSpeeds.push_back(event.contact.relativeSpeed);
+            landingSpeeds.push_back(event.contact.relativeVelocity.Magnitude());
         }
     }
 };

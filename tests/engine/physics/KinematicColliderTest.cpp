@@ -56,7 +56,7 @@ TEST(KinematicColliderTest, BallRunningIntoAPlayerNotifiesBothAndBouncesBack) {
     EXPECT_EQ(enter.colliderUserData, &scene.playerTag);
     EXPECT_NEAR(enter.contact.normal.z, -1.0f, 1e-4f);
     EXPECT_NEAR(enter.contact.point.z, 3.0f - kPlayerRadius, 1e-3f);
-    EXPECT_NEAR(enter.contact.relativeSpeed, 8.0f, 1e-4f);
+    EXPECT_NEAR(enter.contact.relativeVelocity.z, 8.0f, 1e-4f);
     EXPECT_EQ(playerEvents[1].phase, ContactPhase::Exit);
     EXPECT_LT(scene.Body().Velocity().z, 0.0f);
 }

@@ -73,7 +73,7 @@ std::vector<unsigned char> Record(ShotScene& scene, int steps) {
             append(event.collider);
             append(event.contact.point);
             append(event.contact.normal);
-            append(event.contact.relativeSpeed);
+            append(event.contact.relativeVelocity);
         }
     }
     return bytes;
@@ -99,6 +99,22 @@ TEST(WorldTest, ForceActsForOneStepOnly) {
     world.Step(kStep);
     EXPECT_NEAR(body.Velocity().x, 10.0f * kStep, 1e-6f);
     EXPECT_EQ(body.Position().y, 5.0f);
+}
+
+TEST(WorldTest, DisabledBodiesStandStillAndDisabledCollidersAreNotTouched) {
+    World world;
+    const ColliderId ground = AddGround(world);
+    SphereBody& body = *world.FindBody(world.AddBody(Ball({0.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f})));
+    body.SetEnabled(false);
+    world.Step(kStep);
+    EXPECT_EQ(body.Position(), (Vector3{0.0f, 1.0f, 0.0f}));
+
+    body.SetEnabled(true);
+    body.SetPosition({0.0f, kBallRadius, 0.0f});
+    world.FindCollider(ground)->SetEnabled(false);
+    world.Step(kStep);
+    EXPECT_LT(body.Position().y, kBallRadius);
+    EXPECT_TRUE(world.Events().empty());
 }
 
 TEST(WorldTest, RemovedColliderEndsItsContactsSilently) {
