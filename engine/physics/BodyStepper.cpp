@@ -52,7 +52,8 @@ void BodyStepper::Advance(BodyId id, SphereBody& body) {
     for (const bool kinematic : {true, false}) {
         for (const ColliderEntry& entry : colliders_) {
             const Collider& collider = *entry.collider;
-            if (collider.IsKinematic() == kinematic && collider.IsEnabled() && body.Filter().Accepts(collider.Filter())) {
+            const bool takesPart = collider.IsEnabled() && body.Filter().Accepts(collider.Filter());
+            if (takesPart && collider.IsKinematic() == kinematic) {
                 candidates_.push_back({&entry, false});
             }
         }

@@ -37,7 +37,8 @@ void Collider::EndStep() { stepStart_ = pose_.position; }
 
 SurfacePoint Collider::NearestSurfacePoint(const Vector3& worldPoint, const Vector3& position) const {
     const Quaternion& rotation = pose_.rotation;
-    const SurfacePoint local = physics::NearestSurfacePoint(shape_, Quaternion::Inverse(rotation) * (worldPoint - position));
+    const Vector3 localPoint = Quaternion::Inverse(rotation) * (worldPoint - position);
+    const SurfacePoint local = physics::NearestSurfacePoint(shape_, localPoint);
     return {position + rotation * local.point, rotation * local.normal, local.distance};
 }
 

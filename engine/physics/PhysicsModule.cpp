@@ -90,12 +90,12 @@ void PhysicsModule::DeliverNotices() {
         auto* body = static_cast<Component*>(event.bodyUserData);
         auto* collider = static_cast<Component*>(event.colliderUserData);
         const CollisionKind kind = KindOf(event.phase);
-        const Contact& contact = event.contact;
+        const Contact& c = event.contact;
         // A notice may destroy either side; what is destroyed hears nothing more.
         if (body->IsDestroyed() || collider->IsDestroyed()) continue;
-        body->Owner().NotifyCollision({&collider->Owner(), kind, contact.point, contact.normal, contact.relativeVelocity});
+        body->Owner().NotifyCollision({&collider->Owner(), kind, c.point, c.normal, c.relativeVelocity});
         if (body->IsDestroyed() || collider->IsDestroyed()) continue;
-        collider->Owner().NotifyCollision({&body->Owner(), kind, contact.point, -contact.normal, -contact.relativeVelocity});
+        collider->Owner().NotifyCollision({&body->Owner(), kind, c.point, -c.normal, -c.relativeVelocity});
     }
 }
 

@@ -83,7 +83,7 @@ float BoundingRadius(const Shape& shape) {
     struct Radius {
         float operator()(const Plane&) const { return Mathf::Infinity; }
         float operator()(const Box& b) const { return b.halfExtents.Magnitude(); }
-        float operator()(const Cylinder& c) const { return std::sqrt(c.radius * c.radius + c.halfHeight * c.halfHeight); }
+        float operator()(const Cylinder& c) const { return std::hypot(c.radius, c.halfHeight); }
         float operator()(const Capsule& c) const { return c.radius + c.halfHeight; }
     };
     return std::visit(Radius{}, shape);

@@ -45,7 +45,8 @@ SweepResult SweepConvex(const Trajectory& path, float radius, const Collider& co
     }
     float t = 0.0f;
     for (int i = 0; i < kMaxAdvances; ++i) {
-        const float gap = collider.NearestSurfacePoint(path.PositionAt(t), origin + shapeVelocity * t).distance - radius;
+        const Vector3 shapeAt = origin + shapeVelocity * t;
+        const float gap = collider.NearestSurfacePoint(path.PositionAt(t), shapeAt).distance - radius;
         if (gap <= kSweepStopGap) return {t, true};
         t += gap / speedBound;
         if (t >= limit) return {limit, false};

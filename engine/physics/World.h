@@ -42,8 +42,8 @@ public:
     const Collider* FindCollider(ColliderId id) const;
 
     // Advances every enabled body by stepLength seconds, using and then clearing the forces
-    // added for it, and collects the step's contact events. A length that is not positive and finite
-    // skips the step with a warning.
+    // added for it, and collects the step's contact events. A length that is not positive and
+    // finite skips the step with a warning.
     void Step(float stepLength);
     // The contact events of the last step.
     const std::vector<ContactEvent>& Events() const { return events_; }

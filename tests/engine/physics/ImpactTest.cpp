@@ -33,12 +33,13 @@ bool Shoot(World& world, BodyId ball, ColliderId post, float& furthestZ) {
 TEST(ImpactTest, HundredMetresPerSecondBouncesOffEveryFrameShape) {
     const float halfHeight = kCrossbarHeight / 2.0f;
     const Quaternion across = Quaternion::AngleAxis(90.0f, Vector3::forward());
+    const Pose upright{{kPostX, halfHeight, kGoalLineZ}};
+    const Vector3 atThePost{kPostX, 1.0f, 40.0f};
     const PostCase cases[] = {
-        {"cylinder post", Cylinder{kFrameRadius, halfHeight}, {{kPostX, halfHeight, kGoalLineZ}}, {kPostX, 1.0f, 40.0f}},
-        {"capsule post", Capsule{kFrameRadius, halfHeight}, {{kPostX, halfHeight, kGoalLineZ}}, {kPostX, 1.0f, 40.0f}},
-        {"box post", Box{{kFrameRadius, halfHeight, kFrameRadius}}, {{kPostX, halfHeight, kGoalLineZ}}, {kPostX, 1.0f, 40.0f}},
-        {"post struck off centre", Cylinder{kFrameRadius, halfHeight}, {{kPostX, halfHeight, kGoalLineZ}},
-         {kPostX - 0.05f, 1.0f, 40.0f}},
+        {"cylinder post", Cylinder{kFrameRadius, halfHeight}, upright, atThePost},
+        {"capsule post", Capsule{kFrameRadius, halfHeight}, upright, atThePost},
+        {"box post", Box{{kFrameRadius, halfHeight, kFrameRadius}}, upright, atThePost},
+        {"post struck off centre", Cylinder{kFrameRadius, halfHeight}, upright, atThePost - Vector3{0.05f, 0.0f, 0.0f}},
         {"crossbar", Cylinder{kFrameRadius, kPostX}, {{0.0f, kCrossbarHeight, kGoalLineZ}, across},
          {0.0f, kCrossbarHeight - 0.05f, 40.5f}},
     };
