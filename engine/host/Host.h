@@ -1,0 +1,15 @@
+#pragma once
+// The host the application talks to: the desktop host unless another one is installed.
+
+#include "engine/host/HostServices.h"
+
+namespace engine {
+
+class Host {
+public:
+    static HostServices& Services();
+    // Not owned; null goes back to the desktop host.
+    static void Install(HostServices* host);
+};
+
+}  // namespace engine
