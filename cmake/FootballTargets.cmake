@@ -20,12 +20,24 @@ function(football_library name)
   football_warnings(${name})
 endfunction()
 
+# A program of the project linked against its DEPS, with includes rooted at the top of the tree.
+function(football_program name sources deps)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${deps})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  football_warnings(${name})
+endfunction()
+
 # football_test(name SOURCES ... DEPS ...): a GoogleTest program whose tests CTest discovers.
 function(football_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  football_warnings(${name})
+  football_program(${name} "${ARG_SOURCES}" "${ARG_DEPS};GTest::gtest;GTest::gtest_main")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# football_benchmark(name SOURCES ... DEPS ...): a Google Benchmark program (release builds only;
+# see bench/CMakeLists.txt).
+function(football_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  football_program(${name} "${ARG_SOURCES}" "${ARG_DEPS};benchmark::benchmark;benchmark::benchmark_main")
 endfunction()

@@ -1,0 +1,42 @@
+#include "apps/football/HeadlessRun.h"
+
+#include <cstdio>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace football {
+
+namespace {
+
+constexpr const char* kStartScene = "Start";
+
+}  // namespace
+
+HeadlessSummary RunHeadless(const PlayOptions& options) {
+    if (options.seed) engine::HeadlessBackend::MakeReproducible(*options.seed);
+    engine::HeadlessBackend backend(options.frameLength);
+    engine::MainLoop loop(backend);
+    // Until the game's own scenes exist the start scene is empty.
+    engine::SceneManager::Register(kStartScene, [] {});
+    engine::SceneManager::LoadScene(kStartScene);
+
+    HeadlessSummary summary;
+    summary.frames = loop.Run(options.frames);
+    summary.virtualSeconds = engine::Time::RealTimeSinceStartup();
+    summary.objects = engine::Scene::ObjectCount();
+    summary.scene = engine::SceneManager::ActiveSceneName();
+    return summary;
+}
+
+std::string Describe(const HeadlessSummary& summary) {
+    char text[200];
+    std::snprintf(text, sizeof text, "ran %d frames headless: %.3f s of virtual time, scene \"%s\" with %zu objects",
+                  summary.frames, summary.virtualSeconds, summary.scene.c_str(), summary.objects);
+    return text;
+}
+
+}  // namespace football

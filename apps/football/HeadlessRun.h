@@ -1,0 +1,22 @@
+#pragma once
+// A run of the game on the headless backend, and what it did.
+
+#include <cstddef>
+#include <string>
+
+#include "apps/football/CommandLine.h"
+
+namespace football {
+
+struct HeadlessSummary {
+    int frames = 0;
+    float virtualSeconds = 0.0f;
+    size_t objects = 0;  // in the scene at the last frame
+    std::string scene;
+};
+
+// Builds the start scene and runs the frames the options ask for (or until the game quits).
+HeadlessSummary RunHeadless(const PlayOptions& options);
+std::string Describe(const HeadlessSummary& summary);
+
+}  // namespace football

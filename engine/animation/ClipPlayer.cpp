@@ -1,0 +1,158 @@
+#include "engine/animation/ClipPlayer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/animation/PoseBlender.h"
+#include "engine/core/Log.h"
+
+namespace engine::animation {
+
+ClipPlayer::ClipPlayer(NodeHierarchy nodes)
+    : nodes_(std::make_unique<NodeHierarchy>(std::move(nodes))), pose_(nodes_->Count()) {}
+
+bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip) {
+    std::string name = clip ? clip->name : std::string();
+    return AddClip(std::move(clip), std::move(name));
+}
+
+bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip, std::string name) {
+    if (!clip) {
+        Log::Warning("animation: a missing clip cannot be added");
+        return false;
+    }
+    if (const std::string problem = clip->Problem(); !problem.empty()) {
+        Log::Warning("animation: clip not added: " + problem);
+        return false;
+    }
+    if (name.empty()) {
+        Log::Warning("animation: a clip cannot be added without a name");
+        return false;
+    }
+    if (HasClip(name)) {
+        Log::Warning("animation: the player already has a clip named \"" + name + "\"");
+        return false;
+    }
+    auto state = std::make_unique<ClipState>(std::move(clip), name, *nodes_, pose_);
+    byName_.emplace(std::move(name), state.get());
+    states_.push_back(std::move(state));
+    playing_.reserve(states_.size());
+    finished_.reserve(states_.size());
+    return true;
+}
+
+bool ClipPlayer::AddClipCopy(std::string_view source, std::string name) {
+    const ClipState* original = FindOrWarn(source);
+    return original && AddClip(original->Definition(), std::move(name));
+}
+
+ClipState* ClipPlayer::Find(std::string_view name) {
+    return const_cast<ClipState*>(std::as_const(*this).Find(name));
+}
+
+const ClipState* ClipPlayer::Find(std::string_view name) const {
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+ClipState* ClipPlayer::FindOrWarn(std::string_view name) {
+    ClipState* state = Find(name);
+    if (!state) Log::Warning("animation: no clip named \"" + std::string(name) + "\"");
+    return state;
+}
+
+bool ClipPlayer::Play(std::string_view name, PlayMode mode) {
+    ClipState* state = FindOrWarn(name);
+    if (!state) return false;
+    SettleOthers(*state, mode, 0.0f);
+    state->Start();
+    return true;
+}
+
+bool ClipPlayer::PlayDefault() {
+    if (states_.empty()) return false;
+    return Play(states_.front()->Name());
+}
+
+bool ClipPlayer::CrossFade(std::string_view name, float fadeLength, PlayMode mode) {
+    if (fadeLength <= 0.0f) return Play(name, mode);
+    ClipState* state = FindOrWarn(name);
+    if (!state) return false;
+    SettleOthers(*state, mode, fadeLength);
+    state->FadeIn(fadeLength);
+    return true;
+}
+
+void ClipPlayer::SettleOthers(const ClipState& chosen, PlayMode mode, float fadeLength) {
+    for (const auto& other : states_) {
+        if (other.get() == &chosen || !other->IsPlaying()) continue;
+        if (mode == PlayMode::StopSameLayer && other->Layer() != chosen.Layer()) continue;
+        if (fadeLength > 0.0f)
+            other->FadeTo(0.0f, fadeLength);
+        else
+            other->Halt();
+    }
+}
+
+bool ClipPlayer::Stop(std::string_view name) {
+    ClipState* state = FindOrWarn(name);
+    if (state) state->Halt();
+    return state != nullptr;
+}
+
+void ClipPlayer::StopAll() {
+    for (const auto& state : states_) state->Halt();
+}
+
+bool ClipPlayer::IsPlaying(std::string_view name) const {
+    const ClipState* state = Find(name);
+    return state && state->IsPlaying();
+}
+
+bool ClipPlayer::IsPlaying() const {
+    return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->IsPlaying(); });
+}
+
+bool ClipPlayer::FreezeAt(std::string_view name, float time) {
+    ClipState* state = FindOrWarn(name);
+    StopAll();
+    if (state) {
+        state->SetTime(time);
+        state->Start();
+        Sample();
+        state->Halt();
+    }
+    return state != nullptr;
+}
+
+void ClipPlayer::Advance(float dt) {
+    finished_.clear();
+    for (const auto& state : states_)
+        if (state->IsPlaying() && state->Step(dt)) finished_.push_back(state.get());
+    Sample();
+    for (ClipState* state : finished_) state->Halt();
+}
+
+void ClipPlayer::Sample() {
+    GatherPlaying();
+    PoseBlender::Blend(playing_, pose_);
+}
+
+void ClipPlayer::GatherPlaying() {
+    // Highest layer first; within a layer, the order the clips were added in. The list never
+    // outgrows the capacity reserved when clips were added.
+    playing_.clear();
+    for (const auto& state : states_) {
+        if (!state->IsPlaying()) continue;
+        const auto below = std::find_if(playing_.begin(), playing_.end(),
+                                        [&](const ClipState* p) { return p->Layer() < state->Layer(); });
+        playing_.insert(below, state.get());
+    }
+}
+
+Vector3 ClipPlayer::NodeOffset(std::string_view node) const {
+    const int index = nodes_->Find(node);
+    return index == NodeHierarchy::kNone ? Vector3::zero() : pose_.NodeOffset(index);
+}
+
+}  // namespace engine::animation

@@ -1,0 +1,113 @@
+#include "engine/animation/ClipState.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+
+namespace engine::animation {
+
+ClipState::ClipState(std::shared_ptr<const Clip> clip, std::string name, const NodeHierarchy& nodes, Pose& pose)
+    : clip_(std::move(clip)),
+      name_(std::move(name)),
+      nodes_(nodes),
+      trackOfNode_(nodes.Count(), -1),
+      coveredNodes_(nodes.Count(), false),
+      wrap_(clip_->wrap) {
+    for (int t = 0; t < static_cast<int>(clip_->nodeTracks.size()); ++t)
+        if (const int node = nodes.Find(clip_->nodeTracks[t].target); node != NodeHierarchy::kNone)
+            trackOfNode_[node] = t;
+    for (int t = 0; t < static_cast<int>(clip_->propertyTracks.size()); ++t) {
+        const int slot = pose.AddPropertySlot(clip_->propertyTracks[t].target);
+        if (slot >= static_cast<int>(trackOfSlot_.size())) trackOfSlot_.resize(slot + 1, -1);
+        trackOfSlot_[slot] = t;
+    }
+}
+
+void ClipState::SetWeight(float weight) {
+    weight_ = weight;
+    fading_ = false;
+}
+
+bool ClipState::AddMixingNode(std::string_view node, bool includeChildren) {
+    const int mixing = nodes_.Find(node);
+    if (mixing == NodeHierarchy::kNone) {
+        Log::Warning("animation: clip \"" + name_ + "\" cannot be mixed over unknown node \"" + std::string(node) + "\"");
+        return false;
+    }
+    for (int n = 0; n < nodes_.Count(); ++n)
+        if (n == mixing || (includeChildren && nodes_.IsSameOrBelow(n, mixing))) coveredNodes_[n] = true;
+    mixed_ = true;
+    return true;
+}
+
+Vector3 ClipState::NodeOffsetAt(int node) const {
+    const int track = trackOfNode_[node];
+    return track < 0 ? Vector3::zero() : clip_->nodeTracks[track].Sample(SampleTime());
+}
+
+bool ClipState::AnimatesProperty(int slot) const {
+    return slot < static_cast<int>(trackOfSlot_.size()) && trackOfSlot_[slot] >= 0;
+}
+
+PropertyValue ClipState::PropertyAt(int slot) const {
+    return clip_->propertyTracks[trackOfSlot_[slot]].Sample(SampleTime());
+}
+
+void ClipState::Start() {
+    playing_ = true;
+    weight_ = 1.0f;
+    fading_ = false;
+}
+
+void ClipState::FadeIn(float duration) {
+    if (!playing_) {
+        playing_ = true;
+        weight_ = 0.0f;
+    }
+    FadeTo(1.0f, duration);
+}
+
+void ClipState::FadeTo(float target, float duration) {
+    fading_ = true;
+    fadeTarget_ = target;
+    fadeRate_ = std::fabs(target - weight_) / duration;
+}
+
+void ClipState::Halt() {
+    playing_ = false;
+    fading_ = false;
+    time_ = 0.0f;
+    weight_ = 0.0f;
+}
+
+bool ClipState::Step(float dt) {
+    bool finished = false;
+    time_ += dt * speed_;
+    if (fading_) {
+        weight_ = Mathf::MoveTowards(weight_, fadeTarget_, fadeRate_ * dt);
+        if (weight_ == fadeTarget_) {
+            fading_ = false;
+            finished = fadeTarget_ == 0.0f;
+        }
+    }
+    const float length = Length();
+    switch (wrap_) {
+        case WrapMode::Loop: time_ = Mathf::Repeat(time_, length); break;
+        case WrapMode::Clamp: time_ = Mathf::Clamp(time_, 0.0f, length); break;
+        case WrapMode::Once:
+            if (time_ >= length || time_ < 0.0f) {
+                time_ = Mathf::Clamp(time_, 0.0f, length);
+                finished = true;
+            }
+            break;
+    }
+    return finished;
+}
+
+float ClipState::SampleTime() const {
+    return wrap_ == WrapMode::Loop ? Mathf::Repeat(time_, Length()) : Mathf::Clamp(time_, 0.0f, Length());
+}
+
+}  // namespace engine::animation

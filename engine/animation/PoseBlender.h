@@ -1,0 +1,21 @@
+#pragma once
+// Blends the playing clips of a player into its pose. Layers are taken from the highest down:
+// a layer takes the share of the weight its clips carry (at most all of what is left), and the
+// layers below share the rest. Only clips that cover a node count for it, so a clip mixed over
+// the head leaves the rest of the body to the layers below. The shares are then normalised, so
+// a lone clip fading in shows its own pose; a target no playing clip covers keeps its value.
+
+#include <span>
+
+#include "engine/animation/ClipState.h"
+#include "engine/animation/Pose.h"
+
+namespace engine::animation {
+
+class PoseBlender {
+public:
+    // `playing` holds the playing clips ordered by layer, highest first.
+    static void Blend(std::span<const ClipState* const> playing, Pose& pose);
+};
+
+}  // namespace engine::animation

@@ -1,0 +1,19 @@
+#pragma once
+// What the main loop needs from a platform: the length of each frame and a place to show it.
+// The headless backend runs on virtual time; a desktop backend waits for and measures real time.
+
+#include <optional>
+
+namespace engine {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Begins the next frame: its unscaled length in seconds, or nothing when the platform asks
+    // the loop to stop (e.g. the window was closed).
+    virtual std::optional<float> BeginFrame() = 0;
+    // Shows what the frame drew.
+    virtual void Present() = 0;
+};
+
+}  // namespace engine

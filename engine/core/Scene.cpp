@@ -1,0 +1,135 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentCallbacks.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct SceneState {
+    std::vector<std::unique_ptr<Object>> live;   // creation order
+    std::vector<Component*> components;          // creation order; destroyed ones until reclaimed
+    std::vector<std::unique_ptr<Object>> deadObjects;
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    std::vector<std::vector<Component*>> creationBatches;
+    size_t frameRoster = 0;  // the first components, which the frame's passes reach
+};
+
+SceneState& State() {
+    static SceneState state;
+    return state;
+}
+
+// Objects whose destroyed callbacks keep making new objects are given up on after this many
+// rounds of DestroyAll.
+constexpr int kDestroyAllRounds = 16;
+
+}  // namespace
+
+const std::vector<std::unique_ptr<Object>>& Scene::Live() { return State().live; }
+const std::vector<Component*>& Scene::Components() { return State().components; }
+
+Object* Scene::CreateObject(std::string name, Object* parent) {
+    SceneState& s = State();
+    s.live.push_back(std::unique_ptr<Object>(new Object(std::move(name))));
+    Object* object = s.live.back().get();
+    if (parent && parent->IsDestroyed()) {
+        Log::Warning("object " + object->Name() + " made at the top of the scene: its parent " + parent->Name() +
+                     " is destroyed");
+    } else if (parent) {
+        object->parent_ = parent;
+        parent->AttachChild(*object);
+    }
+    return object;
+}
+
+void Scene::Destroy(Object* object) {
+    if (!object || object->destroyed_) return;
+    object->destroyed_ = true;
+    for (Object* child : object->Children()) Destroy(child);
+    for (Component* c : object->ComponentsSnapshot()) Destroy(c);
+    if (object->parent_) object->parent_->DetachChild(*object);
+    object->parent_ = nullptr;
+
+    SceneState& s = State();
+    const auto it = std::find_if(s.live.begin(), s.live.end(),
+                                 [&](const std::unique_ptr<Object>& o) { return o.get() == object; });
+    if (it == s.live.end()) return;
+    s.deadObjects.push_back(std::move(*it));
+    s.live.erase(it);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    component->destroyed_ = true;
+    ComponentCallbacks::Destroyed(*component);
+    Routines::CancelAllOf(*component);
+    if (std::unique_ptr<Component> detached = component->owner_->Detach(*component))
+        State().deadComponents.push_back(std::move(detached));
+}
+
+void Scene::DestroyAll() {
+    for (int round = 0; round < kDestroyAllRounds && !Live().empty(); ++round)
+        for (Object* root : RootObjects()) Destroy(root);
+    if (!Live().empty())
+        Log::Warning(std::to_string(Live().size()) + " objects were still being made while the scene was cleared");
+    Reclaim();
+}
+
+Object* Scene::Find(std::string_view name) {
+    for (const auto& o : Live())
+        if (o->Name() == name) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> Scene::RootObjects() {
+    std::vector<Object*> roots;
+    for (const auto& o : Live())
+        if (!o->Parent()) roots.push_back(o.get());
+    return roots;
+}
+
+void Scene::DestroySceneObjects() {
+    for (Object* root : RootObjects())
+        if (!root->SurvivesSceneLoads()) Destroy(root);
+}
+
+void Scene::FixFrameRoster() { State().frameRoster = State().components.size(); }
+
+void Scene::ForEachComponent(const std::function<void(Component&)>& fn) {
+    // Nothing leaves the list before the frame is over, so the roster's places hold.
+    const std::vector<Component*>& components = State().components;
+    for (size_t i = 0; i < State().frameRoster; ++i)
+        if (!components[i]->IsDestroyed()) fn(*components[i]);
+}
+
+void Scene::Reclaim() {
+    SceneState& s = State();
+    s.frameRoster = 0;
+    std::erase_if(s.components, [](const Component* c) { return c->IsDestroyed(); });
+    s.deadComponents.clear();
+    s.deadObjects.clear();
+}
+
+void Scene::Register(Component& component) {
+    SceneState& s = State();
+    s.components.push_back(&component);
+    if (s.creationBatches.empty())
+        ComponentCallbacks::Created(component);
+    else
+        s.creationBatches.back().push_back(&component);
+}
+
+CreationBatch::CreationBatch() { State().creationBatches.emplace_back(); }
+
+CreationBatch::~CreationBatch() {
+    SceneState& s = State();
+    const std::vector<Component*> batch = std::move(s.creationBatches.back());
+    s.creationBatches.pop_back();
+    for (Component* c : batch) ComponentCallbacks::Created(*c);
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+namespace {
+
+float InverseOf(float scale) { return std::fabs(scale) > 1e-12f ? 1.0f / scale : 0.0f; }
+
+Vector3 DivideByScale(const Vector3& v, const Vector3& scale) {
+    return {v.x * InverseOf(scale.x), v.y * InverseOf(scale.y), v.z * InverseOf(scale.z)};
+}
+
+}  // namespace
+
+const Transform* Transform::ParentTransform() const {
+    const Object* parent = owner_.Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+Vector3 Transform::Position() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& position) {
+    const Transform* parent = ParentTransform();
+    localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    const Transform* parent = ParentTransform();
+    const Quaternion local = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+    localRotation_ = local.Normalized();
+}
+
+Vector3 Transform::WorldScale() const {
+    const Transform* parent = ParentTransform();
+    return parent ? Vector3::Scale(parent->WorldScale(), localScale_) : localScale_;
+}
+
+void Transform::SetWorldPlacement(const Placement& placement) {
+    SetPosition(placement.position);
+    SetRotation(placement.rotation);
+    const Transform* parent = ParentTransform();
+    const Vector3 parentScale = parent ? parent->WorldScale() : Vector3::one();
+    localScale_ = DivideByScale(placement.scale, parentScale);
+}
+
+float Transform::Yaw() const {
+    const Vector3 f = Forward();
+    return std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, Space space) { Turn(Quaternion::Euler(eulerDegrees), space); }
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
+    Turn(Quaternion::AngleAxis(degrees, axis), space);
+}
+
+void Transform::Turn(const Quaternion& turn, Space space) {
+    if (space == Space::Local)
+        SetLocalRotation(localRotation_ * turn);
+    else
+        SetRotation(turn * Rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + turn * (Position() - point));
+    SetRotation(turn * Rotation());
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& up) {
+    const Vector3 forward = target - Position();
+    if (forward.Normalized() == Vector3::zero()) return;
+    SetRotation(Quaternion::LookRotation(forward, up));
+}
+
+Vector3 Transform::TransformPoint(const Vector3& localPoint) const {
+    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, localPoint);
+    const Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
+    const Transform* parent = ParentTransform();
+    const Vector3 inParent = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
+    const Vector3 unturned = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
+    return DivideByScale(unturned, localScale_);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Placement of an object: position, rotation and scale relative to its parent (local) and in the
+// world. World values are computed through the parent chain on every call, so a moved parent
+// carries its children at once.
+//
+// Points go from local to world space by scale, then rotation, then translation, through every
+// parent in turn; directions only turn. Scale components of 0 map every point to the same world
+// point, so the inverse maps back 0 along those axes.
+
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class Object;
+
+enum class Space { World, Local };
+
+class Transform {
+public:
+    // Where an object stands in the world, for moving it without moving it.
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale = Vector3::one();
+    };
+
+    explicit Transform(Object& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Object& Owner() const { return owner_; }
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation.Normalized(); }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // The product of the scales up the chain (exact while no rotated parent is scaled unevenly).
+    Vector3 WorldScale() const;
+    Placement WorldPlacement() const { return {Position(), Rotation(), WorldScale()}; }
+    // Sets the local values that put the object at the placement under its current parent.
+    void SetWorldPlacement(const Placement& placement);
+    // Heading of Forward() on the ground plane in degrees: 0 along +z, 90 along +x.
+    float Yaw() const;
+    // Turns the object to face the heading, upright.
+    void SetYaw(float degrees) { SetRotation(Quaternion::AngleAxis(degrees, Vector3::up())); }
+
+    Vector3 Forward() const { return Rotation() * Vector3::forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::right(); }
+    Vector3 Up() const { return Rotation() * Vector3::up(); }
+
+    // Turns by Euler angles (degrees) about the world axes or the object's own axes.
+    void Rotate(const Vector3& eulerDegrees, Space space = Space::Local);
+    void Rotate(const Vector3& axis, float degrees, Space space = Space::Local);
+    // Turns the object and its position about a world axis through a world point.
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    // Points Forward() at the target with Up() as close to `up` as it can be; a target at the
+    // object's own position leaves the rotation as it is.
+    void LookAt(const Vector3& target, const Vector3& up = Vector3::up());
+
+    Vector3 TransformPoint(const Vector3& localPoint) const;
+    Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
+    Vector3 TransformDirection(const Vector3& localDirection) const { return Rotation() * localDirection; }
+    Vector3 InverseTransformDirection(const Vector3& worldDirection) const {
+        return Quaternion::Inverse(Rotation()) * worldDirection;
+    }
+
+private:
+    const Transform* ParentTransform() const;
+    // Applies a turn given in world axes or in the object's own axes.
+    void Turn(const Quaternion& turn, Space space);
+
+    Object& owner_;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/Log.h"
+#include "tests/engine/animation/TestClips.h"
+
+namespace engine::animation {
+namespace {
+
+using namespace test_clips;
+
+// Advances in frames of `frame` seconds until `seconds` have passed.
+void AdvanceFor(ClipPlayer& player, float seconds, float frame) {
+    for (float t = 0.0f; t < seconds - frame * 0.5f; t += frame) player.Advance(frame);
+}
+
+TEST(ClipPlayerTest, CrossFadeRampsWeightsLinearlyAndStopsTheFadedOutClip) {
+    ClipPlayer player(Body());
+    player.AddClip(Hold("idle", {"Head"}, {0, 1, 0}));
+    player.AddClip(Hold("run", {"Head"}, {0, 2, 0}));
+    player.Play("idle");
+    player.CrossFade("run", 0.2f);
+
+    struct Step {
+        float elapsed, idleWeight, runWeight, headHeight;
+    };
+    const Step steps[] = {{0.05f, 0.75f, 0.25f, 1.25f}, {0.10f, 0.5f, 0.5f, 1.5f}, {0.15f, 0.25f, 0.75f, 1.75f}};
+    float elapsed = 0.0f;
+    for (const Step& step : steps) {
+        player.Advance(step.elapsed - elapsed);
+        elapsed = step.elapsed;
+        SCOPED_TRACE(step.elapsed);
+        EXPECT_NEAR(player.Find("idle")->Weight(), step.idleWeight, kTolerance);
+        EXPECT_NEAR(player.Find("run")->Weight(), step.runWeight, kTolerance);
+        EXPECT_NEAR(player.NodeOffset("Head").y, step.headHeight, kTolerance);
+    }
+    player.Advance(0.05f);
+    EXPECT_FALSE(player.IsPlaying("idle"));
+    EXPECT_EQ(player.Find("idle")->Weight(), 0.0f);
+    EXPECT_EQ(player.Find("run")->Weight(), 1.0f);
+    ExpectNear(player.NodeOffset("Head"), {0, 2, 0});
+}
+
+TEST(ClipPlayerTest, CrossFadeBackMidwayReturnsWithinTheNewFadeLength) {
+    ClipPlayer player(Body());
+    player.AddClip(Hold("idle", {"Head"}, {0, 1, 0}));
+    player.AddClip(Hold("walk", {"Head"}, {0, 2, 0}));
+    player.Play("idle");
+    player.CrossFade("walk", 0.2f);
+    player.Advance(0.1f);
+    player.CrossFade("idle", 0.1f);
+    player.Advance(0.05f);
+    EXPECT_NEAR(player.Find("idle")->Weight(), 0.75f, kTolerance);
+    EXPECT_NEAR(player.Find("walk")->Weight(), 0.25f, kTolerance);
+    player.Advance(0.05f);
+    EXPECT_FALSE(player.IsPlaying("walk"));
+    EXPECT_NEAR(player.Find("idle")->Weight(), 1.0f, kTolerance);
+}
+
+TEST(ClipPlayerTest, PlayAndCrossFadeStopTheSameLayerOrEveryLayer) {
+    ClipPlayer player(Body());
+    player.AddClip(Hold("idle", {"Head"}, {}));
+    player.AddClip(Hold("run", {"Head"}, {}));
+    player.AddClip(Hold("look", {"Head"}, {}));
+    player.Find("look")->SetLayer(1);
+
+    player.Play("idle");
+    player.Play("look");
+    player.Play("run");
+    EXPECT_FALSE(player.IsPlaying("idle"));
+    EXPECT_TRUE(player.IsPlaying("look"));
+
+    player.Play("idle", PlayMode::StopAll);
+    EXPECT_FALSE(player.IsPlaying("run"));
+    EXPECT_FALSE(player.IsPlaying("look"));
+
+    player.Play("look");
+    player.CrossFade("run", 0.1f, PlayMode::StopAll);
+    player.Advance(0.1f);
+    EXPECT_FALSE(player.IsPlaying("idle"));
+    EXPECT_FALSE(player.IsPlaying("look"));
+    EXPECT_TRUE(player.IsPlaying("run"));
+
+    player.StopAll();
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST(ClipPlayerTest, WrapModeDecidesWhatHappensAtTheEnd) {
+    struct Case {
+        WrapMode wrap;
+        bool playingAfter;
+        float timeAfter;
+        float footAfter;  // x offset sampled last
+    };
+    const Case cases[] = {
+        {WrapMode::Loop, true, 0.25f, 0.25f},
+        {WrapMode::Once, false, 0.0f, 1.0f},  // stopped and rewound; the end pose stays
+        {WrapMode::Clamp, true, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.wrap));
+        ClipPlayer player(Body());
+        player.AddClip(Ramp("kick", 1.0f, c.wrap, {"RightFoot"}, {0, 0, 0}, {1, 0, 0}));
+        player.Play("kick");
+        AdvanceFor(player, 1.25f, 0.25f);
+        EXPECT_EQ(player.IsPlaying("kick"), c.playingAfter);
+        EXPECT_NEAR(player.Find("kick")->Time(), c.timeAfter, kTolerance);
+        EXPECT_NEAR(player.NodeOffset("RightFoot").x, c.footAfter, kTolerance);
+    }
+}
+
+TEST(ClipPlayerTest, SpeedScalesTheClipsTime) {
+    ClipPlayer player(Body());
+    player.AddClip(Ramp("run", 2.0f, WrapMode::Loop, {"RightFoot"}, {0, 0, 0}, {2, 0, 0}));
+    ClipState& run = *player.Find("run");
+    run.SetSpeed(2.0f);
+    player.Play("run");
+    player.Advance(0.25f);
+    EXPECT_NEAR(run.Time(), 0.5f, kTolerance);
+    EXPECT_NEAR(run.NormalizedTime(), 0.25f, kTolerance);
+    EXPECT_NEAR(player.NodeOffset("RightFoot").x, 0.5f, kTolerance);
+
+    run.SetSpeed(-1.0f);
+    player.Advance(1.0f);  // backwards through the start into the end of the loop
+    EXPECT_NEAR(run.Time(), 1.5f, kTolerance);
+
+    run.SetNormalizedTime(0.5f);
+    EXPECT_NEAR(run.Time(), 1.0f, kTolerance);
+    EXPECT_EQ(run.Length(), 2.0f);
+}
+
+TEST(ClipPlayerTest, PlayContinuesFromTheSetTimeAndStopRewinds) {
+    ClipPlayer player(Body());
+    player.AddClip(Ramp("shoot", 1.0f, WrapMode::Once, {"RightFoot"}, {0, 0, 0}, {1, 0, 0}));
+    player.AddClip(Hold("idle", {"Head"}, {}));
+    player.Play("idle");
+
+    // Putting a saved clip back: stop everything, set the saved time, play.
+    player.StopAll();
+    player.Find("shoot")->SetTime(0.4f);
+    player.Play("shoot", PlayMode::StopAll);
+    player.Advance(0.1f);
+    EXPECT_NEAR(player.Find("shoot")->Time(), 0.5f, kTolerance);
+    EXPECT_NEAR(player.NodeOffset("RightFoot").x, 0.5f, kTolerance);
+
+    player.Stop("shoot");
+    EXPECT_FALSE(player.IsPlaying("shoot"));
+    EXPECT_EQ(player.Find("shoot")->Time(), 0.0f);
+    EXPECT_EQ(player.Find("shoot")->Weight(), 0.0f);
+    EXPECT_EQ(player.Find("shoot")->Speed(), 1.0f);
+}
+
+TEST(ClipPlayerTest, CopiedClipIsIndependentOfItsOriginal) {
+    ClipPlayer player(Body());
+    player.AddClip(Ramp("LookRightBack", 1.0f, WrapMode::Once, {"Head", "Spine"}, {0, 0, 0}, {1, 0, 0}));
+    ASSERT_TRUE(player.AddClipCopy("LookRightBack", "LookRightBackHead"));
+
+    ClipState& copy = *player.Find("LookRightBackHead");
+    copy.SetWrap(WrapMode::Loop);
+    copy.SetLayer(1);
+    copy.SetSpeed(2.0f);
+    copy.AddMixingNode("Head", false);
+    copy.SetTime(0.3f);
+
+    const ClipState& original = *player.Find("LookRightBack");
+    EXPECT_EQ(original.Wrap(), WrapMode::Once);
+    EXPECT_EQ(original.Layer(), 0);
+    EXPECT_EQ(original.Speed(), 1.0f);
+    EXPECT_EQ(original.Time(), 0.0f);
+    EXPECT_TRUE(original.Covers(player.Nodes().Find("Spine")));
+    EXPECT_EQ(copy.Length(), original.Length());
+
+    player.Play("LookRightBackHead");
+    EXPECT_FALSE(player.IsPlaying("LookRightBack"));
+    player.Advance(0.5f);  // a looping copy wraps where the original would have stopped
+    EXPECT_TRUE(player.IsPlaying("LookRightBackHead"));
+    EXPECT_NEAR(copy.Time(), 0.3f, kTolerance);
+}
+
+TEST(ClipPlayerTest, FrozenPoseDoesNotAdvance) {
+    ClipPlayer player(Body());
+    player.AddClip(Ramp("GK_Dive", 1.0f, WrapMode::Once, {"RightHand"}, {0, 0, 0}, {2, 2, 0}));
+    player.Play("GK_Dive");
+    player.Advance(0.2f);
+
+    EXPECT_TRUE(player.FreezeAt("GK_Dive", 0.5f));
+    EXPECT_FALSE(player.IsPlaying());
+    for (int frame = 0; frame < 10; ++frame) player.Advance(0.1f);
+    ExpectNear(player.NodeOffset("RightHand"), {1, 1, 0});
+
+    LogCapture log;
+    EXPECT_FALSE(player.FreezeAt("missing", 0.5f));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"missing\""));
+    ExpectNear(player.NodeOffset("RightHand"), {1, 1, 0});
+}
+
+TEST(ClipPlayerTest, UnknownOrRefusedClipsWarnAndChangeNothing) {
+    ClipPlayer player(Body());
+    player.AddClip(Hold("idle", {"Head"}, {}));
+    player.Play("idle");
+
+    LogCapture log;
+    EXPECT_FALSE(player.Play("nope"));
+    EXPECT_FALSE(player.CrossFade("nope", 0.3f));
+    EXPECT_FALSE(player.Stop("nope"));
+    EXPECT_FALSE(player.AddClipCopy("nope", "copy"));
+    EXPECT_FALSE(player.AddClip(Hold("idle", {"Head"}, {})));
+    EXPECT_FALSE(player.AddClip(std::make_shared<const Clip>(Clip{"broken", -1.0f, WrapMode::Once, {}, {}})));
+    EXPECT_FALSE(player.Find("idle")->AddMixingNode("Tail"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 7);
+    EXPECT_TRUE(player.IsPlaying("idle"));
+    EXPECT_FALSE(player.HasClip("copy"));
+    EXPECT_FALSE(player.HasClip("broken"));
+}
+
+TEST(ClipPlayerTest, PlayDefaultPlaysTheFirstClipAdded) {
+    ClipPlayer empty;
+    EXPECT_FALSE(empty.PlayDefault());
+
+    ClipPlayer player;
+    player.AddClip(Hold("UI_TextureAppear", {}, {}));
+    player.AddClip(Hold("UI_TextureDisappear", {}, {}));
+    EXPECT_TRUE(player.PlayDefault());
+    EXPECT_TRUE(player.IsPlaying("UI_TextureAppear"));
+}
+
+}  // namespace
+}  // namespace engine::animation

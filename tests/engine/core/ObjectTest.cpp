@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+struct Marker : Component {};
+struct Special : Marker {};
+struct Other : Component {};
+
+class ObjectTest : public ::testing::Test {
+protected:
+    void TearDown() override { Scene::DestroyAll(); }
+};
+
+TEST_F(ObjectTest, ActiveInHierarchyNeedsEveryParentActive) {
+    Object* a = Scene::CreateObject("a");
+    Object* b = Scene::CreateObject("b", a);
+    Object* c = Scene::CreateObject("c", b);
+    b->SetActive(false);
+    EXPECT_TRUE(a->IsActiveInHierarchy());
+    EXPECT_FALSE(c->IsActiveInHierarchy());
+    EXPECT_TRUE(c->ActiveSelf());
+    b->SetActive(true);
+    EXPECT_TRUE(c->IsActiveInHierarchy());
+    a->SetActive(false);
+    EXPECT_FALSE(c->IsActiveInHierarchy());
+}
+
+TEST_F(ObjectTest, LookupByNamePathAndComponentType) {
+    Object* screen = Scene::CreateObject("UI_MainMenu");
+    Object* buttons = Scene::CreateObject("Buttons", screen);
+    Object* back = Scene::CreateObject("bt_Back", buttons);
+    Object* deep = Scene::CreateObject("label", back);
+    buttons->SetActive(false);
+    Special* special = deep->Add<Special>();
+    Marker* marker = screen->Add<Marker>();
+    screen->Add<Other>();
+
+    EXPECT_EQ(screen->FindChild("Buttons/bt_Back"), back);
+    EXPECT_EQ(screen->FindChild("Buttons/missing"), nullptr);
+    EXPECT_EQ(screen->FindChild(""), nullptr);
+    EXPECT_EQ(screen->FindDescendant("label"), deep);
+    EXPECT_EQ(Scene::Find("bt_Back"), back);  // inactive objects are found too
+    EXPECT_EQ(Scene::Find("nobody"), nullptr);
+
+    EXPECT_EQ(screen->Get<Marker>(), marker);
+    EXPECT_EQ(screen->GetAll<Component>().size(), 2u);
+    EXPECT_EQ(back->GetInChildren<Special>(), special);
+    EXPECT_EQ(deep->GetInParent<Other>(), screen->Get<Other>());
+    EXPECT_EQ(Scene::FindComponent<Special>(), special);
+    EXPECT_EQ(Scene::FindComponents<Marker>(), (std::vector<Marker*>{special, marker}));
+}
+
+TEST_F(ObjectTest, ImpossibleParentsAndLayersAreRefused) {
+    Object* a = Scene::CreateObject("a");
+    Object* b = Scene::CreateObject("b", a);
+    LogCapture log;
+    a->SetParent(b);
+    a->SetParent(a);
+    a->SetLayer(32);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(b->Parent(), a);
+    EXPECT_EQ(a->Layer(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    a->SetLayer(8);
+    EXPECT_EQ(a->Layer(), 8);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        parent = Scene::CreateObject("parent");
+        child = Scene::CreateObject("child", parent);
+        Transform& p = parent->GetTransform();
+        p.SetPosition({10, 0, -5});
+        p.SetRotation(Quaternion::Euler(0, 90, 0));
+        p.SetLocalScale({2, 3, 0.5f});
+        child->GetTransform().SetLocalPosition({1, 2, 3});
+        child->GetTransform().SetLocalRotation(Quaternion::Euler(30, 0, 10));
+    }
+    void TearDown() override { Scene::DestroyAll(); }
+
+    Object* parent = nullptr;
+    Object* child = nullptr;
+};
+
+TEST_F(TransformTest, PointsRoundTripThroughAScaledTurnedParent) {
+    const Transform& c = child->GetTransform();
+    // Scale, then turn (+z toward +x), then move: (1, 2, 3) * (2, 3, 0.5) = (2, 6, 1.5) -> (1.5, 6, -2).
+    ExpectNear(c.Position(), {11.5f, 6, -7});
+    const Vector3 points[] = {{0, 0, 0}, {1, -2, 5}, {-7, 0.25f, 3}};
+    for (const Vector3& p : points) {
+        ExpectNear(c.InverseTransformPoint(c.TransformPoint(p)), p);
+        ExpectNear(c.TransformDirection(c.InverseTransformDirection(p)), p);
+    }
+    // Setting a world position lands exactly there.
+    child->GetTransform().SetPosition({3, 4, 5});
+    ExpectNear(c.Position(), {3, 4, 5});
+    child->GetTransform().SetRotation(Quaternion::Euler(0, 45, 0));
+    EXPECT_LT(Quaternion::Angle(c.Rotation(), Quaternion::Euler(0, 45, 0)), 0.01f);
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementOrTheLocalOne) {
+    const Transform::Placement before = child->GetTransform().WorldPlacement();
+    Object* other = Scene::CreateObject("other");
+    other->GetTransform().SetPosition({-4, 1, 2});
+    other->GetTransform().SetRotation(Quaternion::Euler(0, -30, 0));
+
+    child->SetParent(other);
+    EXPECT_EQ(child->Parent(), other);
+    EXPECT_EQ(parent->ChildCount(), 0u);
+    ExpectNear(child->GetTransform().Position(), before.position);
+    EXPECT_LT(Quaternion::Angle(child->GetTransform().Rotation(), before.rotation), 0.01f);
+
+    const Vector3 local = child->GetTransform().LocalPosition();
+    child->SetParent(nullptr, false);
+    ExpectNear(child->GetTransform().Position(), local);
+}
+
+TEST_F(TransformTest, RotateInWorldOrLocalAxes) {
+    Transform& t = Scene::CreateObject("t")->GetTransform();
+    t.SetRotation(Quaternion::Euler(0, 0, 90));  // own right points up
+    t.Rotate({0, 90, 0}, Space::World);
+    ExpectNear(t.Forward(), Vector3::right());
+    t.SetRotation(Quaternion::Euler(0, 0, 90));
+    t.Rotate({0, 90, 0}, Space::Local);  // about its own up, which points left in the world
+    ExpectNear(t.Forward(), Vector3::up());
+    t.SetRotation(Quaternion::identity());
+    t.Rotate(Vector3::up(), -90, Space::World);
+    EXPECT_NEAR(t.Yaw(), -90.0f, 1e-3f);
+}
+
+TEST_F(TransformTest, RotateAroundAPointMovesAndTurns) {
+    Transform& t = Scene::CreateObject("t")->GetTransform();
+    t.SetPosition({5, 1, 0});
+    t.RotateAround({3, 0, 0}, Vector3::up(), 90);
+    ExpectNear(t.Position(), {3, 1, -2});
+    ExpectNear(t.Forward(), Vector3::right());
+}
+
+TEST_F(TransformTest, LookAtFacesTheTargetKeepingUpright) {
+    Transform& t = Scene::CreateObject("t")->GetTransform();
+    t.SetPosition({1, 2, 3});
+    t.LookAt({4, 2, 7});
+    ExpectNear(t.Forward(), Vector3(3, 0, 4).Normalized());
+    ExpectNear(t.Up(), Vector3::up());
+    ExpectNear(t.InverseTransformPoint({4, 2, 7}), {0, 0, 5});
+    t.LookAt({1, 2, 3});  // its own position: no change
+    ExpectNear(t.Forward(), Vector3(3, 0, 4).Normalized());
+    t.LookAt({1, 12, 3}, Vector3::forward());
+    ExpectNear(t.Forward(), Vector3::up());
+}
+
+}  // namespace
+}  // namespace engine
