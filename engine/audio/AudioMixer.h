@@ -18,7 +18,7 @@ struct AudioEvent {
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;
     bool loop = false;
-    // How many frames the audio system had advanced when it happened.
+    // The engine's frame count when it happened (Time::FrameCount).
     int frame = 0;
 
     std::string ClipName() const { return clip ? clip->name : std::string(); }

@@ -11,7 +11,11 @@ namespace engine {
 
 AudioSource::AudioSource(AudioSystem& system) : system_(system), id_(system.Register(this)) {}
 
-AudioSource::~AudioSource() {
+AudioSource::~AudioSource() { Leave(); }
+
+void AudioSource::OnDestroyed() { Leave(); }
+
+void AudioSource::Leave() {
     Stop();
     system_.Unregister(this);
 }
@@ -22,6 +26,7 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 }
 
 void AudioSource::Play() {
+    if (IsDestroyed()) return;
     if (!clip_) {
         Log::Warning("audio: source " + std::to_string(id_) + " has no clip to play");
         return;

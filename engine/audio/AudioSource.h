@@ -1,20 +1,22 @@
 #pragma once
-// Plays one clip at a time: from its start on every Play (also when it is still playing), once
-// or looping, at a volume between 0 and 1. Playback time is counted by the audio system it
-// belongs to; a non-looping sound stops by itself when it has played for its clip's length.
+// A component that plays one clip at a time: from its start on every Play (also when it is still
+// playing), once or looping, at a volume between 0 and 1. Playback time is counted by the audio
+// system it belongs to; a non-looping sound stops by itself when it has played for its clip's
+// length. The sound plays on whether or not the object is active; destroying the component or
+// its object stops it at once.
 
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 
-class AudioSource {
+class AudioSource : public Component {
 public:
     explicit AudioSource(AudioSystem& system = AudioSystem::Main());
-    // A source that goes away stops its sound.
-    ~AudioSource();
+    ~AudioSource() override;
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
 
@@ -25,7 +27,7 @@ public:
     void SetClip(std::shared_ptr<const AudioClip> clip);
     const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
 
-    // Without a clip nothing plays and a warning is logged.
+    // Without a clip nothing plays and a warning is logged; a destroyed source plays nothing.
     void Play();
     void Stop();
     bool IsPlaying() const { return playing_; }
@@ -38,8 +40,12 @@ public:
     void SetVolume(float volume);
     float Volume() const { return volume_; }
 
+protected:
+    void OnDestroyed() override;
+
 private:
     friend class AudioSystem;
+    void Leave();
     void Advance(float seconds);
     void Notify(AudioEventKind kind) const;
 

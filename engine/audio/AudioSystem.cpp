@@ -6,16 +6,22 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
 AudioSystem& AudioSystem::Main() {
-    static AudioSystem system;
-    return system;
+    static AudioSystem* main = [] {
+        static AudioSystem system;
+        EngineModule::Register(system);
+        return &system;
+    }();
+    return *main;
 }
 
+void AudioSystem::OnFrameStart() { Advance(Time::UnscaledDelta()); }
+
 void AudioSystem::Advance(float seconds) {
-    ++frames_;
     if (!std::isfinite(seconds) || seconds < 0.0f) {
         Log::Warning("audio: playback not advanced by a frame time of " + std::to_string(seconds));
         return;
@@ -34,7 +40,7 @@ void AudioSystem::Unregister(AudioSource* source) {
 
 void AudioSystem::Notify(AudioEvent event) const {
     if (!mixer_) return;
-    event.frame = frames_;
+    event.frame = Time::FrameCount();
     mixer_->Handle(event);
 }
 

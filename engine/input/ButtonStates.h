@@ -16,7 +16,6 @@ public:
         previous_ = held_;
         held_ = held;
     }
-    void Reset() { *this = ButtonStates{}; }
 
     bool Held(std::size_t i) const { return held_[i]; }
     bool Pressed(std::size_t i) const { return held_[i] && !previous_[i]; }

@@ -29,49 +29,47 @@ float CheckedAxis(float value, std::string_view name) {
 }  // namespace
 
 Input& Input::Main() {
-    static Input input;
-    return input;
+    static Input* main = [] {
+        static Input input;
+        EngineModule::Register(input);
+        return &input;
+    }();
+    return *main;
 }
 
 void Input::BeginFrame() { Advance(source_ ? source_->NextFrame() : InputFrame{}); }
 
 void Input::Advance(const InputFrame& frame) {
-    touches_ = frame.touches;
-    mousePosition_ = frame.mousePosition;
-    mouse_.Advance(frame.mouseButtons);
-    keys_.Advance(frame.keys);
-    joystick_.Advance(frame.joystickButtons);
-    horizontal_ = CheckedAxis(frame.horizontal, kHorizontalAxis);
-    vertical_ = CheckedAxis(frame.vertical, kVerticalAxis);
+    state_.touches = frame.touches;
+    state_.mousePosition = frame.mousePosition;
+    state_.mouse.Advance(frame.mouseButtons);
+    state_.keys.Advance(frame.keys);
+    state_.joystick.Advance(frame.joystickButtons);
+    state_.horizontal = CheckedAxis(frame.horizontal, kHorizontalAxis);
+    state_.vertical = CheckedAxis(frame.vertical, kVerticalAxis);
 }
 
-void Input::Reset() {
-    InputSource* source = source_;
-    *this = Input{};
-    source_ = source;
-}
+bool Input::MouseButtonHeld(int button) const { return Ask(state_.mouse, button, "mouse button", &ButtonStates<kMouseButtonCount>::Held); }
+bool Input::MouseButtonPressed(int button) const { return Ask(state_.mouse, button, "mouse button", &ButtonStates<kMouseButtonCount>::Pressed); }
+bool Input::MouseButtonReleased(int button) const { return Ask(state_.mouse, button, "mouse button", &ButtonStates<kMouseButtonCount>::Released); }
 
-bool Input::MouseButtonHeld(int button) const { return Ask(mouse_, button, "mouse button", &ButtonStates<kMouseButtonCount>::Held); }
-bool Input::MouseButtonPressed(int button) const { return Ask(mouse_, button, "mouse button", &ButtonStates<kMouseButtonCount>::Pressed); }
-bool Input::MouseButtonReleased(int button) const { return Ask(mouse_, button, "mouse button", &ButtonStates<kMouseButtonCount>::Released); }
-
-bool Input::KeyHeld(KeyCode key) const { return Ask(keys_, KeyIndex(key), "key", &ButtonStates<kKeyCount>::Held); }
-bool Input::KeyPressed(KeyCode key) const { return Ask(keys_, KeyIndex(key), "key", &ButtonStates<kKeyCount>::Pressed); }
-bool Input::KeyReleased(KeyCode key) const { return Ask(keys_, KeyIndex(key), "key", &ButtonStates<kKeyCount>::Released); }
+bool Input::KeyHeld(KeyCode key) const { return Ask(state_.keys, KeyIndex(key), "key", &ButtonStates<kKeyCount>::Held); }
+bool Input::KeyPressed(KeyCode key) const { return Ask(state_.keys, KeyIndex(key), "key", &ButtonStates<kKeyCount>::Pressed); }
+bool Input::KeyReleased(KeyCode key) const { return Ask(state_.keys, KeyIndex(key), "key", &ButtonStates<kKeyCount>::Released); }
 
 bool Input::JoystickButtonHeld(int button) const {
-    return Ask(joystick_, button, "joystick button", &ButtonStates<kJoystickButtonCount>::Held);
+    return Ask(state_.joystick, button, "joystick button", &ButtonStates<kJoystickButtonCount>::Held);
 }
 bool Input::JoystickButtonPressed(int button) const {
-    return Ask(joystick_, button, "joystick button", &ButtonStates<kJoystickButtonCount>::Pressed);
+    return Ask(state_.joystick, button, "joystick button", &ButtonStates<kJoystickButtonCount>::Pressed);
 }
 bool Input::JoystickButtonReleased(int button) const {
-    return Ask(joystick_, button, "joystick button", &ButtonStates<kJoystickButtonCount>::Released);
+    return Ask(state_.joystick, button, "joystick button", &ButtonStates<kJoystickButtonCount>::Released);
 }
 
 float Input::Axis(std::string_view name) const {
-    if (name == kHorizontalAxis) return horizontal_;
-    if (name == kVerticalAxis) return vertical_;
+    if (name == kHorizontalAxis) return state_.horizontal;
+    if (name == kVerticalAxis) return state_.vertical;
     Log::Warning("input: no axis \"" + std::string(name) + "\"");
     return 0.0f;
 }

@@ -2,12 +2,14 @@
 // The input of the current frame: touches, mouse, keys, joystick buttons and stick axes.
 // Advancing to a new frame compares what is held with the frame before, so that a button
 // counts as pressed in the first frame it is held and as released in the first frame it is not.
-// Input::Main() is the application's input, advanced at the start of every frame of the loop.
+// Input::Main() is the application's input: an engine module that reads its source at the start
+// of every frame of the main loop.
 
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EngineModule.h"
 #include "engine/input/ButtonStates.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/InputSource.h"
@@ -17,25 +19,29 @@ namespace engine {
 inline constexpr std::string_view kHorizontalAxis = "Horizontal";
 inline constexpr std::string_view kVerticalAxis = "Vertical";
 
-class Input {
+class Input : public EngineModule {
 public:
+    // Registered with the main loop on first use.
     static Input& Main();
 
     // The source read by BeginFrame; not owned. Without one every frame is empty.
     void SetSource(InputSource* source) { source_ = source; }
+    InputSource* Source() const { return source_; }
     // Reads the next frame from the source and makes it current.
     void BeginFrame();
     // Makes the frame current. Axis values are clamped to [-1, 1]; a value that is not a number
     // is taken as 0 with a warning.
     void Advance(const InputFrame& frame);
     // Back to nothing held, as at start-up (the source stays).
-    void Reset();
+    void Reset() { state_ = {}; }
+
+    void OnFrameStart() override { BeginFrame(); }
 
     // Touches in platform order.
-    const std::vector<Touch>& Touches() const { return touches_; }
-    int TouchCount() const { return static_cast<int>(touches_.size()); }
+    const std::vector<Touch>& Touches() const { return state_.touches; }
+    int TouchCount() const { return static_cast<int>(state_.touches.size()); }
 
-    Vector2 MousePosition() const { return mousePosition_; }
+    Vector2 MousePosition() const { return state_.mousePosition; }
     bool MouseButtonHeld(int button) const;
     bool MouseButtonPressed(int button) const;
     bool MouseButtonReleased(int button) const;
@@ -52,14 +58,18 @@ public:
     float Axis(std::string_view name) const;
 
 private:
+    struct State {
+        std::vector<Touch> touches;
+        Vector2 mousePosition;
+        ButtonStates<kMouseButtonCount> mouse;
+        ButtonStates<kKeyCount> keys;
+        ButtonStates<kJoystickButtonCount> joystick;
+        float horizontal = 0.0f;
+        float vertical = 0.0f;
+    };
+
     InputSource* source_ = nullptr;
-    std::vector<Touch> touches_;
-    Vector2 mousePosition_;
-    ButtonStates<kMouseButtonCount> mouse_;
-    ButtonStates<kKeyCount> keys_;
-    ButtonStates<kJoystickButtonCount> joystick_;
-    float horizontal_ = 0.0f;
-    float vertical_ = 0.0f;
+    State state_;
 };
 
 }  // namespace engine

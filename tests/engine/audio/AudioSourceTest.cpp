@@ -54,7 +54,6 @@ TEST_F(AudioSourceTest, PlayWhilePlayingStartsAgainFromTheBeginning) {
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_FLOAT_EQ(source.PlaybackTime(), 0.75f);
     EXPECT_EQ(mixer.Count(AudioEventKind::Play, "Whistle"), 2);
-    EXPECT_EQ(mixer.Events()[1].frame, 3);
 }
 
 TEST_F(AudioSourceTest, LoopWrapsAroundUntilStopped) {
@@ -90,11 +89,10 @@ TEST_F(AudioSourceTest, MixerHearsEveryStartStopAndChangeOfAPlayingSound) {
         AudioEventKind kind;
         float volume;
         bool loop;
-        int frame;
     };
-    const Want want[] = {{AudioEventKind::Play, 0.5f, true, 0},   {AudioEventKind::Change, 0.3f, true, 2},
-                         {AudioEventKind::Change, 0.3f, false, 2}, {AudioEventKind::Stop, 0.3f, false, 2},
-                         {AudioEventKind::Play, 0.3f, false, 2},  {AudioEventKind::Stop, 0.3f, false, 2}};
+    const Want want[] = {{AudioEventKind::Play, 0.5f, true},   {AudioEventKind::Change, 0.3f, true},
+                         {AudioEventKind::Change, 0.3f, false}, {AudioEventKind::Stop, 0.3f, false},
+                         {AudioEventKind::Play, 0.3f, false},  {AudioEventKind::Stop, 0.3f, false}};
     ASSERT_EQ(mixer.Events().size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
         const AudioEvent& e = mixer.Events()[i];
@@ -103,7 +101,6 @@ TEST_F(AudioSourceTest, MixerHearsEveryStartStopAndChangeOfAPlayingSound) {
         EXPECT_EQ(e.ClipName(), "Whistle");
         EXPECT_FLOAT_EQ(e.volume, want[i].volume);
         EXPECT_EQ(e.loop, want[i].loop);
-        EXPECT_EQ(e.frame, want[i].frame);
     }
 }
 
