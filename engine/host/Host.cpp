@@ -1,6 +1,7 @@
 #include "engine/host/Host.h"
 
 #include "engine/host/DesktopHost.h"
+#include "engine/host/HostReportMessages.h"
 
 namespace engine {
 
@@ -14,10 +15,17 @@ HostServices*& Installed() {
 }  // namespace
 
 HostServices& Host::Services() {
-    static DesktopHost desktop;
-    return Installed() ? *Installed() : desktop;
+    static DesktopHost* desktop = [] {
+        static DesktopHost host;
+        host.SetCallbacks(&HostReportMessages::Instance());
+        return &host;
+    }();
+    return Installed() ? *Installed() : *desktop;
 }
 
-void Host::Install(HostServices* host) { Installed() = host; }
+void Host::Install(HostServices* host) {
+    if (host) host->SetCallbacks(&HostReportMessages::Instance());
+    Installed() = host;
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// The host the application talks to: the desktop host unless another one is installed.
+// The host the application talks to: the desktop host unless another one is installed. The
+// host's reports reach the game as messages (HostReportMessages).
 
 #include "engine/host/HostServices.h"
 
@@ -8,7 +9,8 @@ namespace engine {
 class Host {
 public:
     static HostServices& Services();
-    // Not owned; null goes back to the desktop host.
+    // Not owned; null goes back to the desktop host. The installed host reports to
+    // HostReportMessages.
     static void Install(HostServices* host);
 };
 
