@@ -16,8 +16,8 @@ struct HostAnswers {
     bool rewardedVideosOffered = false;
     int64_t serverTimeSeconds = 0;
 
-    // The answers of a device without a host activity: no TV, 100 s of run time (long past any
-    // launch wait), a launch loading screen that counts as showing, no adverts, server time -2.
+    // The answers of a device without a host activity: no TV, 100 s of run time, a launch loading
+    // screen that counts as showing, no adverts, server time -2.
     static constexpr HostAnswers WithoutActivity() {
         HostAnswers a;
         a.hasActivity = false;
