@@ -20,10 +20,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 
-namespace engine {
-class Object;
-}
-
 namespace engine::animation {
 
 class AnimationComponent : public Component {
