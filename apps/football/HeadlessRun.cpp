@@ -1,12 +1,15 @@
 #include "apps/football/HeadlessRun.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoreFrameCommit.h"
 
 namespace football {
 
@@ -14,12 +17,20 @@ namespace {
 
 constexpr const char* kStartScene = "Start";
 
+// The store lives in the data folder the options name, else in the user's data folder.
+std::filesystem::path StoreFile(const PlayOptions& options) {
+    if (options.dataDir.empty()) return engine::Store::DefaultPath("football");
+    return std::filesystem::path(options.dataDir) / "football.db";
+}
+
 }  // namespace
 
 HeadlessSummary RunHeadless(const PlayOptions& options) {
     if (options.seed) engine::HeadlessBackend::MakeReproducible(*options.seed);
     engine::HeadlessBackend backend(options.frameLength);
     engine::MainLoop loop(backend);
+    engine::Store::Open(StoreFile(options));
+    engine::StoreFrameCommit::Install();
     // Until the game's own scenes exist the start scene is empty.
     engine::SceneManager::Register(kStartScene, [] {});
     engine::SceneManager::LoadScene(kStartScene);

@@ -1,0 +1,34 @@
+#pragma once
+// The random source of the match logic. Every draw is appended to a class-wide list; while an
+// instant replay plays (SoccerPitch::isPlayingBack) the draws return the recorded values in order,
+// from the read positions the replay set, and draw afresh (appending again) once those run out.
+// Float and int draws are recorded and replayed independently.
+//
+// Seeding: an int draw always reseeds the platform generator with the seed it is given, a float
+// draw only when the seed is positive. Callers pass TickSeed(), the low 32 bits of the clock's
+// ticks; the tick source advances on every call, so consecutive draws differ. An int draw with the
+// fixed seed 0 repeats its value on every call.
+//
+// The match controller empties the lists when it builds a match (ClearMyRange); a replay reads
+// only within one match. A snapshot keeps the list lengths, and starting a replay sets the read
+// positions to them.
+
+#include <vector>
+
+class MyRange {
+public:
+    static inline std::vector<float> randomFloat;
+    static inline std::vector<int> randomInt;
+    static inline int randomFloatCurrentIndex = 0;
+    static inline int randomIntCurrentIndex = 0;
+
+    // A value in [min, max], both bounds included.
+    static float GetRandomFloat(int seed, float min, float max);
+    // An int in [min, max], both bounds included.
+    static int GetRandomInt(int seed, int min, int max);
+    // Empties both lists and puts both read positions back to 0.
+    static void ClearMyRange();
+
+    // The seed callers pass: the low 32 bits of the clock's current ticks.
+    static int TickSeed();
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The catalogue of placeholder pictures: each has the resource path the game loads it by
+// ("Texture/Number/numberWhite" is written as <output>/Texture/Number/numberWhite.png) and a
+// function that draws it. A real picture under assets/ with the same path takes precedence.
+//
+// To add a family of pictures (flags, kits, faces, screen art): write a function that appends
+// its entries, declare it here and call it from AllPlaceholderArt.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace placeholder_art {
+
+struct PlaceholderArt {
+    std::string path;
+    std::function<engine::Image()> draw;
+};
+
+using ArtCatalogue = std::vector<PlaceholderArt>;
+
+// Shirt numbers as an atlas of 5 columns × 6 rows, white and black.
+void AddDigitAtlases(ArtCatalogue& catalogue);
+// Pictures for the engine's own tests ("UI/Test/...", "Texture/Test/...").
+void AddTestTextures(ArtCatalogue& catalogue);
+
+ArtCatalogue AllPlaceholderArt();
+
+}  // namespace placeholder_art
