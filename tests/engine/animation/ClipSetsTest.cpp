@@ -5,8 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextAssets.h"
-#include "tests/engine/animation/TempFolder.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/engine/render/TempFolder.h"
 
 namespace engine::animation {
 namespace {
@@ -25,7 +25,7 @@ protected:
 
     AnimationComponent& MakeBody() { return *Scene::CreateObject("Player")->Add<AnimationComponent>(); }
 
-    test_clips::TempFolder folder;
+    engine::testing::TempFolder folder;
 };
 
 TEST_F(ClipSetsTest, BodiesGetTheClipsOfASetByItsPathAndShareThem) {
