@@ -5,7 +5,7 @@
 
 #include "engine/animation/ClipFile.h"
 #include "engine/core/Log.h"
-#include "tests/engine/render/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::animation {
 namespace {
@@ -79,7 +79,7 @@ class ClipFileLoadTest : public ::testing::Test {
 protected:
     std::filesystem::path Write(const std::string& name, const std::string& text) { return folder_.Write(name, text); }
 
-    engine::testing::TempFolder folder_;
+    testsupport::TempFolder folder_;
 };
 
 TEST_F(ClipFileLoadTest, LoadRegistersTheClipsOfAFileOnce) {

@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TextAssets.h"
 #include "tests/engine/core/EngineFixture.h"
-#include "tests/engine/render/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::animation {
 namespace {
@@ -25,7 +25,7 @@ protected:
 
     AnimationComponent& MakeBody() { return *Scene::CreateObject("Player")->Add<AnimationComponent>(); }
 
-    engine::testing::TempFolder folder;
+    testsupport::TempFolder folder;
 };
 
 TEST_F(ClipSetsTest, BodiesGetTheClipsOfASetByItsPathAndShareThem) {
