@@ -5,6 +5,7 @@
 
 #include "apps/football/CommandLine.h"
 #include "apps/football/HeadlessRun.h"
+#include "apps/football/SavedGame.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,9 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::OpenFile("football");
+    football::OpenSavedGame(options);
     if (!options.headless) std::puts("football: no window yet, running headless");
     std::puts(football::Describe(football::RunHeadless(options)).c_str());
+    football::CloseSavedGame();
     return 0;
 }
