@@ -1,7 +1,9 @@
 #pragma once
 // Generates the game's text configuration: invented players, the 32 country and 32 club squads
 // and the pool of players that can be acquired in club mode. Deterministic: the same program
-// always writes the same text.
+// always writes the same text. The shipped assets are its output; after a change, write them
+// again with `build/debug/tools/configure_generator/configure-generator assets/Configure` (a test
+// compares the committed files with what the generator writes).
 
 #include <string>
 #include <vector>
