@@ -5,7 +5,6 @@
 
 #include "apps/football/CommandLine.h"
 #include "apps/football/HeadlessRun.h"
-#include "apps/football/SavedGame.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -25,9 +24,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::OpenFile("football");
-    football::OpenSavedGame(options);
     if (!options.headless) std::puts("football: no window yet, running headless");
     std::puts(football::Describe(football::RunHeadless(options)).c_str());
-    football::CloseSavedGame();
     return 0;
 }
