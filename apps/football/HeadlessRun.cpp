@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreFrameCommit.h"
+#include "game/data/FirstStart.h"
+#include "game/data/ReadConfigure.h"
 
 namespace football {
 
@@ -31,6 +33,9 @@ HeadlessSummary RunHeadless(const PlayOptions& options) {
     engine::MainLoop loop(backend);
     engine::Store::Open(StoreFile(options));
     engine::StoreFrameCommit::Install();
+    // Until the loading scene exists, the launch runs the first start of an installation.
+    ReadConfigure reader;
+    FirstStart::RunIfFirstTime(reader);
     // Until the game's own scenes exist the start scene is empty.
     engine::SceneManager::Register(kStartScene, [] {});
     engine::SceneManager::LoadScene(kStartScene);
