@@ -6,6 +6,14 @@ if(FOOTBALL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build instruments every target for the fuzzer's coverage and for memory and undefined
+# behaviour errors; only the fuzz targets link the fuzzer itself (fuzz/).
+if(FOOTBALL_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsanitize=fuzzer-no-link,address,undefined>
+                      $<$<COMPILE_LANGUAGE:CXX>:-fno-sanitize-recover=undefined> -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(football_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()

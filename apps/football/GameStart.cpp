@@ -6,6 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreFrameCommit.h"
+#include "game/data/FirstStart.h"
+#include "game/data/ReadConfigure.h"
 
 namespace football {
 
@@ -22,6 +24,9 @@ std::filesystem::path StoreFile(const PlayOptions& options) {
 void StartGame(const PlayOptions& options) {
     engine::Store::Open(StoreFile(options));
     engine::StoreFrameCommit::Install();
+    // Until the loading scene exists, the launch runs the first start of an installation.
+    ReadConfigure reader;
+    FirstStart::RunIfFirstTime(reader);
     // Until the game's own scenes exist the start scene is the pitch preview.
     engine::SceneManager::Register(kStartScene, BuildPitchPreview);
     engine::SceneManager::LoadScene(kStartScene);

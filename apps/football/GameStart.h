@@ -1,6 +1,7 @@
 #pragma once
 // What every run of the game does on the loop it runs on, whichever backend drives it: opens
-// the store and commits it each frame, then loads the start scene.
+// the store and commits it each frame, runs the first start of an installation, then loads the
+// start scene.
 
 #include "apps/football/CommandLine.h"
 

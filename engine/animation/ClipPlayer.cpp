@@ -9,7 +9,40 @@
 namespace engine::animation {
 
 ClipPlayer::ClipPlayer(NodeHierarchy nodes)
-    : nodes_(std::make_unique<NodeHierarchy>(std::move(nodes))), pose_(nodes_->Count()) {}
+    : nodes_(std::make_unique<NodeHierarchy>(std::move(nodes))),
+      animatedNodes_(nodes_->Count(), false),
+      pose_(nodes_->Count()) {}
+
+void ClipPlayer::SetNodeSource(NodeSource source) {
+    nodeSource_ = std::move(source);
+    RefreshNodes();
+}
+
+void ClipPlayer::RefreshNodes() { nodesDue_ = static_cast<bool>(nodeSource_); }
+
+void ClipPlayer::EnsureNodes() {
+    if (!nodesDue_) return;
+    nodesDue_ = false;
+    BindNodes(nodeSource_());
+}
+
+void ClipPlayer::BindNodes(NodeHierarchy nodes) {
+    std::vector<Vector3> offsets(nodes.Count());
+    for (int n = 0; n < nodes.Count(); ++n)
+        if (const int old = nodes_->Find(nodes.Name(n)); old != NodeHierarchy::kNone) offsets[n] = pose_.NodeOffset(old);
+    *nodes_ = std::move(nodes);
+    pose_.SetNodeOffsets(std::move(offsets));
+    animatedNodes_.assign(nodes_->Count(), false);
+    for (const auto& state : states_) {
+        state->BindNodes();
+        NoteAnimatedNodes(*state);
+    }
+}
+
+void ClipPlayer::NoteAnimatedNodes(const ClipState& state) {
+    for (int n = 0; n < nodes_->Count(); ++n)
+        if (state.Tracks(n)) animatedNodes_[n] = true;
+}
 
 bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip) {
     std::string name = clip ? clip->name : std::string();
@@ -34,6 +67,7 @@ bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip, std::string name) {
         return false;
     }
     auto state = std::make_unique<ClipState>(std::move(clip), name, *nodes_, pose_);
+    NoteAnimatedNodes(*state);
     byName_.emplace(std::move(name), state.get());
     states_.push_back(std::move(state));
     playing_.reserve(states_.size());
@@ -56,9 +90,48 @@ const ClipState* ClipPlayer::Find(std::string_view name) const {
 }
 
 ClipState* ClipPlayer::FindOrWarn(std::string_view name) {
-    ClipState* state = Find(name);
+    return const_cast<ClipState*>(std::as_const(*this).FindOrWarn(name));
+}
+
+const ClipState* ClipPlayer::FindOrWarn(std::string_view name) const {
+    const ClipState* state = Find(name);
     if (!state) Log::Warning("animation: no clip named \"" + std::string(name) + "\"");
     return state;
+}
+
+template <class Value>
+Value ClipPlayer::Read(std::string_view clip, Value (ClipState::*get)() const) const {
+    const ClipState* state = FindOrWarn(clip);
+    return state ? (state->*get)() : Value{};
+}
+
+template <class Value>
+bool ClipPlayer::Change(std::string_view clip, void (ClipState::*set)(Value), Value value) {
+    ClipState* state = FindOrWarn(clip);
+    if (state) (state->*set)(value);
+    return state != nullptr;
+}
+
+float ClipPlayer::Speed(std::string_view clip) const { return Read(clip, &ClipState::Speed); }
+bool ClipPlayer::SetSpeed(std::string_view clip, float speed) { return Change(clip, &ClipState::SetSpeed, speed); }
+float ClipPlayer::Time(std::string_view clip) const { return Read(clip, &ClipState::Time); }
+bool ClipPlayer::SetTime(std::string_view clip, float time) { return Change(clip, &ClipState::SetTime, time); }
+float ClipPlayer::NormalizedTime(std::string_view clip) const { return Read(clip, &ClipState::NormalizedTime); }
+bool ClipPlayer::SetNormalizedTime(std::string_view clip, float fraction) {
+    return Change(clip, &ClipState::SetNormalizedTime, fraction);
+}
+float ClipPlayer::Length(std::string_view clip) const { return Read(clip, &ClipState::Length); }
+float ClipPlayer::Weight(std::string_view clip) const { return Read(clip, &ClipState::Weight); }
+bool ClipPlayer::SetWeight(std::string_view clip, float weight) { return Change(clip, &ClipState::SetWeight, weight); }
+int ClipPlayer::Layer(std::string_view clip) const { return Read(clip, &ClipState::Layer); }
+bool ClipPlayer::SetLayer(std::string_view clip, int layer) { return Change(clip, &ClipState::SetLayer, layer); }
+bool ClipPlayer::SetWrap(std::string_view clip, WrapMode wrap) { return Change(clip, &ClipState::SetWrap, wrap); }
+
+bool ClipPlayer::AddMixingNode(std::string_view clip, std::string_view node, bool includeChildren) {
+    ClipState* state = FindOrWarn(clip);
+    if (!state) return false;
+    EnsureNodes();
+    return state->AddMixingNode(node, includeChildren);
 }
 
 bool ClipPlayer::Play(std::string_view name, PlayMode mode) {
@@ -134,6 +207,7 @@ void ClipPlayer::Advance(float dt) {
 }
 
 void ClipPlayer::Sample() {
+    EnsureNodes();
     GatherPlaying();
     PoseBlender::Blend(playing_, pose_);
 }

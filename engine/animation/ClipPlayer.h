@@ -5,8 +5,10 @@
 //
 // Playing a clip does not rewind it: it continues from its current time, which is 0 unless the
 // clip was set to a time while stopped. Stopping a clip (or a once clip reaching its end)
-// rewinds it. Operations naming a clip the player lacks write a warning and do nothing.
+// rewinds it. Operations naming a clip the player lacks write a warning and do nothing; reading
+// a value of such a clip gives 0 (layer 0).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,11 +25,22 @@ namespace engine::animation {
 // Which other clips a play or cross-fade stops (or fades out).
 enum class PlayMode { StopSameLayer, StopAll };
 
+// Gives a player the nodes it animates, when it needs them.
+using NodeSource = std::function<NodeHierarchy()>;
+
 class ClipPlayer {
 public:
     explicit ClipPlayer(NodeHierarchy nodes = {});
 
+    // Takes the nodes from `source` from now on. The source is asked when the nodes are next
+    // needed (sampling, mixing a clip) and again after each RefreshNodes, so that nodes can be
+    // found once whatever holds them is complete. Clips keep their playback state: their tracks
+    // and mixing nodes are bound again by node name, and a node that stays keeps its offset.
+    void SetNodeSource(NodeSource source);
+    void RefreshNodes();
     const NodeHierarchy& Nodes() const { return *nodes_; }
+    // Whether any clip of the player has a track for the node.
+    bool AnimatesNode(int node) const { return animatedNodes_[node]; }
 
     // Adds a clip under its own name or under `name`; a null clip, a clip with a problem or a
     // name already taken is refused with a warning.
@@ -41,6 +54,24 @@ public:
     // player has no clip of that name.
     ClipState* Find(std::string_view name);
     const ClipState* Find(std::string_view name) const;
+
+    // A clip's playback values by name (see ClipState); a setter returns false for a missing clip.
+    float Speed(std::string_view clip) const;
+    bool SetSpeed(std::string_view clip, float speed);
+    float Time(std::string_view clip) const;
+    bool SetTime(std::string_view clip, float time);
+    float NormalizedTime(std::string_view clip) const;
+    bool SetNormalizedTime(std::string_view clip, float fraction);
+    float Length(std::string_view clip) const;
+    float Weight(std::string_view clip) const;
+    bool SetWeight(std::string_view clip, float weight);
+    int Layer(std::string_view clip) const;
+    bool SetLayer(std::string_view clip, int layer);
+    bool SetWrap(std::string_view clip, WrapMode wrap);
+    // Restricts the clip to `node` and, with `includeChildren`, every node below it; further
+    // calls add more nodes. A clip without mixing nodes covers every node. An unknown node is
+    // refused with a warning.
+    bool AddMixingNode(std::string_view clip, std::string_view node, bool includeChildren = true);
 
     // Plays the clip at full weight at once, stopping the others of its layer (or all).
     bool Play(std::string_view name, PlayMode mode = PlayMode::StopSameLayer);
@@ -70,11 +101,23 @@ public:
 
 private:
     ClipState* FindOrWarn(std::string_view name);
+    const ClipState* FindOrWarn(std::string_view name) const;
+    template <class Value>
+    Value Read(std::string_view clip, Value (ClipState::*get)() const) const;
+    template <class Value>
+    bool Change(std::string_view clip, void (ClipState::*set)(Value), Value value);
     // Stops (fadeLength <= 0) or fades out the clips `mode` says give way to `chosen`.
     void SettleOthers(const ClipState& chosen, PlayMode mode, float fadeLength);
     void GatherPlaying();
+    // Asks the node source for the nodes when they are due.
+    void EnsureNodes();
+    void BindNodes(NodeHierarchy nodes);
+    void NoteAnimatedNodes(const ClipState& state);
 
     std::unique_ptr<NodeHierarchy> nodes_;  // on the heap so clip states keep a stable reference
+    NodeSource nodeSource_;
+    bool nodesDue_ = false;
+    std::vector<bool> animatedNodes_;
     Pose pose_;
     std::vector<std::unique_ptr<ClipState>> states_;  // in the order added
     std::map<std::string, ClipState*, std::less<>> byName_;

@@ -12,12 +12,8 @@ ClipState::ClipState(std::shared_ptr<const Clip> clip, std::string name, const N
     : clip_(std::move(clip)),
       name_(std::move(name)),
       nodes_(nodes),
-      trackOfNode_(nodes.Count(), -1),
-      coveredNodes_(nodes.Count(), false),
       wrap_(clip_->wrap) {
-    for (int t = 0; t < static_cast<int>(clip_->nodeTracks.size()); ++t)
-        if (const int node = nodes.Find(clip_->nodeTracks[t].target); node != NodeHierarchy::kNone)
-            trackOfNode_[node] = t;
+    BindNodes();
     for (int t = 0; t < static_cast<int>(clip_->propertyTracks.size()); ++t) {
         const int slot = pose.AddPropertySlot(clip_->propertyTracks[t].target);
         if (slot >= static_cast<int>(trackOfSlot_.size())) trackOfSlot_.resize(slot + 1, -1);
@@ -31,14 +27,29 @@ void ClipState::SetWeight(float weight) {
 }
 
 bool ClipState::AddMixingNode(std::string_view node, bool includeChildren) {
-    const int mixing = nodes_.Find(node);
-    if (mixing == NodeHierarchy::kNone) {
-        Log::Warning("animation: clip \"" + name_ + "\" cannot be mixed over unknown node \"" + std::string(node) + "\"");
+    MixingNode mixing{std::string(node), includeChildren};
+    if (!Cover(mixing)) return false;
+    mixingNodes_.push_back(std::move(mixing));
+    return true;
+}
+
+void ClipState::BindNodes() {
+    trackOfNode_.assign(nodes_.Count(), -1);
+    for (int t = 0; t < static_cast<int>(clip_->nodeTracks.size()); ++t)
+        if (const int node = nodes_.Find(clip_->nodeTracks[t].target); node != NodeHierarchy::kNone)
+            trackOfNode_[node] = t;
+    coveredNodes_.assign(nodes_.Count(), false);
+    for (const MixingNode& mixing : mixingNodes_) Cover(mixing);
+}
+
+bool ClipState::Cover(const MixingNode& mixing) {
+    const int top = nodes_.Find(mixing.node);
+    if (top == NodeHierarchy::kNone) {
+        Log::Warning("animation: clip \"" + name_ + "\" cannot be mixed over unknown node \"" + mixing.node + "\"");
         return false;
     }
     for (int n = 0; n < nodes_.Count(); ++n)
-        if (n == mixing || (includeChildren && nodes_.IsSameOrBelow(n, mixing))) coveredNodes_[n] = true;
-    mixed_ = true;
+        if (n == top || (mixing.includeChildren && nodes_.IsSameOrBelow(n, top))) coveredNodes_[n] = true;
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The playback state of one clip in one clip player: time, speed, weight, layer, wrap mode and
-// the nodes it is mixed over. Starting, stopping and fading are the player's (ClipPlayer), so
-// that playing a clip always settles the other clips of its layer.
+// the nodes it is mixed over. Starting, stopping, fading and mixing are the player's
+// (ClipPlayer), so that playing a clip always settles the other clips of its layer and mixing
+// nodes are looked up among the player's current nodes.
 
 #include <memory>
 #include <string>
@@ -49,13 +50,10 @@ public:
 
     bool IsPlaying() const { return playing_; }
 
-    // Restricts the clip to `node` and, with `includeChildren`, every node below it; further
-    // calls add more nodes. A clip without mixing nodes covers every node. An unknown node is
-    // refused with a warning.
-    bool AddMixingNode(std::string_view node, bool includeChildren = true);
-
     // Sampling at the current time, for blending.
-    bool Covers(int node) const { return !mixed_ || coveredNodes_[node]; }
+    bool Covers(int node) const { return mixingNodes_.empty() || coveredNodes_[node]; }
+    // Whether the clip has a track for the node.
+    bool Tracks(int node) const { return trackOfNode_[node] >= 0; }
     // The node's offset from its rest place; a node without a track in this clip stays at rest.
     Vector3 NodeOffsetAt(int node) const;
     bool AnimatesProperty(int slot) const;
@@ -63,6 +61,21 @@ public:
 
 private:
     friend class ClipPlayer;
+
+    // A node the clip is mixed over, kept by name so that it survives a change of the nodes.
+    struct MixingNode {
+        std::string node;
+        bool includeChildren;
+    };
+
+    // Restricts the clip to `node` and, with `includeChildren`, every node below it; further
+    // calls add more nodes. A clip without mixing nodes covers every node. An unknown node is
+    // refused with a warning.
+    bool AddMixingNode(std::string_view node, bool includeChildren);
+    // Binds the node tracks and mixing nodes to the player's nodes by name, after they changed.
+    // A mixing node that is gone is warned about and covers nothing.
+    void BindNodes();
+    bool Cover(const MixingNode& mixing);
 
     void Start();
     void FadeIn(float duration);
@@ -78,8 +91,8 @@ private:
     const NodeHierarchy& nodes_;
     std::vector<int> trackOfNode_;  // per node: index into the clip's node tracks, or -1
     std::vector<int> trackOfSlot_;  // per property slot known when bound: property track, or -1
-    std::vector<bool> coveredNodes_;
-    bool mixed_ = false;
+    std::vector<MixingNode> mixingNodes_;
+    std::vector<bool> coveredNodes_;  // per node, from the mixing nodes
 
     float time_ = 0.0f;
     float speed_ = 1.0f;

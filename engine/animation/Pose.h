@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/PropertyValue.h"
@@ -21,6 +22,8 @@ public:
     int NodeCount() const { return static_cast<int>(nodeOffsets_.size()); }
     const Vector3& NodeOffset(int node) const { return nodeOffsets_[node]; }
     void SetNodeOffset(int node, const Vector3& offset) { nodeOffsets_[node] = offset; }
+    // Replaces the nodes, one offset each, after the player's nodes changed.
+    void SetNodeOffsets(std::vector<Vector3> offsets) { nodeOffsets_ = std::move(offsets); }
 
     // One slot per property name that any clip of the player animates.
     int PropertyCount() const { return static_cast<int>(properties_.size()); }

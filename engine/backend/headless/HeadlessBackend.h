@@ -2,11 +2,14 @@
 // The backend for tests, simulation and CI: no window and no sound device, and virtual time that
 // advances by a fixed frame length every frame, so runs are as fast as the machine allows and
 // reproducible. It never asks the loop to stop; the loop runs a given number of frames or until
-// the application quits.
+// the application quits. While it lives, the application's input comes from its input script,
+// and its sound goes to a mixer that plays nothing and records every event.
 
 #include <cstdint>
 
+#include "engine/audio/RecordingAudioMixer.h"
 #include "engine/core/Backend.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 
@@ -16,6 +19,9 @@ public:
 
     // A frame length that is not positive and finite is refused with a warning for the default.
     explicit HeadlessBackend(float frameLength = kDefaultFrameLength);
+    ~HeadlessBackend() override;
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     // Makes a run reproducible: seeds the platform generator and replaces the wall clock with a
     // counting tick source that starts from the seed.
@@ -23,6 +29,9 @@ public:
 
     float FrameLength() const { return frameLength_; }
     int FramesPresented() const { return framesPresented_; }
+    // Frames queued here are read one at a time at the start of each frame.
+    InputScript& ScriptedInput() { return scriptedInput_; }
+    RecordingAudioMixer& RecordedAudio() { return recordedAudio_; }
 
     std::optional<float> BeginFrame() override { return frameLength_; }
     void Present() override { ++framesPresented_; }
@@ -30,6 +39,8 @@ public:
 private:
     float frameLength_;
     int framesPresented_ = 0;
+    InputScript scriptedInput_;
+    RecordingAudioMixer recordedAudio_;
 };
 
 }  // namespace engine

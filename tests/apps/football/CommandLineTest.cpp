@@ -3,7 +3,7 @@
 #include "apps/football/CommandLine.h"
 #include "apps/football/HeadlessRun.h"
 #include "engine/core/Clock.h"
-#include "tests/engine/render/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace football {
 namespace {
@@ -31,7 +31,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
 }
 
 TEST(CommandLineTest, ReadsTheWindowFlags) {
-    const engine::testing::TempFolder folder;
+    const testsupport::TempFolder folder;
     const std::string shot = (folder.Path() / "shot.PNG").string();
     const ParsedCommandLine parsed = ParseCommandLine({"--width", "800", "--height", "480", "--tv", "--screenshot", shot,
                                                        "--frames", "30", "--controller-mappings", "pads.txt"});
@@ -48,7 +48,7 @@ TEST(CommandLineTest, ReadsTheWindowFlags) {
 // A screenshot goes only where a PNG file can be written without making folders or writing over
 // something that is not a plain file, and only from frames that are drawn.
 TEST(CommandLineTest, RefusesScreenshotsThatCannotBeTaken) {
-    const engine::testing::TempFolder folder;
+    const testsupport::TempFolder folder;
     const std::string inFolder = (folder.Path() / "shot.png").string();
     std::filesystem::create_directory(folder.Path() / "taken.png");
     const std::vector<std::vector<std::string>> cases = {
@@ -91,7 +91,7 @@ TEST(CommandLineTest, RefusesWhatItCannotRead) {
 }
 
 TEST(HeadlessRunTest, RunsTheFramesItIsAskedFor) {
-    const engine::testing::TempFolder dataFolder;
+    const testsupport::TempFolder dataFolder;
     PlayOptions options;
     options.dataDir = dataFolder.Path().string();
     options.frames = 100;

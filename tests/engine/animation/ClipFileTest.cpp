@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/animation/ClipFile.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::animation {
 namespace {
@@ -77,21 +77,9 @@ TEST(ClipFileTest, MalformedTextIsReportedAndSkippedWhole) {
 
 class ClipFileLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("football-clips-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path Write(const std::string& name, const std::string& text) { return folder_.Write(name, text); }
 
-    std::filesystem::path Write(const std::string& name, const std::string& text) {
-        const std::filesystem::path file = folder_ / name;
-        std::ofstream(file) << text;
-        return file;
-    }
-
-    std::filesystem::path folder_;
+    testsupport::TempFolder folder_;
 };
 
 TEST_F(ClipFileLoadTest, LoadRegistersTheClipsOfAFileOnce) {
@@ -111,7 +99,7 @@ TEST_F(ClipFileLoadTest, LoadRegistersTheClipsOfAFileOnce) {
 TEST_F(ClipFileLoadTest, UnreadableOrMalformedFileLeavesTheLibraryAlone) {
     ClipLibrary library;
     LogCapture log;
-    EXPECT_TRUE(ClipFile::Load(folder_ / "Missing.json", library).empty());
+    EXPECT_TRUE(ClipFile::Load(folder_.Path() / "Missing.json", library).empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read"));
     EXPECT_TRUE(ClipFile::Load(Write("Broken.json", R"({"clips": [{"name": "ok", "length": 1}, {"name": ""}]})"),
                                library)

@@ -112,21 +112,21 @@ TEST(ClipPlayerTest, WrapModeDecidesWhatHappensAtTheEnd) {
 TEST(ClipPlayerTest, SpeedScalesTheClipsTime) {
     ClipPlayer player(Body());
     player.AddClip(Ramp("run", 2.0f, WrapMode::Loop, {"RightFoot"}, {0, 0, 0}, {2, 0, 0}));
-    ClipState& run = *player.Find("run");
-    run.SetSpeed(2.0f);
+    player.SetSpeed("run", 2.0f);
     player.Play("run");
     player.Advance(0.25f);
-    EXPECT_NEAR(run.Time(), 0.5f, kTolerance);
-    EXPECT_NEAR(run.NormalizedTime(), 0.25f, kTolerance);
+    EXPECT_NEAR(player.Time("run"), 0.5f, kTolerance);
+    EXPECT_NEAR(player.NormalizedTime("run"), 0.25f, kTolerance);
     EXPECT_NEAR(player.NodeOffset("RightFoot").x, 0.5f, kTolerance);
 
-    run.SetSpeed(-1.0f);
+    player.SetSpeed("run", -1.0f);
     player.Advance(1.0f);  // backwards through the start into the end of the loop
-    EXPECT_NEAR(run.Time(), 1.5f, kTolerance);
+    EXPECT_NEAR(player.Time("run"), 1.5f, kTolerance);
 
-    run.SetNormalizedTime(0.5f);
-    EXPECT_NEAR(run.Time(), 1.0f, kTolerance);
-    EXPECT_EQ(run.Length(), 2.0f);
+    player.SetNormalizedTime("run", 0.5f);
+    EXPECT_NEAR(player.Time("run"), 1.0f, kTolerance);
+    EXPECT_EQ(player.Length("run"), 2.0f);
+    EXPECT_EQ(player.Speed("run"), -1.0f);
 }
 
 TEST(ClipPlayerTest, PlayContinuesFromTheSetTimeAndStopRewinds) {
@@ -159,7 +159,7 @@ TEST(ClipPlayerTest, CopiedClipIsIndependentOfItsOriginal) {
     copy.SetWrap(WrapMode::Loop);
     copy.SetLayer(1);
     copy.SetSpeed(2.0f);
-    copy.AddMixingNode("Head", false);
+    player.AddMixingNode("LookRightBackHead", "Head", false);
     copy.SetTime(0.3f);
 
     const ClipState& original = *player.Find("LookRightBack");
@@ -206,8 +206,13 @@ TEST(ClipPlayerTest, UnknownOrRefusedClipsWarnAndChangeNothing) {
     EXPECT_FALSE(player.AddClipCopy("nope", "copy"));
     EXPECT_FALSE(player.AddClip(Hold("idle", {"Head"}, {})));
     EXPECT_FALSE(player.AddClip(std::make_shared<const Clip>(Clip{"broken", -1.0f, WrapMode::Once, {}, {}})));
-    EXPECT_FALSE(player.Find("idle")->AddMixingNode("Tail"));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 7);
+    EXPECT_FALSE(player.AddMixingNode("idle", "Tail"));
+    EXPECT_FALSE(player.AddMixingNode("nope", "Head"));
+    EXPECT_FALSE(player.SetSpeed("nope", 2.0f));
+    EXPECT_FALSE(player.SetLayer("nope", 1));
+    EXPECT_EQ(player.Length("nope"), 0.0f);
+    EXPECT_EQ(player.Time("nope"), 0.0f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 12);
     EXPECT_TRUE(player.IsPlaying("idle"));
     EXPECT_FALSE(player.HasClip("copy"));
     EXPECT_FALSE(player.HasClip("broken"));
@@ -222,6 +227,48 @@ TEST(ClipPlayerTest, PlayDefaultPlaysTheFirstClipAdded) {
     player.AddClip(Hold("UI_TextureDisappear", {}, {}));
     EXPECT_TRUE(player.PlayDefault());
     EXPECT_TRUE(player.IsPlaying("UI_TextureAppear"));
+}
+
+TEST(ClipPlayerTest, NodesFromASourceAreFoundWhenNeededAndRefoundByName) {
+    NodeHierarchy current = Body();
+    int asked = 0;
+    ClipPlayer player;
+    player.SetNodeSource([&] {
+        ++asked;
+        return current;
+    });
+    player.AddClip(Hold("run", kAllNodes, {0, 0, 1}));
+    player.AddClip(Hold("LookLeftFront", {"Head"}, {1, 0, 0}));
+    player.SetLayer("LookLeftFront", 1);
+    player.Play("run");
+    player.Play("LookLeftFront");
+    EXPECT_EQ(asked, 0);
+
+    ASSERT_TRUE(player.AddMixingNode("LookLeftFront", "Head"));
+    player.Advance(0.1f);
+    EXPECT_EQ(asked, 1);
+    ExpectNear(player.NodeOffset("Head"), {1, 0, 0});
+    ExpectNear(player.NodeOffset("RightHand"), {0, 0, 1});
+
+    // The same nodes in another order, with one more in front: tracks, mixing and the frozen
+    // pose all follow the names.
+    player.FreezeAt("run", 0.5f);
+    current = NodeHierarchy();
+    const int tail = current.Add("Tail");
+    const int head = current.Add("Head", tail);
+    current.Add("RightHand", tail);
+    player.RefreshNodes();
+    player.Sample();
+    EXPECT_EQ(asked, 2);
+    ExpectNear(player.NodeOffset("RightHand"), {0, 0, 1});
+    EXPECT_FALSE(player.AnimatesNode(tail));
+    EXPECT_TRUE(player.AnimatesNode(head));
+
+    player.Play("run");
+    player.Play("LookLeftFront");
+    player.Advance(0.1f);
+    ExpectNear(player.NodeOffset("Head"), {1, 0, 0});
+    ExpectNear(player.NodeOffset("RightHand"), {0, 0, 1});
 }
 
 }  // namespace

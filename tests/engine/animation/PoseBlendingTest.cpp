@@ -53,7 +53,7 @@ TEST(PoseBlendingTest, MixingNodeLimitsALayerOneClipToThoseNodes) {
         player.AddClip(Hold("LookLeftBack", kAllNodes, look));
         ClipState& lookState = *player.Find("LookLeftBack");
         lookState.SetLayer(1);
-        if (c.mixingNode) lookState.AddMixingNode(c.mixingNode, c.includeChildren);
+        if (c.mixingNode) player.AddMixingNode("LookLeftBack", c.mixingNode, c.includeChildren);
         player.Play("run");
         player.Play("LookLeftBack");
         player.Advance(0.1f);
@@ -83,7 +83,7 @@ TEST(PoseBlendingTest, UntrackedNodeReturnsToRestAndUncoveredNodeKeepsItsPose) {
     player.AddClip(Hold("idle", {"Head"}, {0, 0.1f, 0}));
     player.AddClip(Hold("LookLeftFront", {"Head"}, {1, 0, 0}));
     player.Find("LookLeftFront")->SetLayer(1);
-    player.Find("LookLeftFront")->AddMixingNode("Head");
+    player.AddMixingNode("LookLeftFront", "Head");
 
     // The idle has no hand track: while it fades in, the hand goes back to its rest place.
     player.Play("GK_HungBallIdle");

@@ -4,14 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PngCodec.h"
-#include "tests/engine/render/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 class MaterialRegistryTest : public ::testing::Test {
 protected:
-    testing::TempFolder assets;
+    testsupport::TempFolder assets;
     TextureRegistry textures{ResourceFolders({assets.Path()})};
     MaterialRegistry materials{ResourceFolders({assets.Path()}), textures};
     LogCapture log;

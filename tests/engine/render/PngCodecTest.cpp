@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "tests/engine/render/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -63,7 +63,7 @@ TEST(PngCodec, EncodingAPictureWithoutPixelsGivesNothing) {
 }
 
 TEST(PngCodec, WriteFileCreatesFoldersAndLeavesUnchangedFilesAlone) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const std::filesystem::path file = folder.Path() / "a" / "b" / "pic.png";
     std::string error;
     ASSERT_TRUE(PngCodec::WriteFile(file, SmallPicture(), error)) << error;

@@ -9,7 +9,7 @@
 #include "engine/render/TemplateFields.h"
 #include "engine/render/TextLabel.h"
 #include "tests/engine/render/RenderTest.h"
-#include "tests/engine/render/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(TemplateFilesTest, AButtonOfATemplateIsHitInsideAndOnItsEdgeAt1280By720) 
 }
 
 TEST_F(TemplateFilesTest, MissingOrMalformedFilesGiveNoInstance) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     folder.Write("UIPrefab/Cut.json", R"({"children": [)");
     folder.Write("UIPrefab/List.json", "[]");
     const int resolver = TemplateFiles::Install(ResourceFolders({folder.Path()}), textures, materials);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PngCodec.h"
-#include "tests/engine/render/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -12,14 +12,14 @@ namespace {
 class TextureRegistryTest : public ::testing::Test {
 protected:
     // Two roots as in the game: the first one stands for assets/, the second for generated art.
-    void WritePicture(const testing::TempFolder& root, const std::string& path, int width) {
+    void WritePicture(const testsupport::TempFolder& root, const std::string& path, int width) {
         std::string error;
         ASSERT_TRUE(PngCodec::WriteFile(root.Path() / (path + ".png"), Image(width, 1, {1, 2, 3, 4}), error));
     }
     TextureRegistry MakeRegistry() { return TextureRegistry(ResourceFolders({assets.Path(), generated.Path()})); }
 
-    testing::TempFolder assets;
-    testing::TempFolder generated;
+    testsupport::TempFolder assets;
+    testsupport::TempFolder generated;
     LogCapture log;
 };
 

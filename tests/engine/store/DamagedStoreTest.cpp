@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/DamagedStoreFile.h"
 #include "engine/store/KeyValueStore.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <sqlite3.h>
 
@@ -49,7 +49,7 @@ protected:
     void SetUp() override { Clock::SetSource(std::make_unique<CountingTickSource>(0)); }
     void TearDown() override { Clock::SetSource(nullptr); }
 
-    TempFolder folder;
+    testsupport::TempFolder folder;
     const std::filesystem::path file = folder / "game.db";
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <sqlite3.h>
 
@@ -18,7 +18,7 @@ using engine::LogLevel;
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
-    TempFolder folder;
+    testsupport::TempFolder folder;
     const std::filesystem::path file = folder / "saves" / "game.db";
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <sqlite3.h>
 #include <signal.h>
@@ -132,7 +132,7 @@ TEST_P(StoreCrashTest, AWriterKilledMidBurstLeavesAWholeCommittedStateThatPasses
     // every stage of commits, saves and their checkpoints, after the first save.
     for (int n = 50; n < 150; n += 3) {
         SCOPED_TRACE("killed before write " + std::to_string(n));
-        TempFolder folder;
+        testsupport::TempFolder folder;
         const std::filesystem::path file = folder / "game.db";
         const int lastSaved = LastSaveOfAWriterKilledAtWrite(file, commitEveryFrame, n);
         ASSERT_GE(lastSaved, kSaveEvery);

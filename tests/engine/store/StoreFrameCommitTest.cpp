@@ -4,7 +4,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreFrameCommit.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ int CommittedInt(const std::filesystem::path& file, const char* key) {
 }
 
 TEST(StoreFrameCommitTest, AFramesWritesAreCommittedWhenItEndsAndTheStoreClosesAtQuit) {
-    TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder / "game.db";
     Store::Open(file);
     engine::StoreFrameCommit::Install();

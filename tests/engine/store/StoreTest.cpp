@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/Store.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 #include <optional>
@@ -49,7 +49,7 @@ TEST(StoreTest, DefaultPathIsInTheUsersDataFolder) {
 }
 
 TEST(StoreTest, CurrentIsTheOpenedOrUsedStoreAndMemoryBeforeEither) {
-    TempFolder folder;
+    testsupport::TempFolder folder;
     EXPECT_TRUE(Store::Current().File().empty());
     EXPECT_EQ(Store::Current().GetInt("My_Sum_Coins_Name", 400), 400);
 

@@ -6,7 +6,7 @@
 
 #include "engine/backend/sdl/ScreenshotFile.h"
 #include "engine/render/PngCodec.h"
-#include "tests/engine/render/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -20,7 +20,7 @@ std::string Contents(const fs::path& file) {
 }
 
 TEST(ScreenshotFileTest, WritesThePictureAndNothingElse) {
-    const testing::TempFolder folder;
+    const testsupport::TempFolder folder;
     const Image picture(3, 2, {10, 20, 30, 255});
     std::string error;
     ASSERT_TRUE(ScreenshotFile::Write(folder.Path() / "shot.png", picture, error)) << error;
@@ -31,7 +31,7 @@ TEST(ScreenshotFileTest, WritesThePictureAndNothingElse) {
 }
 
 TEST(ScreenshotFileTest, ReplacesALinkOfThatNameInsteadOfWritingThroughIt) {
-    const testing::TempFolder folder;
+    const testsupport::TempFolder folder;
     const fs::path elsewhere = folder.Write("notes.txt", "keep me");
     fs::create_symlink(elsewhere, folder.Path() / "shot.png");
     std::string error;
@@ -41,7 +41,7 @@ TEST(ScreenshotFileTest, ReplacesALinkOfThatNameInsteadOfWritingThroughIt) {
 }
 
 TEST(ScreenshotFileTest, AFailedWriteLeavesNoFileBehind) {
-    const testing::TempFolder folder;
+    const testsupport::TempFolder folder;
     std::string error;
     EXPECT_FALSE(ScreenshotFile::Write(folder.Path() / "shot.png", Image(), error));
     EXPECT_FALSE(error.empty());

@@ -1,0 +1,69 @@
+#include "engine/animation/AnimationComponent.h"
+
+#include <algorithm>
+
+#include "engine/animation/ClipSets.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+
+namespace engine::animation {
+
+AnimationComponent::AnimationComponent() {
+    player_.SetNodeSource([this] { return FindNodes(); });
+}
+
+int AnimationComponent::AddClipSet(std::string_view path) {
+    const auto& clips = ClipSets::Get(path);
+    return static_cast<int>(std::count_if(clips.begin(), clips.end(), [this](const auto& clip) {
+        return player_.AddClip(clip);
+    }));
+}
+
+void AnimationComponent::OnFrame() {
+    player_.Advance(Time::Delta());
+    PlaceNodes(false);
+}
+
+NodeHierarchy AnimationComponent::FindNodes() {
+    // The nodes moved so far go back to rest, so that their rest places read the same again.
+    PlaceNodes(true);
+    NodeHierarchy nodes;
+    restPositions_.clear();
+    AddNodesBelow(Owner(), NodeHierarchy::kNone, nodes);
+    placed_.assign(nodes.Count(), false);
+    return nodes;
+}
+
+void AnimationComponent::AddNodesBelow(const Object& parent, int parentNode, NodeHierarchy& nodes) {
+    for (size_t i = 0; i < parent.ChildCount(); ++i) {
+        const Object& child = *parent.Child(i);
+        // A name already taken is refused with a warning; what hangs below it hangs below its parent.
+        const int node = nodes.Add(child.Name(), parentNode);
+        if (node != NodeHierarchy::kNone) restPositions_.push_back(child.GetTransform().LocalPosition());
+        AddNodesBelow(child, node == NodeHierarchy::kNone ? parentNode : node, nodes);
+    }
+}
+
+void AnimationComponent::PlaceNodes(bool atRest) {
+    std::fill(placed_.begin(), placed_.end(), false);
+    PlaceNodesBelow(Owner(), atRest);
+}
+
+void AnimationComponent::PlaceNodesBelow(const Object& parent, bool atRest) {
+    // The nodes are looked up by name among the live descendants every time, so a node object
+    // destroyed or moved elsewhere is simply no longer placed. The first of a name is its node,
+    // as when the nodes were found.
+    const NodeHierarchy& nodes = player_.Nodes();
+    for (size_t i = 0; i < parent.ChildCount(); ++i) {
+        Object& child = *parent.Child(i);
+        const int node = nodes.Find(child.Name());
+        if (node != NodeHierarchy::kNone && !placed_[node] && player_.AnimatesNode(node)) {
+            placed_[node] = true;
+            const Vector3 offset = atRest ? Vector3::zero() : player_.CurrentPose().NodeOffset(node);
+            child.GetTransform().SetLocalPosition(restPositions_[node] + offset);
+        }
+        PlaceNodesBelow(child, atRest);
+    }
+}
+
+}  // namespace engine::animation

@@ -1,0 +1,58 @@
+#pragma once
+// Plays animation clips on its object. It owns a clip player whose nodes are the object's
+// descendants, by name and in their parent-child order; each frame it advances the player on
+// the frame's scaled time (so nothing moves at time scale 0) and puts every node that a clip
+// animates at its rest place plus the sampled offset. A node's world position therefore follows
+// the clips wherever the object is moved or turned: the object's transform is applied to
+// rest + offset as to any child. Screen elements read the sampled properties (tint, alpha,
+// inset) from Clips().CurrentPose().
+//
+// The nodes are found when first needed: at the first frame, or at a call that needs them
+// (a mixing node, a freeze) if that comes first. They are found again after the component's
+// created callback and after RebindNodes, so a template builder may add the component and its
+// clips before it builds the nodes. A node's rest place is its local position when it was found;
+// while a clip animates a node, the node's local position belongs to the animation.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
+
+namespace engine::animation {
+
+class AnimationComponent : public Component {
+public:
+    AnimationComponent();
+
+    // Everything the game does with the clips: play, cross-fade, stop, speed, time, layers,
+    // mixing nodes, copies, freezing.
+    ClipPlayer& Clips() { return player_; }
+    const ClipPlayer& Clips() const { return player_; }
+
+    // Adds every clip of the set at a resource path (see ClipSets), in the order of its file;
+    // returns how many were added.
+    int AddClipSet(std::string_view path);
+
+    // Finds the nodes again when they are next needed, after descendants were added, removed or
+    // renamed. The nodes found before go back to their rest places first.
+    void RebindNodes() { player_.RefreshNodes(); }
+
+protected:
+    void OnCreated() override { RebindNodes(); }
+    void OnFrame() override;
+
+private:
+    NodeHierarchy FindNodes();
+    void AddNodesBelow(const Object& parent, int parentNode, NodeHierarchy& nodes);
+    // Puts the animated nodes at rest + sampled offset, or only at rest.
+    void PlaceNodes(bool atRest);
+    void PlaceNodesBelow(const Object& parent, bool atRest);
+
+    ClipPlayer player_;
+    std::vector<Vector3> restPositions_;  // per node
+    std::vector<bool> placed_;            // per node, scratch for PlaceNodes
+};
+
+}  // namespace engine::animation

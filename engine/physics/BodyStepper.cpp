@@ -1,0 +1,139 @@
+#include "engine/physics/BodyStepper.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/physics/ContactResponse.h"
+#include "engine/physics/Sweep.h"
+
+namespace engine::physics {
+
+namespace {
+
+// A surface this close (metres) counts as touched; it is wider than the sweep's stopping gap so
+// that a body a sweep has brought to a surface is found touching it in the next pass.
+constexpr float kTouchGap = 2.0f * kSweepStopGap;
+// Normal speeds below this (m/s) are taken as gliding along a touched surface.
+constexpr float kGlideSpeed = 1e-3f;
+// Passes per body and step: a body wedged between surfaces stops for the rest of the step.
+constexpr int kMaxPasses = 16;
+// Rounds of pushing a body out of the colliders it is found inside; one is enough unless it is
+// wedged between them.
+constexpr int kSeparationRounds = 4;
+
+void MoveAlong(SphereBody& body, const Trajectory& path, float time) {
+    body.SetPosition(path.PositionAt(time));
+    body.SetVelocity(path.VelocityAt(time));
+    if (body.RotationFrozen()) return;
+    const Vector3& spin = body.AngularVelocity();
+    const float angle = spin.Magnitude() * time;
+    if (angle > 0.0f) body.SetRotation(Quaternion::AngleAxis(angle * Mathf::Rad2Deg, spin) * body.Rotation());
+}
+
+}  // namespace
+
+BodyStepper::BodyStepper(const std::vector<ColliderEntry>& colliders, const WorldSettings& settings,
+                         float stepLength, ContactTracker& contacts)
+    : colliders_(colliders), settings_(settings), stepLength_(stepLength), contacts_(contacts) {}
+
+Vector3 BodyStepper::Acceleration(const SphereBody& body) const {
+    const Vector3 gravity = body.UsesGravity() ? settings_.gravity : Vector3::zero();
+    const Vector3 total = gravity + body.Force() / body.Mass();
+    if (total.IsFinite()) return total;
+    Log::Warning("physics: a body's force gives no finite acceleration; the force is dropped");
+    return gravity;
+}
+
+void BodyStepper::Advance(BodyId id, SphereBody& body) {
+    // Kinematic colliders first, so that a body squeezed between one and a static collider (a
+    // player's foot against a post or the ground) gives way to the static one last and never
+    // ends up inside the ground or the frame.
+    candidates_.clear();
+    for (const bool kinematic : {true, false}) {
+        for (const ColliderEntry& entry : colliders_) {
+            const Collider& collider = *entry.collider;
+            const bool takesPart = collider.IsEnabled() && body.Filter().Accepts(collider.Filter());
+            if (takesPart && collider.IsKinematic() == kinematic) {
+                candidates_.push_back({&entry, false});
+            }
+        }
+    }
+    const Vector3 pushed = Acceleration(body);
+    float elapsed = 0.0f;
+    for (int pass = 0; pass < kMaxPasses && elapsed < stepLength_; ++pass) {
+        const float remaining = stepLength_ - elapsed;
+        Vector3 acceleration = pushed;
+        float horizon = remaining;
+        Separate(body, elapsed);
+        for (Candidate& candidate : candidates_) {
+            candidate.touching = SettleTouch(id, body, *candidate.entry, elapsed, acceleration, horizon);
+        }
+
+        const Trajectory path{body.Position(), body.Velocity(), acceleration};
+        float advance = horizon;
+        const ColliderEntry* hit = nullptr;
+        for (const Candidate& candidate : candidates_) {
+            if (candidate.touching) continue;
+            const SweepResult sweep = Sweep(path, body.Radius(), *candidate.entry->collider, elapsed, advance);
+            if (sweep.time < advance || (sweep.hit && hit == nullptr && sweep.time == advance)) {
+                advance = sweep.time;
+                hit = sweep.hit ? candidate.entry : nullptr;
+            }
+        }
+        MoveAlong(body, path, advance);
+        elapsed = advance == remaining ? stepLength_ : elapsed + advance;
+        if (hit == nullptr) continue;
+        const Collider& collider = *hit->collider;
+        const SurfacePoint surface = collider.NearestSurfacePoint(body.Position(), collider.PositionAt(elapsed));
+        // Onto the surface, closing the sweep's stopping gap.
+        body.SetPosition(body.Position() - surface.normal * (surface.distance - body.Radius()));
+        Strike(id, body, *hit, surface);
+    }
+}
+
+void BodyStepper::Separate(SphereBody& body, float elapsed) {
+    for (int round = 0; round < kSeparationRounds; ++round) {
+        bool pushed = false;
+        for (const Candidate& candidate : candidates_) {
+            const Collider& collider = *candidate.entry->collider;
+            const SurfacePoint surface = collider.NearestSurfacePoint(body.Position(), collider.PositionAt(elapsed));
+            const float gap = surface.distance - body.Radius();
+            if (gap >= 0.0f) continue;
+            body.SetPosition(body.Position() - surface.normal * gap);
+            pushed = true;
+        }
+        if (!pushed) return;
+    }
+}
+
+bool BodyStepper::SettleTouch(BodyId id, SphereBody& body, const ColliderEntry& entry, float elapsed,
+                              Vector3& acceleration, float& horizon) {
+    const Collider& collider = *entry.collider;
+    const SurfacePoint surface = collider.NearestSurfacePoint(body.Position(), collider.PositionAt(elapsed));
+    const float gap = surface.distance - body.Radius();
+    if (gap > kTouchGap) return false;
+    Strike(id, body, entry, surface);
+
+    const Vector3& normal = surface.normal;
+    const float normalSpeed = Vector3::Dot(body.Velocity() - collider.Velocity(), normal);
+    const float normalAcceleration = Vector3::Dot(acceleration, normal);
+    if (normalSpeed < kGlideSpeed) {
+        body.SetVelocity(body.Velocity() - normal * normalSpeed);
+        if (normalAcceleration < 0.0f) acceleration -= normal * normalAcceleration;
+    } else if (normalAcceleration < 0.0f) {
+        // Leaving, but pulled back: the tangent plane keeps it clear of a convex shape until it
+        // would cross that plane again.
+        horizon = std::min(horizon, 2.0f * normalSpeed / -normalAcceleration);
+    }
+    return true;
+}
+
+void BodyStepper::Strike(BodyId id, SphereBody& body, const ColliderEntry& entry, const SurfacePoint& surface) {
+    const Collider& collider = *entry.collider;
+    const ImpactSurface impact{surface.normal, collider.Velocity(),
+                               Material::Combine(body.GetMaterial(), collider.GetMaterial())};
+    const Vector3 relativeVelocity = ApplyImpact(body, impact, settings_.restingSpeed);
+    contacts_.Touch(id, entry.id, {surface.point, surface.normal, relativeVelocity});
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,102 @@
+#include "engine/physics/PhysicsModule.h"
+
+#include <algorithm>
+
+#include "engine/core/CollisionNotice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+namespace engine::physics {
+
+namespace {
+
+PhysicsModule*& Running() {
+    static PhysicsModule* running = nullptr;
+    return running;
+}
+
+CollisionKind KindOf(ContactPhase phase) {
+    switch (phase) {
+        case ContactPhase::Enter: return CollisionKind::Enter;
+        case ContactPhase::Stay: return CollisionKind::Stay;
+        case ContactPhase::Exit: break;
+    }
+    return CollisionKind::Exit;
+}
+
+}  // namespace
+
+PhysicsModule::PhysicsModule(const WorldSettings& settings) : world_(settings) {
+    if (Running()) {
+        Log::Warning("physics: a physics module already runs; the new one does nothing");
+        return;
+    }
+    Running() = this;
+    Register(*this);
+}
+
+PhysicsModule::~PhysicsModule() {
+    if (Running() != this) return;
+    // Copies: leaving changes the lists.
+    for (BodyMember* member : std::vector(bodies_)) Leave(*member);
+    for (ColliderMember* member : std::vector(colliders_)) Leave(*member);
+    Unregister(*this);
+    Running() = nullptr;
+}
+
+PhysicsModule* PhysicsModule::Active() { return Running(); }
+
+// The member itself is the entry's user data, so that contacts lead back to its object.
+void PhysicsModule::Join(BodyMember& member) {
+    SphereBody entry = member.detached_;
+    entry.SetUserData(static_cast<Component*>(&member));
+    member.id_ = world_.AddBody(entry);
+    member.module_ = this;
+    bodies_.push_back(&member);
+}
+
+void PhysicsModule::Join(ColliderMember& member) {
+    Collider entry = member.detached_;
+    entry.SetUserData(static_cast<Component*>(&member));
+    member.id_ = world_.AddCollider(entry);
+    member.module_ = this;
+    colliders_.push_back(&member);
+}
+
+void PhysicsModule::Leave(BodyMember& member) {
+    if (const SphereBody* entry = world_.FindBody(member.id_)) member.detached_ = *entry;
+    world_.RemoveBody(member.id_);
+    member.module_ = nullptr;
+    std::erase(bodies_, &member);
+}
+
+void PhysicsModule::Leave(ColliderMember& member) {
+    if (const Collider* entry = world_.FindCollider(member.id_)) member.detached_ = *entry;
+    world_.RemoveCollider(member.id_);
+    member.module_ = nullptr;
+    std::erase(colliders_, &member);
+}
+
+void PhysicsModule::OnPhysicsStep(float step) {
+    for (ColliderMember* member : colliders_) member->BeforeStep();
+    for (BodyMember* member : bodies_) member->BeforeStep();
+    world_.Step(step);
+    for (BodyMember* member : bodies_) member->AfterStep();
+    DeliverNotices();
+}
+
+void PhysicsModule::DeliverNotices() {
+    for (const ContactEvent& event : world_.Events()) {
+        auto* body = static_cast<Component*>(event.bodyUserData);
+        auto* collider = static_cast<Component*>(event.colliderUserData);
+        const CollisionKind kind = KindOf(event.phase);
+        const Contact& c = event.contact;
+        // A notice may destroy either side; what is destroyed hears nothing more.
+        if (body->IsDestroyed() || collider->IsDestroyed()) continue;
+        body->Owner().NotifyCollision({&collider->Owner(), kind, c.point, c.normal, c.relativeVelocity});
+        if (body->IsDestroyed() || collider->IsDestroyed()) continue;
+        collider->Owner().NotifyCollision({&body->Owner(), kind, c.point, -c.normal, -c.relativeVelocity});
+    }
+}
+
+}  // namespace engine::physics

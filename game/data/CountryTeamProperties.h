@@ -1,0 +1,44 @@
+#pragma once
+// A club or country squad: its formation, the player id of each line-up slot, the seven
+// substitutes and the further squad players. Stored as JSON (initial records per team number,
+// and the user's current record per mode).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json/JsonRecord.h"
+
+struct CountryTeamProperties {
+    static constexpr int StartingCount = 11;
+    static constexpr int SubstituteCount = 7;
+    static constexpr int MaxOtherTeammates = 10000;
+
+    CountryTeamProperties() = default;
+    // Copies the scalars and the ids; the further players are copied up to their count, which
+    // is kept within 0 to 10000 and never beyond the ids actually held.
+    CountryTeamProperties(const CountryTeamProperties& copy);
+    CountryTeamProperties& operator=(const CountryTeamProperties& copy);
+    CountryTeamProperties(CountryTeamProperties&&) = default;
+    CountryTeamProperties& operator=(CountryTeamProperties&&) = default;
+
+    // Market stage 1 to 4 from the stored grade points of the acquired players.
+    int GetTeamCurrentStage() const;
+    // Draws up to maxNumber offered player ids into playerID (room for maxNumber entries) and
+    // sets PlayerNumber to their count; the offers come sorted by grade, highest first.
+    void GetTeamCurrentShowingPlayer(int* playerID, int& PlayerNumber, int maxNumber) const;
+
+    int ID = 0;
+    std::string name;
+    // Formation index 0 to 11 (`team_formation`).
+    int teamSquad = 0;
+    int teammatesNumber = 0;
+    int teammatesNumberHighest = 30;
+    std::vector<int> teammatesStarting = std::vector<int>(StartingCount, 0);
+    std::vector<int> teammatesSubstitutes = std::vector<int>(SubstituteCount, 0);
+    int otherTeammatesNumber = 0;
+    std::optional<std::vector<int>> otherTeammates;
+
+    FOOTBALL_JSON_RECORD(CountryTeamProperties, ID, name, teamSquad, teammatesNumber, teammatesNumberHighest,
+                         teammatesStarting, teammatesSubstitutes, otherTeammatesNumber, otherTeammates)
+};

@@ -1,0 +1,40 @@
+#pragma once
+// How the game's values sit in the engine's key-value store: booleans as ints that read true
+// only when 1, int tables one key per element (base key + decimal index, no separator), 64-bit
+// values as decimal text. Reads of values that index a table are checked against its range.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace StoredValue {
+
+int ReadInt(const std::string& key, int absent);
+void SaveInt(const std::string& key, int value);
+bool ReadBool(const std::string& key, bool absent);
+void SaveBool(const std::string& key, bool value);
+std::string ReadText(const std::string& key);
+void SaveText(const std::string& key, const std::string& value);
+// Empty or unparsable text reads 0.
+int64_t ReadInt64(const std::string& key);
+void SaveInt64(const std::string& key, int64_t value);
+// A stored value outside [min, max] is logged and reads as `absent`.
+int ReadIndex(const std::string& key, int absent, int min, int max);
+
+// The key of element i of a table or of the record with id i.
+std::string ElementKey(std::string_view base, int i);
+
+// Tables, one key per element (absent elements read 0).
+void ReadTable(std::string_view base, std::span<int> table);
+void SaveTable(std::string_view base, std::span<const int> table);
+// A table of team numbers or table positions: an element outside 0 to 31 is logged and reads 0.
+void ReadTeamTable(std::string_view base, std::span<int> table);
+// A table of flags that reads true for any non-zero element.
+void ReadFlagTable(std::string_view base, std::span<bool> table);
+void SaveFlagTable(std::string_view base, std::span<const bool> table);
+
+// Flushes the store to disk at once.
+void Flush();
+
+}  // namespace StoredValue
