@@ -35,7 +35,11 @@ std::optional<int> RunDesktop(const PlayOptions& options) {
     engine::SdlBackendSettings settings;
     settings.window.width = options.width;
     settings.window.height = options.height;
-    if (screenshot) settings.fixedFrameLength = options.frameLength;
+    settings.controllerMappings = options.controllerMappings;
+    if (screenshot) {
+        settings.fixedFrameLength = options.frameLength;
+        settings.sound = false;
+    }
     std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::Open(settings);
     if (!backend) {
         engine::SdlVideo::Close();

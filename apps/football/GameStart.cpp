@@ -3,11 +3,15 @@
 #include <filesystem>
 
 #include "apps/football/PitchPreview.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/Host.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreFrameCommit.h"
 #include "game/data/FirstStart.h"
 #include "game/data/ReadConfigure.h"
+#include "tools/sound-synth/GameSounds.h"
 
 namespace football {
 
@@ -22,6 +26,10 @@ std::filesystem::path StoreFile(const PlayOptions& options) {
 }  // namespace
 
 void StartGame(const PlayOptions& options) {
+    static engine::DesktopHost tvBox(true);
+    engine::Host::Install(options.tv ? &tvBox : nullptr);
+    static const int sounds = soundsynth::RegisterGameSounds(engine::AudioSystem::Main().Clips());
+    (void)sounds;
     engine::Store::Open(StoreFile(options));
     engine::StoreFrameCommit::Install();
     // Until the loading scene exists, the launch runs the first start of an installation.

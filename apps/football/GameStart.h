@@ -1,7 +1,7 @@
 #pragma once
-// What every run of the game does on the loop it runs on, whichever backend drives it: opens
-// the store and commits it each frame, runs the first start of an installation, then loads the
-// start scene.
+// What every run of the game does on the loop it runs on, whichever backend drives it: installs
+// the host (a TV box with --tv), makes the game's sounds, opens the store and commits it each
+// frame, runs the first start of an installation, then loads the start scene.
 
 #include "apps/football/CommandLine.h"
 

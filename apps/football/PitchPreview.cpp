@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -152,6 +154,15 @@ void AddTeam(float end, const Color& shirt, const Color& keeper, const engine::T
     for (const auto& [x, z] : kOutfield) AddPerson("Player", {x, 0.0f, end * z}, shirt, shadow);
 }
 
+// The crowd, all the time.
+void AddCrowd() {
+    auto* crowd = engine::Scene::CreateObject("Crowd")->Add<engine::AudioSource>();
+    crowd->SetClip(engine::AudioSystem::Main().Clips().Find("Acclaim_Audience"));
+    crowd->SetLoop(true);
+    crowd->SetVolume(0.6f);
+    crowd->Play();
+}
+
 void AddCamera() {
     engine::Object* object = engine::Scene::CreateObject("PreviewCamera");
     // From the Down side, so that the left end of the pitch is on the left of the screen.
@@ -167,6 +178,7 @@ void AddCamera() {
 
 void BuildPitchPreview() {
     AddCamera();
+    AddCrowd();
     AddGround();
     AddGoal(-1.0f);
     AddGoal(1.0f);

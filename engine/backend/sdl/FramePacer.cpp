@@ -7,6 +7,8 @@ namespace engine {
 
 namespace {
 
+constexpr double kResolution = 20e-6;
+
 double Period(int targetFrameRate) {
     return 1.0 / (targetFrameRate >= 1 ? targetFrameRate : FramePacer::kPlatformFramesPerSecond);
 }
@@ -32,8 +34,9 @@ float FramePacer::BeginFrame(int targetFrameRate) {
         due_ = now + period;
         return static_cast<float>(period);
     }
-    // A wait may end a little early; the frame still does not begin before it is due.
-    while (now < due_) {
+    // A wait may end a little early; the frame still does not begin before it is due, give or
+    // take the resolution of the machine's sleeps.
+    while (due_ - now > kResolution) {
         wait_(due_ - now);
         now = now_();
     }

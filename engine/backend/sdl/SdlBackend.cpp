@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include "engine/backend/sdl/BackBuffer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/FrameDrawing.h"
 
 namespace engine {
@@ -27,13 +29,20 @@ SdlBackend::SdlBackend(const SdlBackendSettings& settings, std::unique_ptr<GlWin
     : fixedFrameLength_(settings.fixedFrameLength),
       window_(std::move(window)),
       renderer_(std::move(renderer)),
+      pads_(settings.controllerMappings),
+      audio_(settings.sound ? SdlAudioMixer::Open() : nullptr),
       appliedSleepTimeout_(Screen::sleepTimeout) {
     TakeScreenFromWindow();
     window_->KeepDisplayAwake(appliedSleepTimeout_ == Screen::kNeverSleep);
     FrameDrawing::Instance();
+    Input::Main().SetSource(&input_);
+    AudioSystem::Main().SetMixer(audio_.get());
 }
 
-SdlBackend::~SdlBackend() = default;
+SdlBackend::~SdlBackend() {
+    if (Input::Main().Source() == &input_) Input::Main().SetSource(nullptr);
+    if (audio_ && AudioSystem::Main().Mixer() == audio_.get()) AudioSystem::Main().SetMixer(nullptr);
+}
 
 std::optional<float> SdlBackend::BeginFrame() {
     SDL_Event event;
@@ -58,6 +67,8 @@ bool SdlBackend::Handle(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_->Id() &&
         (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
         TakeScreenFromWindow();
+    pads_.Handle(event);
+    input_.Handle(event);
     return true;
 }
 
@@ -66,6 +77,7 @@ void SdlBackend::TakeScreenFromWindow() {
     Screen::width = size.width;
     Screen::height = size.height;
     Screen::dpi = window_->Dpi();
+    input_.SetScreen(size, window_->PixelsPerPoint());
 }
 
 void SdlBackend::ApplySleepTimeout() {

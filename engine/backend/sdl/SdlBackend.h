@@ -1,7 +1,8 @@
 #pragma once
 // The desktop backend: a window with GL drawing, frames paced to the game's target frame rate
-// on real time, and the screen's size and density from the window. Closing the window ends the
-// loop. Needs SdlVideo to be open.
+// on real time, the screen's size and density from the window, the application's input from
+// the mouse, touches, keys and game pads (SdlInput), and its sound on an SDL audio device.
+// Closing the window ends the loop. Needs SdlVideo to be open.
 //
 // With a fixed frame length it begins every frame at once and reports that length, so a run
 // steps exactly as the headless backend does (screenshots, tests).
@@ -12,12 +13,13 @@
 
 #include "engine/backend/sdl/FontSet.h"
 #include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/GamePads.h"
 #include "engine/backend/sdl/GlWindow.h"
 #include "engine/backend/sdl/Renderer.h"
+#include "engine/backend/sdl/SdlAudioMixer.h"
+#include "engine/backend/sdl/SdlInput.h"
 #include "engine/core/Backend.h"
 #include "engine/render/Image.h"
-
-union SDL_Event;
 
 namespace engine {
 
@@ -25,6 +27,9 @@ struct SdlBackendSettings {
     WindowSettings window;
     std::filesystem::path fontFile = FontSet::kDefaultFontFile;
     std::optional<float> fixedFrameLength;
+    bool sound = true;
+    // Game-pad mappings to add to SDL's own; empty looks beside the program (GamePads).
+    std::filesystem::path controllerMappings;
 };
 
 class SdlBackend : public Backend {
@@ -52,6 +57,9 @@ private:
     std::optional<float> fixedFrameLength_;
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<Renderer> renderer_;
+    SdlInput input_;
+    GamePads pads_;
+    std::unique_ptr<SdlAudioMixer> audio_;
     FramePacer pacer_;
     int appliedSleepTimeout_;
     bool captureNext_ = false;

@@ -102,7 +102,7 @@ TEST(HeadlessRunTest, RunsTheFramesItIsAskedFor) {
     EXPECT_EQ(summary.frames, 100);
     EXPECT_NEAR(summary.virtualSeconds, 5.0f, 1e-3f);
     EXPECT_EQ(summary.scene, "Start");
-    EXPECT_EQ(Describe(summary), "ran 100 frames headless: 5.000 s of virtual time, scene \"Start\" with 298 objects");
+    EXPECT_EQ(Describe(summary), "ran 100 frames headless: 5.000 s of virtual time, scene \"Start\" with 299 objects");
 }
 
 }  // namespace
