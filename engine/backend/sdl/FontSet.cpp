@@ -91,7 +91,9 @@ const GlyphShape& FontSet::SizedFont::Glyph(char32_t codepoint) {
 }
 
 float FontSet::SizedFont::Kerning(char32_t left, char32_t right) {
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, left, right));
+    const uint64_t pair = (static_cast<uint64_t>(left) << 32) | right;
+    if (const auto found = kerning_.find(pair); found != kerning_.end()) return found->second;
+    return kerning_[pair] = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, left, right));
 }
 
 GlyphShape FontSet::SizedFont::Rasterise(char32_t codepoint) {

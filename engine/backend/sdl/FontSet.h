@@ -52,6 +52,7 @@ private:
         GlyphAtlas& atlas_;
         float lineHeight_;
         std::unordered_map<char32_t, GlyphShape> glyphs_;
+        std::unordered_map<uint64_t, float> kerning_;  // by the pair's code points
     };
 
     FontSet() = default;

@@ -54,9 +54,10 @@ void Renderer::Draw(const DrawList& list) {
         const int sizeClass = fonts_->SizeClassFitting(label.screenRect.height);
         DrawText(label.text, sizeClass, {}, {label.screenRect.xMin(), label.screenRect.yMax()}, kImmediateLabelColour);
     }
-    quads_->Flush();
+    quads_->Submit();
     glDisable(GL_SCISSOR_TEST);
     textures_.DropUnused();
+    texts_.EndFrame();
 }
 
 void Renderer::DrawPass(const CameraPass& pass, ScreenSize screen) {
@@ -65,7 +66,7 @@ void Renderer::DrawPass(const CameraPass& pass, ScreenSize screen) {
     meshes_->Draw(pass, screen, textures_);
     quads_->Begin(screen, pass.pixelViewport);
     for (const ScreenItem& item : pass.screenItems) DrawScreenItem(item);
-    quads_->Flush();
+    quads_->Submit();
 }
 
 void Renderer::DrawScreenItem(const ScreenItem& item) {
@@ -78,8 +79,12 @@ void Renderer::DrawScreenItem(const ScreenItem& item) {
 }
 
 void Renderer::DrawText(std::string_view text, int sizeClass, const TextStyle& style, Vector2 at, const Color& colour) {
-    for (const PlacedGlyph& glyph : LayOutText(text, fonts_->Face(sizeClass), style, at))
-        quads_->Add(fonts_->AtlasTexture(), glyph.screenRect, glyph.uv, colour);
+    const TextBlock& block = texts_.Get(fonts_->Face(sizeClass), sizeClass, text, style.alignment, style.lineSpacing);
+    const Vector2 corner = BoxCorner(block, style.anchor, at);
+    for (const PlacedGlyph& glyph : block.glyphs) {
+        const Rect& r = glyph.screenRect;
+        quads_->Add(fonts_->AtlasTexture(), {r.x + corner.x, r.y + corner.y, r.width, r.height}, glyph.uv, colour);
+    }
 }
 
 }  // namespace engine

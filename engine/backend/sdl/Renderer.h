@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/FontSet.h"
 #include "engine/backend/sdl/MeshRenderer.h"
 #include "engine/backend/sdl/QuadBatch.h"
+#include "engine/backend/sdl/TextBlockCache.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
 
@@ -22,7 +23,7 @@ public:
 
     void Draw(const DrawList& list);
     // Draw calls of screen-space quads in the last frame.
-    int QuadDrawCalls() const { return quads_->DrawCallsThisFrame(); }
+    int QuadDrawCalls() const { return quads_->DrawCalls(); }
 
 private:
     Renderer(std::unique_ptr<MeshRenderer> meshes, std::unique_ptr<QuadBatch> quads, std::unique_ptr<FontSet> fonts)
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<MeshRenderer> meshes_;
     std::unique_ptr<QuadBatch> quads_;
     std::unique_ptr<FontSet> fonts_;
+    TextBlockCache texts_;
 };
 
 }  // namespace engine

@@ -74,32 +74,43 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
-std::vector<PlacedGlyph> LayOutText(std::string_view text, GlyphSource& font, const TextStyle& style, Vector2 anchorPoint) {
+TextBlock LayOutBlock(std::string_view text, GlyphSource& font, TextAlignment alignment, float lineSpacing) {
     const std::u32string codepoints = DecodeUtf8(text);
     const std::vector<std::u32string_view> lines = Lines(codepoints);
     std::vector<float> widths;
     for (std::u32string_view line : lines) widths.push_back(LineWidth(line, font));
-    const float boxWidth = *std::max_element(widths.begin(), widths.end());
-    const float lineStep = font.LineHeight() * style.lineSpacing;
-    const float boxHeight = font.LineHeight() + lineStep * static_cast<float>(lines.size() - 1);
-    const float boxLeft = std::round(anchorPoint.x - boxWidth * AnchorColumn(style.anchor));
-    const float boxTop = std::round(anchorPoint.y + boxHeight * AnchorRow(style.anchor));
-
-    std::vector<PlacedGlyph> placed;
-    placed.reserve(codepoints.size());
+    TextBlock block;
+    block.width = *std::max_element(widths.begin(), widths.end());
+    const float lineStep = font.LineHeight() * lineSpacing;
+    block.height = font.LineHeight() + lineStep * static_cast<float>(lines.size() - 1);
+    block.glyphs.reserve(codepoints.size());
     for (size_t l = 0; l < lines.size(); ++l) {
-        float pen = boxLeft + std::round((boxWidth - widths[l]) * AlignmentShare(style.alignment));
-        const float lineTop = std::round(boxTop - lineStep * static_cast<float>(l));
+        float pen = std::round((block.width - widths[l]) * AlignmentShare(alignment));
+        const float lineTop = -std::round(lineStep * static_cast<float>(l));
         const std::u32string_view line = lines[l];
         for (size_t i = 0; i < line.size(); ++i) {
             if (i > 0) pen += font.Kerning(line[i - 1], line[i]);
             const GlyphShape& glyph = font.Glyph(line[i]);
             if (glyph.width > 0.0f && glyph.height > 0.0f)
-                placed.push_back({{pen + glyph.left, lineTop - glyph.top - glyph.height, glyph.width, glyph.height}, glyph.uv});
+                block.glyphs.push_back({{pen + glyph.left, lineTop - glyph.top - glyph.height, glyph.width, glyph.height}, glyph.uv});
             pen += glyph.advance;
         }
     }
-    return placed;
+    return block;
+}
+
+Vector2 BoxCorner(const TextBlock& block, TextAnchor anchor, Vector2 anchorPoint) {
+    return {std::round(anchorPoint.x - block.width * AnchorColumn(anchor)), std::round(anchorPoint.y + block.height * AnchorRow(anchor))};
+}
+
+std::vector<PlacedGlyph> LayOutText(std::string_view text, GlyphSource& font, const TextStyle& style, Vector2 anchorPoint) {
+    TextBlock block = LayOutBlock(text, font, style.alignment, style.lineSpacing);
+    const Vector2 corner = BoxCorner(block, style.anchor, anchorPoint);
+    for (PlacedGlyph& glyph : block.glyphs) {
+        glyph.screenRect.x += corner.x;
+        glyph.screenRect.y += corner.y;
+    }
+    return std::move(block.glyphs);
 }
 
 }  // namespace engine

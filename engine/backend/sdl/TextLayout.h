@@ -42,10 +42,22 @@ struct PlacedGlyph {
     Rect uv;
 };
 
+// A text laid out once, to be placed anywhere: its box's size and its glyphs with ink, in text
+// order, relative to the box's upper-left corner (y up, so the glyphs lie below 0).
+struct TextBlock {
+    float width = 0.0f;
+    float height = 0.0f;
+    std::vector<PlacedGlyph> glyphs;
+};
+
 // The code points of UTF-8 text.
 std::u32string DecodeUtf8(std::string_view text);
 
-// The glyphs with ink, in text order; the anchor point is in screen pixels.
+// The anchor is not needed yet: only where the block goes depends on it.
+TextBlock LayOutBlock(std::string_view text, GlyphSource& font, TextAlignment alignment, float lineSpacing);
+// The screen pixel where the box's upper-left corner goes for the anchor point.
+Vector2 BoxCorner(const TextBlock& block, TextAnchor anchor, Vector2 anchorPoint);
+// The glyphs with ink on the screen, in text order; the anchor point is in screen pixels.
 std::vector<PlacedGlyph> LayOutText(std::string_view text, GlyphSource& font, const TextStyle& style, Vector2 anchorPoint);
 
 }  // namespace engine

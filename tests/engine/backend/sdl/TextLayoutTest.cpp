@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/backend/sdl/TextBlockCache.h"
 #include "engine/backend/sdl/TextLayout.h"
 
 namespace engine {
@@ -105,6 +106,30 @@ TEST(TextLayoutTest, Utf8DecodesAndWhatIsNotUtf8ShowsAsTheReplacementCharacter) 
     FixedFont font;
     LayOutText("\xFF", font, {}, {0.0f, 0.0f});
     EXPECT_NE(font.asked.find(U'\uFFFD'), std::u32string::npos);
+}
+
+// A kept layout must never show for a label whose text or style has changed.
+TEST(TextBlockCacheTest, LaysOutAgainWhatChangedAndForgetsWhatIsNoLongerDrawn) {
+    FixedFont font;
+    TextBlockCache cache;
+    EXPECT_EQ(cache.Get(font, 2, "ab", TextAlignment::Left, 1.0f).glyphs.size(), 2u);
+    EXPECT_EQ(cache.Get(font, 2, "abc", TextAlignment::Left, 1.0f).glyphs.size(), 3u);
+    EXPECT_EQ(cache.Get(font, 2, "ab\nabcd", TextAlignment::Right, 1.0f).glyphs[0].screenRect.xMin(), 21.0f);
+    EXPECT_EQ(cache.Get(font, 2, "ab\nabcd", TextAlignment::Left, 1.0f).glyphs[0].screenRect.xMin(), 1.0f);
+    EXPECT_EQ(cache.Get(font, 2, "a\nb", TextAlignment::Left, 2.0f).height, 60.0f);
+    EXPECT_EQ(cache.Get(font, 2, "a\nb", TextAlignment::Left, 1.0f).height, 40.0f);
+    EXPECT_EQ(cache.Size(), 6u);
+    font.asked.clear();
+    cache.Get(font, 2, "ab", TextAlignment::Left, 1.0f);
+    EXPECT_TRUE(font.asked.empty()) << "kept, not laid out again";
+    cache.Get(font, 3, "ab", TextAlignment::Left, 1.0f);
+    EXPECT_FALSE(font.asked.empty()) << "another size is another layout";
+
+    for (int frame = 0; frame <= TextBlockCache::kFramesKept; ++frame) {
+        cache.Get(font, 2, "ab", TextAlignment::Left, 1.0f);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Size(), 1u);
 }
 
 }  // namespace
