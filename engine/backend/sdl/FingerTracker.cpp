@@ -11,10 +11,6 @@ FingerTracker::Finger* FingerTracker::Find(int64_t device) {
     return nullptr;
 }
 
-bool FingerTracker::IsDown(int64_t device) const {
-    return std::any_of(fingers_.begin(), fingers_.end(), [device](const Finger& f) { return f.device == device && !f.lifted; });
-}
-
 int FingerTracker::FreeId() const {
     int id = 0;
     while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) ++id;

@@ -20,7 +20,6 @@ public:
     void Up(int64_t device, Vector2 position);
     // Every finger lifts, at the place it was last seen (the window lost the input focus).
     void LiftAll();
-    bool IsDown(int64_t device) const;
 
     // The touches of the frame about to begin.
     std::vector<Touch> NextFrame();

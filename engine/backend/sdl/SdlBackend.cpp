@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/backend/sdl/BackBuffer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend/sdl/BackBuffer.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"

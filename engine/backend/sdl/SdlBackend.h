@@ -45,7 +45,6 @@ public:
     void CaptureNextFrame() { captureNext_ = true; }
     // The last frame read back.
     const std::optional<Image>& Captured() const { return captured_; }
-    const Renderer& GetRenderer() const { return *renderer_; }
 
 private:
     SdlBackend(const SdlBackendSettings& settings, std::unique_ptr<GlWindow> window, std::unique_ptr<Renderer> renderer);

@@ -25,7 +25,6 @@ public:
     GpuTexture Get(const TexturePtr& texture);
     // Frees the copies of textures that the engine has let go of.
     void DropUnused();
-    size_t Size() const { return uploaded_.size(); }
 
 private:
     struct Uploaded {
