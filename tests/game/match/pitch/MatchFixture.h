@@ -34,6 +34,8 @@ protected:
         SoccerPitch::enablePlayingBack = true;
         SoccerPitch::isPlayingBack = false;
         SoccerPitch::ShowBackNumber = true;
+        SoccerPitch::UseRigidbody = true;
+        SoccerPitch::ShowShadow = true;
         SoccerPitch::usingSingerSurface = false;
         SoccerPitchData::Max_Frame_Skip = 3;
         engine::Host::Install(&host);

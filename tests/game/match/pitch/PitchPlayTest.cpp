@@ -7,6 +7,9 @@
 #include "engine/render/Camera.h"
 #include "game/control/MyControlPlayer.h"
 #include "game/control/MyControlPlayerStates.h"
+#include "game/match/framework/MessageDispatcher.h"
+#include "game/match/pitch/SoccerPitchEntity.h"
+#include "game/match/pitch/SoccerPitchStates.h"
 #include "game/match/presentation/MainCamera.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -31,6 +34,27 @@ protected:
 
     SoccerPitch* pitch = nullptr;
 };
+
+TEST_F(PitchPlayTest, TheFootballersTelegramsChangeThePhaseWhateverItIs) {
+    struct Case {
+        pitch_state from;
+        MessageType telegram;
+        pitch_state to;
+    };
+    const int pitchEntity = Match().pitchEntity->ID();
+    for (const Case c : {Case{pitch_state::GameServe, MessageType::Msg_HasKickedOff, pitch_state::GamePlaying},
+                         Case{pitch_state::GameTutorial, MessageType::Msg_HasKickedOff, pitch_state::GameTutorial},
+                         Case{pitch_state::GamePlaying, MessageType::Msg_SlidingFouled, pitch_state::GameFouled},
+                         Case{pitch_state::GamePlaying, MessageType::Msg_HasOffside, pitch_state::GameOffside},
+                         Case{pitch_state::GameOver, MessageType::Msg_GamePlaying, pitch_state::GamePlaying},
+                         Case{pitch_state::GamePlaying, MessageType::Msg_GamePause, pitch_state::GamePause},
+                         Case{pitch_state::GamePlaying, MessageType::Msg_GameStart, pitch_state::GamePlaying}}) {
+        pitch->ChangePitchState(c.from);
+        MessageDispatcher::GetInstance()->DispatchMsg(0, pitchEntity, c.telegram);
+        EXPECT_EQ(SoccerPitchData::pitchCurrentState, c.to) << static_cast<int>(c.telegram);
+        EXPECT_EQ(Match().pitchEntity->GetFSM()->GetCurrentState(), SoccerPitchStates::StateOf(static_cast<int>(c.to)));
+    }
+}
 
 TEST_F(PitchPlayTest, WinningTheBallMakesOneSideAttackAndTheOtherDefend) {
     MyPlayerBase* winner = Red().GetMembers()[6];
