@@ -2,6 +2,7 @@
 // RGBA pixels with 8 bits per channel, stored row by row from the top row down (the order of
 // image files); x runs left to right and y top to bottom.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
