@@ -56,7 +56,8 @@ void Player::TakeStartSpot(PlayerRole role, const SoccerTeam* soccerTeam, int st
         default:
             break;
     }
-    if (soccerTeam == nullptr || standIndex < 0 || standIndex >= static_cast<int>(GameRegion::leftPitchGameStartPos.size())) {
+    const int slots = static_cast<int>(GameRegion::leftPitchGameStartPos.size());
+    if (soccerTeam == nullptr || standIndex < 0 || standIndex >= slots) {
         engine::Log::Warning("Player: no start spot for slot " + std::to_string(standIndex));
         return;
     }
@@ -95,7 +96,9 @@ engine::Quaternion Player::Rotation() const { return GetTransform().Rotation(); 
 void Player::SetRotation(const engine::Quaternion& rotation) { GetTransform().SetRotation(rotation); }
 
 void Player::SetIsControlled() {
-    if (m_player != nullptr) m_player->HandleMessage(Telegram(0.0f, m_player->ID(), m_player->ID(), MessageType::Msg_BeControlled));
+    if (m_player != nullptr) {
+        m_player->HandleMessage(Telegram(0.0f, m_player->ID(), m_player->ID(), MessageType::Msg_BeControlled));
+    }
 }
 
 void Player::SetUnControlled() {

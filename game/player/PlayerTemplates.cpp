@@ -25,7 +25,8 @@ Player& BuildBody(engine::Object& root) {
     Player& body = *root.Add<Player>();
     Part(root, "body", PrimitiveShape::Capsule, {0.0f, kBodyHeight / 2.0f, 0.0f},
          {kBodyWidth, kBodyHeight / 2.0f, kBodyWidth});
-    body.bodyBall = &Part(root, "bodyBall", PrimitiveShape::Sphere, {0.0f, 1.1f, 0.3f}, Vector3::one() * kHeldBallDiameter);
+    body.bodyBall =
+        &Part(root, "bodyBall", PrimitiveShape::Sphere, {0.0f, 1.1f, 0.3f}, Vector3::one() * kHeldBallDiameter);
     body.bodyBall->SetActive(false);
     body.number = &Part(root, "number", PrimitiveShape::Box, {0.0f, 1.35f, -0.26f}, {0.3f, 0.3f, 0.01f});
     body.shadow = &Part(root, "shadow", PrimitiveShape::Plane, {0.0f, kShadowHeight, 0.0f}, {0.8f, 1.0f, 0.8f});
@@ -38,7 +39,9 @@ void PlayerTemplates::Register() {
     engine::Templates::Register(PlayerPath, [](engine::Object& root) { BuildBody(root); });
     engine::Templates::Register(RefereePath, [](engine::Object& root) {
         Player& body = BuildBody(root);
-        body.refereeCardYellow = &Part(root, "refereeCardYellow", PrimitiveShape::Box, {0.3f, 1.6f, 0.2f}, {0.06f, 0.09f, 0.005f});
-        body.refereeCardRed = &Part(root, "refereeCardRed", PrimitiveShape::Box, {0.3f, 1.6f, 0.2f}, {0.06f, 0.09f, 0.005f});
+        const Vector3 inHand{0.3f, 1.6f, 0.2f};
+        const Vector3 card{0.06f, 0.09f, 0.005f};
+        body.refereeCardYellow = &Part(root, "refereeCardYellow", PrimitiveShape::Box, inHand, card);
+        body.refereeCardRed = &Part(root, "refereeCardRed", PrimitiveShape::Box, inHand, card);
     });
 }

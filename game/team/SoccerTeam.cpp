@@ -61,7 +61,8 @@ void SoccerTeam::SetRegionParameter() {
     m_dSoccerTeamData.m_pHomeGoal = left ? match.m_pLeftGoal : match.m_pRightGoal;
     m_dSoccerTeamData.m_pOpponentsGoal = left ? match.m_pRightGoal : match.m_pLeftGoal;
     m_dSoccerTeamData.m_pHomeBigExclusionArea = left ? match.m_pLeftBigExclusionArea : match.m_pRightBigExclusionArea;
-    m_dSoccerTeamData.m_pHomeSmallExclusionArea = left ? match.m_pLeftSmallExclusionArea : match.m_pRightSmallExclusionArea;
+    m_dSoccerTeamData.m_pHomeSmallExclusionArea =
+        left ? match.m_pLeftSmallExclusionArea : match.m_pRightSmallExclusionArea;
     m_dSoccerTeamData.m_pSupportSpotCalc =
         std::make_shared<SupportSpotCalculator>(m_dSoccerTeamData.m_pTeamRegion, this);
 }
@@ -73,7 +74,7 @@ void SoccerTeam::CreatePlayers() {
         engine::Object* object = engine::Templates::Instantiate(PlayerTemplates::PlayerPath);
         Player* body = object ? object->Get<Player>() : nullptr;
         if (body == nullptr) {
-            engine::Log::Error("SoccerTeam: no footballer could be made from " + std::string(PlayerTemplates::PlayerPath));
+            engine::Log::Error(std::string("SoccerTeam: no footballer could be made from ") + PlayerTemplates::PlayerPath);
             continue;
         }
         body->InitPlayer(record.teammatesStarting[slot], GameParam::GameFormationElevenPeople[formation][slot], this,
@@ -178,6 +179,8 @@ void SoccerTeam::ResetPlayerInformation() {
     }
 }
 
-MyBaseGameEntity* SoccerTeam::Member(int index) const { return m_dSoccerTeamData.m_pPlayers[static_cast<size_t>(index)]; }
+MyBaseGameEntity* SoccerTeam::Member(int index) const {
+    return m_dSoccerTeamData.m_pPlayers[static_cast<size_t>(index)];
+}
 
 const MyBaseGameEntity* SoccerTeam::GoalKeeperEntity() const { return m_dSoccerTeamData.m_pGoalKeeper; }

@@ -60,7 +60,8 @@ GoalFrame::Parts GoalFrame::Build(bool leftEnd) {
         visual->SetColour(kNetColour);
         return visual;
     };
-    parts.net = net("netBack", {halfWidth, height / 2.0f, kNetThickness}, {0.0f, height / 2.0f, lineZ + back * 2.0f * halfDepth});
+    const float backZ = lineZ + back * 2.0f * halfDepth;
+    parts.net = net("netBack", {halfWidth, height / 2.0f, kNetThickness}, {0.0f, height / 2.0f, backZ});
     net("netRoof", {halfWidth, kNetThickness, halfDepth}, {0.0f, height, netZ});
     net("netLeft", {kNetThickness, height / 2.0f, halfDepth}, {-halfWidth, height / 2.0f, netZ});
     net("netRight", {kNetThickness, height / 2.0f, halfDepth}, {halfWidth, height / 2.0f, netZ});

@@ -58,7 +58,8 @@ std::optional<MatchRecords> MatchRecords::Read() {
         user = teams.initial(number);
     }
     if (!user) {
-        engine::Log::Error(std::string("Match set-up: the user's ") + teams.name + " team record cannot be read; no match");
+        engine::Log::Error(std::string("Match set-up: the user's ") + teams.name +
+                           " team record cannot be read; no match");
         return std::nullopt;
     }
     const int opponentNumber = teams.opponentNumber();

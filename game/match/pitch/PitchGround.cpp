@@ -37,7 +37,8 @@ void Spot(engine::Object& ground, const Vector3& at) {
 
 // The three lines of an area drawn from its two corners; its fourth side is the goal line.
 void Area(engine::Object& ground, const Vector3& leftBottom, const Vector3& rightTop, float goalLineZ) {
-    const float innerZ = std::fabs(leftBottom.z - goalLineZ) < std::fabs(rightTop.z - goalLineZ) ? rightTop.z : leftBottom.z;
+    const bool bottomOnGoalLine = std::fabs(leftBottom.z - goalLineZ) < std::fabs(rightTop.z - goalLineZ);
+    const float innerZ = bottomOnGoalLine ? rightTop.z : leftBottom.z;
     Line(ground, {leftBottom.x, 0.0f, goalLineZ}, {leftBottom.x, 0.0f, innerZ});
     Line(ground, {rightTop.x, 0.0f, goalLineZ}, {rightTop.x, 0.0f, innerZ});
     Line(ground, {leftBottom.x, 0.0f, innerZ}, {rightTop.x, 0.0f, innerZ});
@@ -57,7 +58,8 @@ void Markings(engine::Object& ground) {
     for (int i = 0; i < kCircleSegments; ++i) {
         const float a0 = GlobalDefine::TwoPi * static_cast<float>(i) / kCircleSegments;
         const float a1 = GlobalDefine::TwoPi * static_cast<float>(i + 1) / kCircleSegments;
-        Line(ground, {radius * std::cos(a0), 0.0f, radius * std::sin(a0)}, {radius * std::cos(a1), 0.0f, radius * std::sin(a1)});
+        Line(ground, {radius * std::cos(a0), 0.0f, radius * std::sin(a0)},
+             {radius * std::cos(a1), 0.0f, radius * std::sin(a1)});
     }
     Area(ground, G::leftBigExclusionAreaLeftBottom, G::leftBigExclusionAreaRightTop, lb.z);
     Area(ground, G::leftSmallExclusionAreaLeftBottom, G::leftSmallExclusionAreaRightTop, lb.z);

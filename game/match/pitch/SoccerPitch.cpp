@@ -92,7 +92,8 @@ bool SoccerPitch::BuildMatch() {
     m_dSoccerPitchData = SoccerPitchData();
     m_dSoccerPitchData.m_pBall = FindBall();
     if (m_dSoccerPitchData.m_pBall == nullptr) {
-        Log::Error(std::string("Match set-up: no ball (\"") + BallObjectName + "\" with SoccerBall) in the scene; no match");
+        Log::Error(std::string("Match set-up: no ball (\"") + BallObjectName +
+                   "\" with SoccerBall) in the scene; no match");
         return false;
     }
     if (const char* missing = MissingTemplate()) {
@@ -150,9 +151,13 @@ void SoccerPitch::SetRegionParameter() {
 bool SoccerPitch::CreateTeams(const CountryTeamProperties& user, const CountryTeamProperties& opponent) {
     SoccerPitchData& d = m_dSoccerPitchData;
     d.m_pRedTeam = InstantiateTeam();
-    if (d.m_pRedTeam != nullptr) d.m_pRedTeam->InitCallBySoccerPitchAwake(this, team_color::red, team_region::right, opponent);
+    if (d.m_pRedTeam != nullptr) {
+        d.m_pRedTeam->InitCallBySoccerPitchAwake(this, team_color::red, team_region::right, opponent);
+    }
     d.m_pBlueTeam = InstantiateTeam();
-    if (d.m_pBlueTeam != nullptr) d.m_pBlueTeam->InitCallBySoccerPitchAwake(this, team_color::blue, team_region::left, user);
+    if (d.m_pBlueTeam != nullptr) {
+        d.m_pBlueTeam->InitCallBySoccerPitchAwake(this, team_color::blue, team_region::left, user);
+    }
     if (d.m_pRedTeam == nullptr || d.m_pBlueTeam == nullptr) {
         Log::Error(std::string("Match set-up: \"") + SoccerTeam::TemplatePath + "\" made no team; no match");
         return false;

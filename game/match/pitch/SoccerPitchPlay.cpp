@@ -96,9 +96,12 @@ void SoccerPitch::SetControlTeam(team_color team, MyPlayerBase* controlPlayer) {
     SoccerTeam* blue = m_dSoccerPitchData.m_pBlueTeam;
     blue->CalculateClosestPlayerToBall();
     MyPlayerBase* closest = blue->m_dSoccerTeamData.m_pPlayerClosestToBall;
-    if (closest != nullptr) controlPlayer_->SetControlPlayer(closest->Body(), MyControlPlayerStates::RunWithoutBall::GetInstance());
+    if (closest != nullptr) {
+        controlPlayer_->SetControlPlayer(closest->Body(), MyControlPlayerStates::RunWithoutBall::GetInstance());
+    }
     if (!blue->GetMembers().empty()) {
-        MessageDispatcher::GetInstance()->DispatchMsg(0, blue->GetMembers().front()->ID(), MessageType::Msg_ReturnCommonState);
+        const int keeper = blue->GetMembers().front()->ID();
+        MessageDispatcher::GetInstance()->DispatchMsg(0, keeper, MessageType::Msg_ReturnCommonState);
     }
 }
 
@@ -131,9 +134,9 @@ void SoccerPitch::ResetLineUpdateTime(PlayerFourPosition position) {
     const auto kind = static_cast<size_t>(position);
     if (kind >= kLineWaits.size()) return;
     SoccerPitchData& d = m_dSoccerPitchData;
-    FlexibleTimeController* const timers[] = {&d.AttackLine1Reg, &d.AttackLine2Reg, &d.AttackLine3Reg, &d.AttackLine4Reg,
-                                              &d.AttackLine5Reg, &d.DefendLine1Reg, &d.DefendLine2Reg, &d.DefendLine3Reg,
-                                              &d.DefendLine4Reg, &d.DefendLine5Reg};
+    FlexibleTimeController* const timers[] = {
+        &d.AttackLine1Reg, &d.AttackLine2Reg, &d.AttackLine3Reg, &d.AttackLine4Reg, &d.AttackLine5Reg,
+        &d.DefendLine1Reg, &d.DefendLine2Reg, &d.DefendLine3Reg, &d.DefendLine4Reg, &d.DefendLine5Reg};
     for (size_t i = 0; i < kLineWaits[kind].size(); ++i) timers[i]->ResetPeriodTime(kLineWaits[kind][i]);
 }
 
