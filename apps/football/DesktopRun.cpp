@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/football/GameStart.h"
+#include "apps/football/GameLaunch.h"
 #include "engine/backend/sdl/ScreenshotFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlVideo.h"
@@ -48,7 +48,7 @@ std::optional<int> RunDesktop(const PlayOptions& options) {
     int status = 0;
     {
         engine::MainLoop loop(*backend);
-        StartGame(options);
+        const GameLaunch launch(options);
         if (screenshot)
             status = RunScreenshot(*backend, loop, options);
         else

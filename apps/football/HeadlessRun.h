@@ -13,9 +13,16 @@ struct HeadlessSummary {
     float virtualSeconds = 0.0f;
     size_t objects = 0;  // in the scene at the last frame
     std::string scene;
+    // The match at the last frame, when one was built.
+    bool matchBuilt = false;
+    int clockStage = 0;
+    int blueGoals = 0;
+    int redGoals = 0;
+    int logicSteps = 0;
 };
 
-// Builds the start scene and runs the frames the options ask for (or until the game quits).
+// Opens the saved game, runs the first start when it is due, loads the match scene and runs the
+// frames the options ask for (or until the game quits).
 HeadlessSummary RunHeadless(const PlayOptions& options);
 std::string Describe(const HeadlessSummary& summary);
 

@@ -8,6 +8,20 @@
 
 namespace placeholder_art {
 
+namespace {
+
+std::string Drawable(std::string_view text) {
+    std::string glyphs;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(glyphs), HasGlyph);
+    return glyphs;
+}
+
+int TextWidth(const std::string& glyphs, int pixelSize) {
+    return glyphs.empty() ? 0 : static_cast<int>(glyphs.size()) * (kGlyphWidth + 1) * pixelSize - pixelSize;
+}
+
+}  // namespace
+
 void Canvas::FillRect(int x, int y, int width, int height, engine::Rgba8 colour) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, image_.width), y1 = std::min(y + height, image_.height);
@@ -23,24 +37,26 @@ void Canvas::Frame(int x, int y, int width, int height, int thickness, engine::R
 }
 
 void Canvas::Checker(int cell, engine::Rgba8 first, engine::Rgba8 second) {
-    for (int y = 0; y < image_.height; ++y)
-        for (int x = 0; x < image_.width; ++x) image_.Set(x, y, ((x / cell + y / cell) % 2 == 0) ? first : second);
+    Paint([=](int x, int y) { return ((x / cell + y / cell) % 2 == 0) ? first : second; });
 }
 
-void Canvas::DigitsCentred(std::string_view text, int x, int y, int width, int height, int pixelSize,
-                           engine::Rgba8 colour) {
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits.empty()) return;
+void Canvas::Paint(const PixelPattern& pattern) {
+    for (int y = 0; y < image_.height; ++y)
+        for (int x = 0; x < image_.width; ++x)
+            if (const std::optional<engine::Rgba8> colour = pattern(x, y)) image_.Set(x, y, *colour);
+}
+
+void Canvas::TextCentred(std::string_view text, int x, int y, int width, int height, int pixelSize,
+                         engine::Rgba8 colour) {
+    const std::string glyphs = Drawable(text);
     const int advance = (kGlyphWidth + 1) * pixelSize;
-    const int textWidth = static_cast<int>(digits.size()) * advance - pixelSize;
-    const int left = x + (width - textWidth) / 2;
+    const int left = x + (width - TextWidth(glyphs, pixelSize)) / 2;
     const int top = y + (height - kGlyphHeight * pixelSize) / 2;
-    for (size_t i = 0; i < digits.size(); ++i) {
+    for (size_t i = 0; i < glyphs.size(); ++i) {
         const int glyphLeft = left + static_cast<int>(i) * advance;
         for (int gy = 0; gy < kGlyphHeight; ++gy)
             for (int gx = 0; gx < kGlyphWidth; ++gx)
-                if (DigitPixel(digits[i] - '0', gx, gy))
+                if (GlyphPixel(glyphs[i], gx, gy))
                     FillRect(glyphLeft + gx * pixelSize, top + gy * pixelSize, pixelSize, pixelSize, colour);
     }
 }

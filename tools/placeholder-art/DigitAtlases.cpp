@@ -20,7 +20,7 @@ engine::Image DrawNumberAtlas(engine::Rgba8 ink) {
     Canvas canvas(image);
     for (int cell = 0; cell < kColumns * kRows; ++cell) {
         const int number = cell == 0 ? 30 : cell;
-        canvas.DigitsCentred(std::to_string(number), (cell % kColumns) * kCell, (cell / kColumns) * kCell, kCell, kCell,
+        canvas.TextCentred(std::to_string(number), (cell % kColumns) * kCell, (cell / kColumns) * kCell, kCell, kCell,
                              kGlyphPixel, ink);
     }
     return image;

@@ -5,6 +5,10 @@ namespace placeholder_art {
 ArtCatalogue AllPlaceholderArt() {
     ArtCatalogue catalogue;
     AddDigitAtlases(catalogue);
+    AddTeamFlags(catalogue);
+    AddTeamKits(catalogue);
+    AddFaceTextures(catalogue);
+    AddHairTextures(catalogue);
     AddTestTextures(catalogue);
     return catalogue;
 }

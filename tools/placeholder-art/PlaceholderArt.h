@@ -3,8 +3,8 @@
 // ("Texture/Number/numberWhite" is written as <output>/Texture/Number/numberWhite.png) and a
 // function that draws it. A real picture under assets/ with the same path takes precedence.
 //
-// To add a family of pictures (flags, kits, faces, screen art): write a function that appends
-// its entries, declare it here and call it from AllPlaceholderArt.
+// To add a family of pictures: write a function that appends its entries, declare it here and
+// call it from AllPlaceholderArt.
 
 #include <functional>
 #include <string>
@@ -23,6 +23,16 @@ using ArtCatalogue = std::vector<PlaceholderArt>;
 
 // Shirt numbers as an atlas of 5 columns × 6 rows, white and black.
 void AddDigitAtlases(ArtCatalogue& catalogue);
+// A flag for each club ("UI/TeamFlag/<club>") and country ("UI/CountryFlag/<resource name>"):
+// a figure in the team's two colours under its initials or three-letter code.
+void AddTeamFlags(ArtCatalogue& catalogue);
+// Each team's kit 1 and kit 2, as the menus' picture ("UI/Clothes/Club/<club>1", ...) and as
+// the texture the bodies wear ("Texture/Clothes/Club/<club>1", ...), and the keepers' kit
+// textures of the two sides.
+void AddTeamKits(ArtCatalogue& catalogue);
+// The ten faces and the ten hair textures of the footballers' heads.
+void AddFaceTextures(ArtCatalogue& catalogue);
+void AddHairTextures(ArtCatalogue& catalogue);
 // Pictures for the engine's own tests ("UI/Test/...", "Texture/Test/...").
 void AddTestTextures(ArtCatalogue& catalogue);
 

@@ -1,11 +1,157 @@
 #pragma once
-// The match controller.
+// The match controller: the component on the match scene's object "SoccerPitch". When its object
+// is created it builds the match (the record, the pitch regions, both teams, the referees, the
+// score, the user-control and input entities, the clock, the timers and the pitch entity) and
+// enters the first phase. Each rendered frame it turns frame time into logic steps and runs every
+// actor of the match in a fixed order; when the clock reports a period over it judges the end of
+// the period. It also offers the phases a few match-wide operations: switching the phase, handing
+// possession to a side, a keeper gaining the ball, pacing the line updates, and setting the scene
+// back for an offside.
 //
 // The class-wide values are inline so that the framework (the recording random source among
-// others) can read them without linking the match controller's library.
+// others) and the start-up can read and set them without linking the controller.
 
-class SoccerPitch {
+#include <array>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "game/match/pitch/PitchState.h"
+#include "game/match/pitch/SoccerPitchData.h"
+#include "game/player/PlayerFourPosition.h"
+
+struct CountryTeamProperties;
+class MyPlayerBase;
+
+namespace engine {
+class MeshVisual;
+class Object;
+}
+
+class SoccerPitch : public engine::Component {
 public:
+    static constexpr const char* BallObjectName = "Soccer";
+    static constexpr const char* PlayingControlObjectName = "PlayingControlObject";
+
+    // Set once per run by the quality tier.
+    static inline bool usingSingerSurface = false;
+    // Replays are enabled; also selects the fixed-step loop with the drawing offset.
+    static inline bool enablePlayingBack = true;
     // An instant replay is running: match logic takes recorded values instead of fresh ones.
     static inline bool isPlayingBack = false;
+    static inline bool ShowBackNumber = true;
+    static inline bool UseRigidbody = true;
+    static inline bool ShowShadow = true;
+    static inline float FollowBallCameraFieldOfView = 38.0f;
+    // Snapshot requests, served at the start of the next logic step.
+    static inline bool shouldSaveFrameDate = false;
+    static inline bool shouldResumeFrameDate = false;
+    static inline bool shouldGiveUpResumFrameData = false;
+
+    SoccerPitch();
+    ~SoccerPitch() override;
+
+    // The controller of the running match, or null when no match is built.
+    static SoccerPitch* GetInstance() { return instance; }
+
+    SoccerBall* Ball() const { return m_dSoccerPitchData.m_pBall; }
+    const Region* PlayingArea() const { return m_dSoccerPitchData.m_pPlayingArea; }
+    SoccerTeam* GetRedTeam() const { return m_dSoccerPitchData.m_pRedTeam; }
+    SoccerTeam* GetBlueTeam() const { return m_dSoccerPitchData.m_pBlueTeam; }
+
+    // The one way to switch the phase: records the previous and the new phase, then (for a phase
+    // of the enumeration) changes the pitch state machine, whose new state's Enter runs at once.
+    void ChangePitchState(pitch_state pitchState);
+    // Whether the referee may end the period now.
+    bool CanBlewWhistleEndMatch();
+    // A World Cup knockout match (stage 16, 8, 4 or 2) with the scores level: it goes to extra
+    // time, and then to the shoot-out.
+    bool IsKnockoutLevel() const;
+    // The two sides swap halves.
+    void ChangeTeamRegion();
+    // A side wins the ball with that footballer.
+    void SetControlTeam(team_color team, MyPlayerBase* controlPlayer);
+    // A keeper has caught or picked up the ball.
+    void GoalKeeperGetTheBall(team_color teamColor, MyPlayerBase* keeper);
+    // Arms the ten line timers by the line kind of a side's new controlling player.
+    void ResetLineUpdateTime(PlayerFourPosition position);
+    // The ball has left play: every footballer back on the ground and standing.
+    void DoBallKickOut();
+    // A restart begins: the match ball shows again and no body holds one.
+    void ResetBallActive();
+    // A pass went to a receiver standing offside: keeps the scene for setting it back.
+    void HasOffsideSaveState(MyPlayerBase* receiver);
+    void OffsideResetState();
+    // Where the main referee goes for a foul: along the fouler's line of the pitch to near the
+    // edge of the screen, at most MaxJudgerSearchSteps steps of JudgerSearchStep metres.
+    engine::Vector3 GetMainJudgerPosition() const;
+    // Stores the present positions of all footballers and referees as their logic positions.
+    void SavePlayerRealPos();
+
+    static constexpr int MaxJudgerSearchSteps = 22;
+    static constexpr float JudgerSearchStep = 5.0f;
+
+    // Set in the scene: the single- and the double-surface net, the nets' visuals, and the five
+    // shadows switched on with the back numbers.
+    std::array<engine::Material, 2> NetSingleAndDoubleSurface;
+    engine::MeshVisual* NetLMeshRenderer = nullptr;
+    engine::MeshVisual* NetRMeshRenderer = nullptr;
+    engine::Object* ballShadow = nullptr;
+    engine::Object* NetLShadow = nullptr;
+    engine::Object* NetRShadow = nullptr;
+    engine::Object* shadow1 = nullptr;
+    engine::Object* shadow2 = nullptr;
+
+    SoccerPitchData m_dSoccerPitchData;
+    // Whether the pad and the HUD were showing when a replay began.
+    bool DoubleTouchIsShowing = false;
+    bool PlayingUIIsShowing = false;
+    // The leftover time of the last frame, by which the bodies are drawn ahead.
+    float interpolation = 0.0f;
+
+protected:
+    // Builds the match.
+    void OnCreated() override;
+    // The step loop.
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    bool BuildMatch();
+    void SetRegionParameter();
+    bool CreateTeams(const CountryTeamProperties& user, const CountryTeamProperties& opponent);
+    void CreateReferees();
+    void SetKickOffSide();
+    void CreateMatchEntities(float matchLength);
+    void EnterFirstPhase();
+    void DressScene() const;
+    void ReleaseMatch();
+
+    void RunLogicStep();
+    void ServeSnapshotRequests();
+    void JudgeGameStates();
+    void RunWhistleSequence(CurrentGameTimeStage stage);
+    void EndPeriodAfterLongWhistle(CurrentGameTimeStage stage);
+    // The clock goes to the rest, the match pauses and the sides change ends.
+    void PauseForRest(CurrentGameTimeStage rest);
+    bool BallHeldInOwnHalf(const engine::Vector3& ballPosition);
+    // The side of that colour, or null for another value.
+    SoccerTeam* TeamOf(team_color color) const;
+    void ReadPlayerRealPos();
+    void SaveAndSetPlayerRendPos();
+    // Each footballer and referee with the slot of his logic position, in the order the drawing
+    // offset walks them.
+    template <class Visit>
+    void ForEachBodyAndSlot(Visit visit);
+
+    static inline SoccerPitch* instance = nullptr;
+
+    std::unique_ptr<const Region> playingArea_;
+    std::unique_ptr<const Goal> leftGoal_;
+    std::unique_ptr<const Goal> rightGoal_;
+    std::array<std::unique_ptr<const Region>, 4> exclusionAreas_;
+    std::unique_ptr<GoalScoresController> scoreController_;
+    std::unique_ptr<MyControlPlayer> controlPlayer_;
+    std::unique_ptr<InputEntity> inputEntity_;
+    std::unique_ptr<SoccerPitchEntity> pitchEntity_;
 };

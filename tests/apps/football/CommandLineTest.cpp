@@ -90,19 +90,23 @@ TEST(CommandLineTest, RefusesWhatItCannotRead) {
     }
 }
 
-TEST(HeadlessRunTest, RunsTheFramesItIsAskedFor) {
-    const testsupport::TempFolder dataFolder;
+TEST(HeadlessRunTest, PlaysTheFramesItIsAskedForInAMatch) {
+    const testsupport::TempFolder data;
     PlayOptions options;
-    options.dataDir = dataFolder.Path().string();
     options.frames = 100;
     options.frameLength = 0.05f;
     options.seed = 1;
+    options.dataDir = data.Path().string();
     const HeadlessSummary summary = RunHeadless(options);
     engine::Clock::SetSource(nullptr);
     EXPECT_EQ(summary.frames, 100);
     EXPECT_NEAR(summary.virtualSeconds, 5.0f, 1e-3f);
-    EXPECT_EQ(summary.scene, "Start");
-    EXPECT_EQ(Describe(summary), "ran 100 frames headless: 5.000 s of virtual time, scene \"Start\" with 299 objects");
+    EXPECT_EQ(summary.scene, "football");
+    ASSERT_TRUE(summary.matchBuilt);
+    EXPECT_EQ(summary.clockStage, 0);
+    // The 800 x 480 screen's tier has no replays: one logic step of each frame's length.
+    EXPECT_EQ(summary.logicSteps, 100);
+    EXPECT_NE(Describe(summary).find("; match: clock stage 0, score 0:0, 100 logic steps"), std::string::npos);
 }
 
 }  // namespace

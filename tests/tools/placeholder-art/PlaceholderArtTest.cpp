@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/render/PngCodec.h"
 #include "tools/placeholder-art/Canvas.h"
 
 namespace placeholder_art {
@@ -41,6 +42,16 @@ TEST(PlaceholderArt, EveryPathIsUniqueAndEveryPictureHasPixels) {
     }
 }
 
+// The tool writes the same pictures on every run, so a build that changes no drawing rewrites none.
+TEST(PlaceholderArt, DrawingAgainGivesTheSameBytes) {
+    const ArtCatalogue first = AllPlaceholderArt(), second = AllPlaceholderArt();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].path, second[i].path);
+        EXPECT_EQ(engine::PngCodec::Encode(first[i].draw()), engine::PngCodec::Encode(second[i].draw())) << first[i].path;
+    }
+}
+
 constexpr int kGlyphPixel = 6;  // the atlas's size of one font pixel
 
 // Shirt number n is shown through the offset ((n mod 5) / 5, (5 - n div 5) / 6).
@@ -55,7 +66,7 @@ TEST(PlaceholderArt, NumberAtlasShowsEachShirtNumberAtItsOffset) {
         for (int n = 1; n <= 30; ++n) {
             const engine::Image shown = CellAtOffset(atlas, static_cast<float>(n % 5) / 5, static_cast<float>(5 - n / 5) / 6);
             engine::Image expected(shown.width, shown.height);
-            Canvas(expected).DigitsCentred(std::to_string(n), 0, 0, shown.width, shown.height, kGlyphPixel, ink);
+            Canvas(expected).TextCentred(std::to_string(n), 0, 0, shown.width, shown.height, kGlyphPixel, ink);
             EXPECT_EQ(shown, expected) << path << " number " << n;
         }
     }

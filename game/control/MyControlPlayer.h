@@ -1,0 +1,29 @@
+#pragma once
+// The user-control entity: holds the footballer the user steers and its control state machine.
+// Made with no footballer, it has no machine until control is first handed over.
+
+#include "game/control/MyControlePlayerData.h"
+#include "game/match/framework/MyBaseGameEntity.h"
+
+class MyControlPlayer : public MyBaseGameEntity {
+public:
+    MyControlPlayer(Player* controlPlayer, State<MyControlPlayer>* startState, PlayingControlObject* playingControl);
+
+    // One logic step: runs the control state machine when there is one.
+    void MyUpdate();
+    bool HandleMessage(const Telegram& msg) override;
+    // Hands control to a footballer in the given state. The footballer already controlled is
+    // marked again and changes state when the state differs; another one is taken over from the
+    // previous one and enters the state without the old state's Exit, and its name is shown.
+    void SetControlPlayer(Player* player, State<MyControlPlayer>* state);
+    // Forgets the controlled footballer and the machine (no Exit runs).
+    void SetUncontrolPlayer();
+    StateMachine<MyControlPlayer>* GetFSM() const { return m_dMyControlePlayerData.m_pStateMachine.get(); }
+    Player* ControlledPlayer() const { return m_dMyControlePlayerData.controlPlayer; }
+
+    MyControlePlayerData m_dMyControlePlayerData;
+
+private:
+    // Sets up a machine with the control states' global state and `state` entered as its current one.
+    void StartMachine(State<MyControlPlayer>* state);
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The score of the match and the statistics the result screens show, for the blue (user's) and the
+// red side. The pitch states and a few behaviours write the counters directly; a replay snapshot
+// shares the live controller, and only the goal counts are guarded against a replay.
+
+#include <string>
+
+class GoalScoresController {
+public:
+    GoalScoresController(int _MyID, std::string _BlueTeamName, int _BlueTeamScores, int _OppsID,
+                         std::string _RedTeamName, int _RedTeamSocers);
+
+    void BlueTeamGetScore() { ++BlueTeamScores; }
+    void RedTeamGetScore() { ++RedTeamSocers; }
+    int GetBlueTeamScores() const { return BlueTeamScores; }
+    int GetRedTeamScores() const { return RedTeamSocers; }
+    bool GetScoreEquals() const { return BlueTeamScores == RedTeamSocers; }
+
+    // The user quit the match from the pause screen's prompt.
+    bool isGiveUpGame = false;
+    int BlueTeamScores;
+    int RedTeamSocers;
+    std::string BlueTeamName;
+    std::string RedTeamName;
+    int BlueTeamID;
+    int RedTeamID;
+    int BlueShootInTarget = 0;
+    int RedShootInTarget = 0;
+    // Logic seconds with the side in control of the ball.
+    float BluePossessionTime = 0.0f;
+    float RedPossessionTime = 0.0f;
+    int BlueBookings = 0;
+    int RedBookings = 0;
+    int BlueFouls = 0;
+    int RedFouls = 0;
+    int BlueCorners = 0;
+    int RedCorners = 0;
+    int BlueOffsides = 0;
+    int RedOffsides = 0;
+    // Penalties taken and scored, in the match and in the shoot-out together.
+    int BluePenaltyGoalSum = 0;
+    int BluePenaltyGoalRight = 0;
+    int RedPenaltyGoalSum = 0;
+    int RedPenaltyGoalRight = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// What a match is built from in the store: the game mode, the user's team record, the opponent's
+// record and the match length.
+
+#include <optional>
+
+#include "game/data/CountryTeamProperties.h"
+#include "game/data/GameMode.h"
+
+struct MatchRecords {
+    GameMode mode = GM_Club;
+    // The user's current record of the mode, or, while none is stored, his team's initial record.
+    CountryTeamProperties user;
+    // The initial record of the stored opponent (a club in quick play).
+    CountryTeamProperties opponent;
+    // In seconds.
+    float matchLength = 0.0f;
+
+    // None, with an error line that says which, when either team record cannot be read.
+    static std::optional<MatchRecords> Read();
+};

@@ -1,0 +1,115 @@
+// The frame loop: frame time into logic steps, the actors of a step in their order, and the
+// drawing offset of the bodies.
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/control/InputEntity.h"
+#include "game/control/MyControlPlayer.h"
+#include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/SoccerPitch.h"
+#include "game/match/pitch/SoccerPitchEntity.h"
+#include "game/player/MyPlayerBase.h"
+#include "game/player/Player.h"
+#include "game/team/SoccerTeam.h"
+
+namespace {
+
+// No step runs on a frame shorter than this: a time scale of 0 freezes the match.
+constexpr float kShortestSteppedFrame = 0.0001f;
+// With replays off one step of the frame's own length runs: the carried time starts this short.
+constexpr float kOneStepMargin = 0.001f;
+
+}  // namespace
+
+void SoccerPitch::OnFrame() {
+    if (instance != this) return;
+    SoccerPitchData& d = m_dSoccerPitchData;
+    const float dt = engine::Time::Delta();
+    if (enablePlayingBack) {
+        ReadPlayerRealPos();
+    } else if (dt < 0.0f) {
+        SoccerPitchData::updateTime = 0.0f;
+        d.executionTime = -kOneStepMargin;
+    } else {
+        SoccerPitchData::updateTime = dt;
+        d.executionTime = dt - kOneStepMargin;
+    }
+    d.loops = 0;
+    inputEntity_->Update();
+    d.executionTime += dt;
+    while (dt >= kShortestSteppedFrame && d.executionTime > SoccerPitchData::updateTime &&
+           d.loops < SoccerPitchData::Max_Frame_Skip) {
+        RunLogicStep();
+        d.executionTime -= SoccerPitchData::updateTime;
+    }
+    if (enablePlayingBack) SaveAndSetPlayerRendPos();
+}
+
+void SoccerPitch::RunLogicStep() {
+    SoccerPitchData& d = m_dSoccerPitchData;
+    SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
+    ++d.loops;
+    if (enablePlayingBack) ServeSnapshotRequests();
+    d.m_pBall->MyUpdate();
+    inputEntity_->MyUpdate();
+    pitchEntity_->Update();
+    d.m_pRedTeam->MyUpdate();
+    d.m_pBlueTeam->MyUpdate();
+    for (Player* referee : {d.m_pLeftTopJudger, d.m_pRightDownJuder, d.m_pMainJuder}) {
+        if (referee != nullptr) referee->MyUpdate();
+    }
+    controlPlayer_->MyUpdate();
+    d.gameTimeControl.Update(SoccerPitchData::updateTime);
+    if (d.gameTimeControl.IsTimeOver() && !isPlayingBack) JudgeGameStates();
+}
+
+void SoccerPitch::ServeSnapshotRequests() {
+    // No snapshot is kept yet, so a request is only taken off.
+    shouldSaveFrameDate = false;
+    shouldResumeFrameDate = false;
+    shouldGiveUpResumFrameData = false;
+}
+
+template <class Visit>
+void SoccerPitch::ForEachBodyAndSlot(Visit visit) {
+    SoccerPitchData& d = m_dSoccerPitchData;
+    const std::pair<SoccerTeam*, std::array<engine::Vector3, SoccerPitchData::TeamSlots>*> teams[] = {
+        {d.m_pBlueTeam, &d.blueTeamPlayersPos},
+        {d.m_pRedTeam, &d.redTeamPlayersPos},
+    };
+    for (const auto& [team, slots] : teams) {
+        const std::vector<MyPlayerBase*>& members = team->GetMembers();
+        for (size_t i = 0; i < members.size() && i < slots->size(); ++i) visit(*members[i]->Body(), (*slots)[i]);
+    }
+    const std::pair<Player*, engine::Vector3*> referees[] = {
+        {d.m_pLeftTopJudger, &d.leftTopJudgerPos},
+        {d.m_pRightDownJuder, &d.rightDownJuderPos},
+        {d.m_pMainJuder, &d.MainJuderPos},
+    };
+    for (const auto& [referee, slot] : referees) {
+        if (referee != nullptr) visit(*referee, *slot);
+    }
+}
+
+void SoccerPitch::SaveAndSetPlayerRendPos() {
+    interpolation = m_dSoccerPitchData.executionTime;
+    ForEachBodyAndSlot([this](Player& body, engine::Vector3& slot) {
+        slot = body.Pos();
+        body.SetPosition(slot + body.GetVelocity() * interpolation);
+    });
+    if (isPlayingBack) {
+        SoccerBall* ball = m_dSoccerPitchData.m_pBall;
+        m_dSoccerPitchData.ballPosLinear = ball->GetPosition();
+        ball->GetTransform().SetPosition(m_dSoccerPitchData.ballPosLinear + ball->GetVelocity() * interpolation);
+    }
+}
+
+void SoccerPitch::ReadPlayerRealPos() {
+    ForEachBodyAndSlot([](Player& body, engine::Vector3& slot) { body.SetPosition(slot); });
+    if (isPlayingBack) m_dSoccerPitchData.m_pBall->GetTransform().SetPosition(m_dSoccerPitchData.ballPosLinear);
+}
+
+void SoccerPitch::SavePlayerRealPos() {
+    ForEachBodyAndSlot([](Player& body, engine::Vector3& slot) { slot = body.Pos(); });
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The team entity's record, a copyable value: its state machine (shared, not owned) and the side.
+
+#include "game/match/framework/State.h"
+#include "game/match/framework/StateMachine.h"
+
+class SoccerTeam;
+class SoccerTeamEntity;
+
+struct SoccerTeamEntityData {
+    StateMachine<SoccerTeamEntity>* m_pStateMachine = nullptr;
+    // Filled only in snapshots.
+    State<SoccerTeamEntity>* m_dCurrentState = nullptr;
+    SoccerTeam* team = nullptr;
+};

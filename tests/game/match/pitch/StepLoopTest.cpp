@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "game/control/InputEntity.h"
+#include "game/player/MyPlayerBase.h"
+#include "game/player/Player.h"
+#include "game/team/SoccerTeam.h"
+#include "tests/game/match/pitch/MatchFixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+// An input state that counts the input entity's per-frame updates.
+class CountingInput : public SingletonState<CountingInput, InputEntity> {
+public:
+    int updates = 0;
+    void Execute(InputEntity*) override { ++updates; }
+};
+
+class StepLoopTest : public MatchTest {
+protected:
+    void Start(float frameLength) {
+        StartLoop(frameLength);
+        pitch = LoadMatch();
+        ASSERT_NE(pitch, nullptr);
+    }
+    SoccerPitchData& Match() { return pitch->m_dSoccerPitchData; }
+
+    SoccerPitch* pitch = nullptr;
+};
+
+TEST_F(StepLoopTest, ShortFramesCarryTheirTimeAndStepOnlyOnceItExceedsAStep) {
+    Start(0.016f);
+    Player* runner = pitch->GetBlueTeam()->GetMembers()[7]->Body();
+    const Vector3 logic = runner->Pos();
+    runner->SetVelocity({2.0f, 0.0f, -1.0f});
+    int steps = 0;
+    for (int frame = 0; frame < 25; ++frame) {
+        const float carried = Match().executionTime;
+        const float logicTime = SoccerPitchData::LogicTime;
+        loop->RunFrame();
+        const int expected = carried + 0.016f > 0.04f ? 1 : 0;
+        ASSERT_EQ(Match().loops, expected) << "frame " << frame;
+        EXPECT_NEAR(SoccerPitchData::LogicTime - logicTime, 0.04f * expected, 1e-5f);
+        EXPECT_NEAR(Match().executionTime, carried + 0.016f - 0.04f * expected, 1e-5f);
+        // Drawn ahead of the logic position by the carried time.
+        EXPECT_EQ(Match().blueTeamPlayersPos[7], logic);
+        EXPECT_NEAR(runner->Pos().x, logic.x + 2.0f * Match().executionTime, 1e-5f);
+        EXPECT_NEAR(runner->Pos().z, logic.z - Match().executionTime, 1e-5f);
+        steps += Match().loops;
+    }
+    // Two frames in five step: 0.4 s of frames make about ten steps.
+    EXPECT_NEAR(steps, 10, 1);
+}
+
+TEST_F(StepLoopTest, AFrameTooLongForTheStepCapCarriesWhatIsLeft) {
+    Start(0.2f);
+    SoccerPitchData::Max_Frame_Skip = 2;
+    const float carried = Match().executionTime;
+    loop->RunFrame();
+    EXPECT_EQ(Match().loops, 2);
+    EXPECT_NEAR(SoccerPitchData::LogicTime, 0.08f, 1e-5f);
+    EXPECT_NEAR(Match().executionTime, carried + 0.12f, 1e-5f);
+    loop->RunFrame();
+    EXPECT_NEAR(Match().executionTime, carried + 0.24f, 1e-5f);
+}
+
+TEST_F(StepLoopTest, WithReplaysOffEachFrameRunsOneStepOfItsOwnLength) {
+    SoccerPitch::enablePlayingBack = false;
+    SoccerPitchData::Max_Frame_Skip = 1;
+    Start(0.05f);
+    loop->RunFrame();
+    EXPECT_EQ(Match().loops, 1);
+    EXPECT_FLOAT_EQ(SoccerPitchData::updateTime, 0.05f);
+    EXPECT_NEAR(SoccerPitchData::LogicTime, 0.05f, 1e-6f);
+
+    Start(0.0008f);
+    loop->RunFrame();
+    EXPECT_EQ(Match().loops, 0);
+    EXPECT_FLOAT_EQ(SoccerPitchData::LogicTime, 0.0f);
+}
+
+TEST_F(StepLoopTest, AtTimeScaleZeroNothingStepsButInputIsStillRead) {
+    Start(0.04f);
+    CountingInput* input = CountingInput::GetInstance();
+    input->updates = 0;
+    Match().inputEntity->ChangeStatesFSM(input);
+    Match().gameTimeControl.SetGameTimeEnable(true);
+    engine::Time::SetScale(0.0f);
+    RunFrames(10);
+    EXPECT_EQ(input->updates, 10);
+    EXPECT_FLOAT_EQ(SoccerPitchData::LogicTime, 0.0f);
+    EXPECT_FLOAT_EQ(Match().gameTimeControl.currentRunSumTime, 0.0f);
+    engine::Time::SetScale(1.0f);
+    RunFrames(3);
+    EXPECT_GT(SoccerPitchData::LogicTime, 0.0f);
+    EXPECT_FLOAT_EQ(Match().gameTimeControl.currentRunSumTime, SoccerPitchData::LogicTime);
+}
+
+}  // namespace
