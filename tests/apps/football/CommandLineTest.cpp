@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "apps/football/CommandLine.h"
+#include "apps/football/GameLaunch.h"
 #include "apps/football/HeadlessRun.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/MainLoop.h"
+#include "engine/host/Host.h"
 #include "engine/core/Clock.h"
 #include "tests/support/TempFolder.h"
 
@@ -107,6 +111,20 @@ TEST(HeadlessRunTest, PlaysTheFramesItIsAskedForInAMatch) {
     // The 800 x 480 screen's tier has no replays: one logic step of each frame's length.
     EXPECT_EQ(summary.logicSteps, 100);
     EXPECT_NE(Describe(summary).find("; match: clock stage 0, score 0:0, 100 logic steps"), std::string::npos);
+}
+
+TEST(GameLaunchTest, WithTheTvFlagTheHostIsATvBoxForTheRun) {
+    const testsupport::TempFolder data;
+    PlayOptions options;
+    options.dataDir = data.Path().string();
+    options.tv = true;
+    engine::HeadlessBackend backend;
+    {
+        engine::MainLoop loop(backend);
+        const GameLaunch launch(options);
+        EXPECT_TRUE(engine::Host::Services().IsTvMode());
+    }
+    EXPECT_FALSE(engine::Host::Services().IsTvMode());
 }
 
 }  // namespace
