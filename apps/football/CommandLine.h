@@ -9,16 +9,33 @@
 namespace football {
 
 struct PlayOptions {
-    static constexpr int kDefaultFrames = 600;
+    static constexpr int kDefaultHeadlessFrames = 600;
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+    // The window's sides in pixels lie in this range.
+    static constexpr int kSmallestSide = 160;
+    static constexpr int kLargestSide = 8192;
 
     bool headless = false;
-    int frames = kDefaultFrames;
+    // Frames to run; a window runs until it is closed when none is given, a headless run 600.
+    std::optional<int> frames;
+    // Seconds per frame on virtual time: of headless runs, and of the frames of a screenshot.
     float frameLength = 1.0f / 60.0f;
     std::optional<int32_t> seed;
     // Where the store keeps its file; empty for the user's data folder.
     std::string dataDir;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+    // The host reports a TV box: the game is played with keys or a game pad.
+    bool tv = false;
+    // Renders the frames, writes the last one to this PNG file and quits.
+    std::string screenshot;
+    // SDL game-controller mappings to add to SDL's own; empty for the file beside the program.
+    std::string controllerMappings;
     bool help = false;
     bool version = false;
+
+    int HeadlessFrames() const { return frames.value_or(kDefaultHeadlessFrames); }
 };
 
 struct ParsedCommandLine {

@@ -2,30 +2,19 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
-#include "apps/football/GameStartup.h"
+#include "apps/football/GameLaunch.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/store/Store.h"
-#include "game/data/FirstStart.h"
-#include "game/data/ReadConfigure.h"
-#include "game/match/pitch/FootballScene.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/SoccerPitch.h"
 
 namespace football {
 
 namespace {
-
-// The store lives in the data folder the options name, else in the user's data folder.
-std::filesystem::path StoreFile(const PlayOptions& options) {
-    if (options.dataDir.empty()) return engine::Store::DefaultPath("football");
-    return std::filesystem::path(options.dataDir) / "football.db";
-}
 
 // What the match of the run has come to, when one was built.
 void SummariseMatch(HeadlessSummary& summary) {
@@ -46,16 +35,10 @@ HeadlessSummary RunHeadless(const PlayOptions& options) {
     if (options.seed) engine::HeadlessBackend::MakeReproducible(*options.seed);
     engine::HeadlessBackend backend(options.frameLength);
     engine::MainLoop loop(backend);
-    engine::Store::Open(StoreFile(options));
-    const GameStartup startup;
-    // Until the loading scene and the menus exist, the launch runs the first start of an
-    // installation and goes straight into a match.
-    ReadConfigure reader;
-    FirstStart::RunIfFirstTime(reader);
-    engine::SceneManager::LoadScene(FootballScene::SceneName);
+    const GameLaunch launch(options);
 
     HeadlessSummary summary;
-    summary.frames = loop.Run(options.frames);
+    summary.frames = loop.Run(options.HeadlessFrames());
     summary.virtualSeconds = engine::Time::RealTimeSinceStartup();
     summary.objects = engine::Scene::ObjectCount();
     summary.scene = engine::SceneManager::ActiveSceneName();

@@ -1,9 +1,11 @@
-// The game. Until the window exists it runs the headless loop and reports what it did.
+// The game: a window where SDL video starts, else (or with --headless) a headless run that
+// reports what it did.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "apps/football/CommandLine.h"
+#include "apps/football/DesktopRun.h"
 #include "apps/football/HeadlessRun.h"
 #include "engine/core/Log.h"
 
@@ -24,7 +26,14 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::OpenFile("football");
-    if (!options.headless) std::puts("football: no window yet, running headless");
+    if (!options.headless) {
+        if (const auto status = football::RunDesktop(options)) return *status;
+        if (!options.screenshot.empty()) {
+            std::fputs("football: no screenshot: nothing to draw with (see the log)\n", stderr);
+            return 1;
+        }
+        engine::Log::Info("no window: running headless");
+    }
     std::puts(football::Describe(football::RunHeadless(options)).c_str());
     return 0;
 }

@@ -26,6 +26,13 @@ TEST(DesktopHostTest, AnswersAsADeviceWithoutAHostActivity) {
     EXPECT_FALSE(host.CanOfferRewardedVideos());
 }
 
+TEST(DesktopHostTest, PlayedAsATvBoxItAnswersSoAndNothingElseChanges) {
+    DesktopHost tv(true);
+    EXPECT_TRUE(tv.IsTvMode());
+    EXPECT_FALSE(tv.HasActivity());
+    EXPECT_FALSE(tv.CanOfferRewardedVideos());
+}
+
 TEST(DesktopHostTest, ServerClockIsTheRealUtcClock) {
     DesktopHost host;
     const int64_t before = UtcSecondsNow();

@@ -1,0 +1,15 @@
+#pragma once
+// A run of the game in a window on the desktop backend, or, for a screenshot, on fixed frames
+// that are drawn but need no display.
+
+#include <optional>
+
+#include "apps/football/CommandLine.h"
+
+namespace football {
+
+// The program's exit status, or nothing when no window (or offscreen drawing, for a screenshot)
+// can be had; the reason is in the log and the caller runs headless instead.
+std::optional<int> RunDesktop(const PlayOptions& options);
+
+}  // namespace football

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/MainLoop.h"
+#include "engine/core/Scene.h"
+#include "engine/render/PngCodec.h"
+#include "tests/engine/backend/sdl/DesktopBackendTest.h"
+#include "tests/engine/backend/sdl/ImageComparison.h"
+#include "tests/engine/backend/sdl/TestScene.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr int kTolerance = 16;
+const std::filesystem::path kReferences = FOOTBALL_SCREENSHOT_REFERENCES_DIR;
+const std::filesystem::path kOutput = FOOTBALL_SCREENSHOT_OUTPUT_DIR;
+
+struct ScreenSizeCase {
+    int width, height;
+    std::string Name() const { return "scene-" + std::to_string(width) + "x" + std::to_string(height); }
+};
+
+class ScreenshotTest : public DesktopBackendTest, public ::testing::WithParamInterface<ScreenSizeCase> {
+protected:
+    // The test scene after a few frames, as the backend drew it; `change` alters the scene first.
+    Image Render(const std::function<void()>& change = [] {}) {
+        const std::unique_ptr<SdlBackend> backend = OpenBackend(GetParam().width, GetParam().height);
+        if (!backend) return {};
+        MainLoop loop(*backend);
+        BuildTestScene(textures);
+        change();
+        loop.Run(2);
+        backend->CaptureNextFrame();
+        loop.RunFrame();
+        return backend->Captured().value_or(Image());
+    }
+
+    Image Reference() {
+        std::string error;
+        const auto reference = PngCodec::ReadFile(kReferences / (GetParam().Name() + ".png"), error);
+        EXPECT_TRUE(reference) << error;
+        return reference.value_or(Image());
+    }
+
+    // Keeps the rendered frame and the difference for a person to look at.
+    void KeepForInspection(const std::string& name, const Image& actual, const ImageComparison& comparison) {
+        std::string error;
+        EXPECT_TRUE(PngCodec::WriteFile(kOutput / (name + "-actual.png"), actual, error)) << error;
+        if (comparison.sameSize) {
+            EXPECT_TRUE(PngCodec::WriteFile(kOutput / (name + "-diff.png"), comparison.diff, error)) << error;
+        }
+        ADD_FAILURE() << name << " differs from its reference in " << comparison.differingPixels << " pixels (largest "
+                      << comparison.largestDifference << "); see " << (kOutput / (name + "-actual.png")) << " and the diff";
+    }
+};
+
+TEST_P(ScreenshotTest, TheTestSceneLooksAsItsReference) {
+    const Image actual = Render();
+    ASSERT_EQ(actual.width, GetParam().width);
+    const ImageComparison comparison = CompareImages(Reference(), actual, kTolerance);
+    if (!comparison.Matches()) KeepForInspection(GetParam().Name(), actual, comparison);
+}
+
+TEST_P(ScreenshotTest, AMovedBallNoLongerMatches) {
+    const Image actual = Render([] { Scene::Find("Ball")->GetTransform().SetPosition({1.0f, 0.5f, 0.0f}); });
+    const ImageComparison comparison = CompareImages(Reference(), actual, kTolerance);
+    EXPECT_TRUE(comparison.sameSize);
+    EXPECT_GT(comparison.differingPixels, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenshotTest, ::testing::Values(ScreenSizeCase{800, 480}, ScreenSizeCase{1280, 720}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+
+}  // namespace
+}  // namespace engine::testing
