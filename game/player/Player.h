@@ -4,7 +4,7 @@
 // (MyPlayerBase) from its role in InitPlayer and steps it in MyUpdate.
 //
 // For now the body only stands where it is put and carries its velocity for the drawing offset;
-// the entity it builds has no behaviour yet.
+// the role entity it builds lines up in its start state and does nothing more yet.
 
 #include <memory>
 #include <string>

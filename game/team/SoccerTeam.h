@@ -4,8 +4,8 @@
 // receives, serves and is closest to the ball, and runs its team state machine and its footballers
 // once per logic step. The broadcast groups walk its member list.
 //
-// For now the side plays no football: the decisions of the team AI (lines, passes, shots, marking,
-// path search) are not here yet.
+// For now the side plays no football: its lines, marking and path search are not here yet, and its
+// pass and shot queries are plain stand-ins.
 
 #include <memory>
 #include <vector>

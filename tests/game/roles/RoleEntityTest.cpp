@@ -191,6 +191,32 @@ TEST_F(RoleEntityTest, BothSidesOfAMatchGetTheRolesLinesAndNamesOfTheirFormation
     }
 }
 
+template <class Owner>
+struct CountingState : State<Owner> {
+    void Enter(Owner*) override { ++enters; }
+    void Execute(Owner*) override { ++steps; }
+    void Exit(Owner*) override { ++exits; }
+    int enters = 0, steps = 0, exits = 0;
+};
+
+TEST_F(RoleEntityTest, ARoleStateHostsASharedStateInTheSubMachineAndExitsWhateverItMovedOnTo) {
+    auto* role = dynamic_cast<CenterForward*>(pitch->GetBlueTeam()->GetMembers()[9]);
+    ASSERT_NE(role, nullptr);
+    CountingState<MyPlayerBase> shared;
+    role->HostSharedState(&shared);
+    EXPECT_EQ(shared.enters, 1);
+    role->Update();  // the start state steps the sub machine
+    EXPECT_EQ(shared.steps, 1);
+
+    CountingState<CenterForward> next;
+    role->GetFSM()->ChangeState(&next);
+    EXPECT_EQ(shared.exits, 1);
+    EXPECT_EQ(role->m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(), &shared);
+    EXPECT_EQ(next.enters, 1);
+    // No state of the family answers a telegram yet.
+    EXPECT_FALSE(role->HandleMessage(Telegram(0.0f, role->ID(), role->ID(), MessageType::Msg_Wait)));
+}
+
 TEST_F(RoleEntityTest, RefereesStandAtTheirStartSpotsAndBelongToTheBlueSide) {
     const SoccerPitchData& match = pitch->m_dSoccerPitchData;
     struct Row {
