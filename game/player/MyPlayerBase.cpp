@@ -1,19 +1,85 @@
 #include "game/player/MyPlayerBase.h"
 
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/data/ReadTeamAndPlayerData.h"
 #include "game/match/pitch/SoccerPitch.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerPropertyGains.h"
 #include "game/team/SoccerTeam.h"
 
+namespace {
+
+PlayerProperties BaseRecord(int playerID) {
+    if (std::optional<PlayerProperties> stored = ReadTeamAndPlayerData::GetPlayerInitialData(playerID)) return *stored;
+    engine::Log::Warning("MyPlayerBase: no base record for player " + std::to_string(playerID) +
+                         "; he plays with every attribute at 0");
+    PlayerProperties none;
+    none.ID = playerID;
+    return none;
+}
+
+// Base plus gain on the 0..100 scale; summed wide so that no stored value overflows.
+float Sum(int base, int gain) { return static_cast<float>(static_cast<long long>(base) + gain); }
+
+}  // namespace
+
 MyPlayerBase::MyPlayerBase(int _playerID, Player* player, SoccerTeam* home_team, PlayerRole role, int _standIndex,
-                           int _whichZLineIndex, PlayerFourPosition _PlayerFourPosition,
+                           int _whichZLineIndex, float _xBaseStandPos, StandLeftOrRight _standLeftOrRight,
+                           PlayerCustom _playerCusom, PlayerFourPosition _PlayerFourPosition,
                            const std::string& CurrentStandPosName) {
     MyPlayerBaseData& data = m_dMyPlayerBaseData;
+    AboutStandPositionParameter& stand = data.m_pStandPositionParameter;
+    stand.standIndex = _standIndex;
+    stand.zSrcLineIndex = _whichZLineIndex;
+    stand.ZLineIndex = _whichZLineIndex;
+    stand.xBaseStandPos = _xBaseStandPos;
+    stand.m_PlayerFourPosition = _PlayerFourPosition;
+    stand.m_StandLeftRight = _standLeftOrRight;
+    data.m_pTeam = home_team;
     data.m_PlayerRole = role;
     data.m_pPlayer = player;
-    data.m_PlayerInfo.playerID = _playerID;
-    data.m_PlayerInfo.playerStand = CurrentStandPosName;
-    data.m_pTeam = home_team;
-    data.m_pStandPositionParameter = {_PlayerFourPosition, _whichZLineIndex, _whichZLineIndex, _standIndex};
+    data.m_pPlayerCustom = _playerCusom;
+
+    const PlayerProperties base = BaseRecord(_playerID);
+    if (home_team == nullptr) {
+        engine::Log::Warning("MyPlayerBase: player " + std::to_string(_playerID) +
+                             " has no team; he takes the blue side's gains");
+    }
+    const team_color color = home_team != nullptr ? home_team->Color() : team_color::blue;
+    const PlayerAddProperties add = PlayerPropertyGains::ForSide(color, _playerID);
+    data.m_pPlayerProperty =
+        PlayerProperty(base.ID, Sum(base.speed, add.speed), Sum(base.shoot, add.shoot), Sum(base.defend, add.defend),
+                       Sum(base.pass, add.pass), Sum(base.power, add.power), Sum(base.GK, add.GK), base.grade);
+    data.m_PlayerInfo = {_playerID, base.name.value_or(""), CurrentStandPosName, base.number};
     if (const SoccerPitch* pitch = SoccerPitch::GetInstance()) data.ball = pitch->Ball();
+    data.m_pPlayerCapacity = PlayerCapacity(data.m_pPlayerProperty);
 }
 
 TelegramTeam* MyPlayerBase::GetParent() const { return m_dMyPlayerBaseData.m_pTeam; }
+
+engine::Vector3 MyPlayerBase::Pos() const { return Body() != nullptr ? Body()->Pos() : engine::Vector3::zero(); }
+
+engine::Vector3 MyPlayerBase::Heading() const {
+    return Body() != nullptr ? Body()->Heading() : engine::Vector3::forward();
+}
+
+SoccerPitch* MyPlayerBase::Pitch() const { return Team() != nullptr ? Team()->Pitch() : nullptr; }
+
+void MyPlayerBase::HostSharedState(State<MyPlayerBase>* sharedState) {
+    std::shared_ptr<StateMachine<MyPlayerBase>>& machine = m_dMyPlayerBaseData.m_pSubMathchine;
+    if (machine == nullptr) machine = std::make_shared<StateMachine<MyPlayerBase>>(this);
+    machine->SetCurrentState(sharedState);
+    if (sharedState != nullptr) sharedState->Enter(this);
+}
+
+void MyPlayerBase::UpdateSharedState() {
+    if (m_dMyPlayerBaseData.m_pSubMathchine != nullptr) m_dMyPlayerBaseData.m_pSubMathchine->Update();
+}
+
+void MyPlayerBase::ExitSharedState() {
+    const std::shared_ptr<StateMachine<MyPlayerBase>>& machine = m_dMyPlayerBaseData.m_pSubMathchine;
+    if (machine != nullptr && machine->GetCurrentState() != nullptr) machine->GetCurrentState()->Exit(this);
+}

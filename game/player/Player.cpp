@@ -1,15 +1,19 @@
 #include "game/player/Player.h"
 
+#include <cmath>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MessageType.h"
 #include "game/match/framework/Telegram.h"
-#include "game/match/tables/GameRegion.h"
+#include "game/match/pitch/SoccerPitch.h"
+#include "game/match/tables/ParamLoader.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/PlayerRoleLines.h"
+#include "game/roles/CreateRoleEntity.h"
 #include "game/team/SoccerTeam.h"
 
 namespace {
@@ -26,10 +30,9 @@ void Player::InitPlayer(int playerID, PlayerRole role, SoccerTeam* soccerTeam, i
     m_dPlayerData = PlayerData{};
     const RoleLine line = LineOfRole(role);
     const bool referee = role >= PlayerRole::top_referee;
-    entity_ = std::make_unique<MyPlayerBase>(playerID, this, soccerTeam, role, referee ? kRefereeStandIndex : standIndex,
-                                             line.zLine, line.lineKind, CurrentStandPosName);
+    entity_ = CreateRoleEntity(playerID, this, soccerTeam, role, referee ? kRefereeStandIndex : standIndex, line.zLine,
+                               line.xBase, line.side, PlayerCustom{}, line.lineKind, CurrentStandPosName);
     m_player = entity_.get();
-    TakeStartSpot(role, soccerTeam, standIndex);
 
     if (standIndex >= 0 && soccerTeam != nullptr) {
         soccerTeam->m_dSoccerTeamData.m_pLinesPeople[static_cast<size_t>(line.zLine)].push_back(m_player);
@@ -37,34 +40,6 @@ void Player::InitPlayer(int playerID, PlayerRole role, SoccerTeam* soccerTeam, i
         Owner().SetParent(&soccerTeam->Owner());
     }
     m_dPlayerData.m_pRunPara = PlayerRunPara{};
-}
-
-void Player::TakeStartSpot(PlayerRole role, const SoccerTeam* soccerTeam, int standIndex) {
-    switch (role) {
-        case PlayerRole::top_referee:
-            SetPosition(GameRegion::LeftTopRefereeStartPos);
-            GetTransform().SetEulerAngles(GameRegion::LeftTopRefereeStartRot);
-            return;
-        case PlayerRole::down_referee:
-            SetPosition(GameRegion::RightDownRefereeStartPos);
-            GetTransform().SetEulerAngles(GameRegion::RightDownRefereeStartRot);
-            return;
-        case PlayerRole::main_referee:
-            SetPosition(GameRegion::MainRefereeStartPos);
-            GetTransform().SetEulerAngles(GameRegion::MainRefereeStartRot);
-            return;
-        default:
-            break;
-    }
-    const int slots = static_cast<int>(GameRegion::leftPitchGameStartPos.size());
-    if (soccerTeam == nullptr || standIndex < 0 || standIndex >= slots) {
-        engine::Log::Warning("Player: no start spot for slot " + std::to_string(standIndex));
-        return;
-    }
-    const auto& spots = soccerTeam->m_dSoccerTeamData.m_pTeamRegion == team_region::left
-                            ? GameRegion::leftPitchGameStartPos
-                            : GameRegion::rightPitchGameStartPos;
-    SetToDestation(spots[static_cast<size_t>(standIndex)]);
 }
 
 void Player::OnDestroyed() {
@@ -105,4 +80,20 @@ void Player::SetUnControlled() {
     if (m_player != nullptr) {
         m_player->HandleMessage(Telegram(0.0f, m_player->ID(), m_player->ID(), MessageType::Msg_ReturnCommonState));
     }
+}
+
+engine::Vector3 Player::Heading() const {
+    const float yaw = GetTransform().EulerAngles().y * engine::Mathf::Deg2Rad;
+    return {std::sin(yaw), 0.0f, std::cos(yaw)};
+}
+
+void Player::SetRotation(float angle) { GetTransform().SetEulerAngles({0.0f, angle, 0.0f}); }
+
+bool Player::CanStealball() const {
+    const SoccerPitch* pitch = SoccerPitch::GetInstance();
+    const SoccerBall* ball = pitch != nullptr ? pitch->Ball() : nullptr;
+    if (ball == nullptr || !ball->Owner().IsActiveInHierarchy()) return false;
+    const engine::Vector3 at = SoccerBall::Pos();
+    if (at.y > ParamLoader::stealBallHigh && ball->GetVelocity().SqrMagnitude() > 0.1f) return false;
+    return engine::Vector3::SqrDistance(Pos().Flat(), at.Flat()) < ParamLoader::canStealBallSqr;
 }

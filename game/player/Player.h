@@ -4,7 +4,7 @@
 // (MyPlayerBase) from its role in InitPlayer and steps it in MyUpdate.
 //
 // For now the body only stands where it is put and carries its velocity for the drawing offset;
-// the entity it builds has no behaviour yet.
+// the role entity it builds lines up in its start state and does nothing more yet.
 
 #include <memory>
 #include <string>
@@ -67,8 +67,18 @@ protected:
     void OnDestroyed() override;
 
 private:
-    // Where the role's start state puts the body before the match starts.
-    void TakeStartSpot(PlayerRole role, const SoccerTeam* soccerTeam, int standIndex);
-
     std::unique_ptr<MyPlayerBase> entity_;
+
+public:
+    // Added for MyPlayerBase; the owner fills it in.
+    // The unit facing (sin yaw, 0, cos yaw) on the pitch plane.
+    engine::Vector3 Heading() const;
+    // Turns the body at once to the yaw, in degrees.
+    void SetRotation(float angle);
+    // The ball is within tackling reach: its object is active, it is no higher than 0.8 m unless
+    // nearly still, and it lies within 0.8 m on the pitch plane.
+    bool CanStealball() const;
+    // The keeper's hand centres, for his catch tests.
+    engine::Object* leftHandCenter = nullptr;
+    engine::Object* rightHandCenter = nullptr;
 };

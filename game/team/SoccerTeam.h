@@ -4,13 +4,14 @@
 // receives, serves and is closest to the ball, and runs its team state machine and its footballers
 // once per logic step. The broadcast groups walk its member list.
 //
-// For now the side plays no football: the decisions of the team AI (lines, passes, shots, marking,
-// path search) are not here yet.
+// For now the side plays no football: its lines, marking and path search are not here yet, and its
+// pass and shot queries are plain stand-ins.
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 #include "game/match/framework/TelegramTeam.h"
 #include "game/team/SoccerTeamData.h"
 
@@ -63,6 +64,24 @@ public:
     void SavePlayerInformation();
     void ResetPlayerInformation();
 
+    // --- Pass and shot queries of the ball carrier (stand-ins until the side's pass and shot
+    // rules are built) ---
+    // The aim found by the last shot test.
+    static inline engine::Vector3 ShootTarget;
+    // Whether a shot by the player finds a target safe from every opponent; the target stays in
+    // ShootTarget. For now the only target is the middle of the goal mouth.
+    bool CanShoot(const MyPlayerBase* player) const;
+    // The team-mate to pass to from each band of the pitch: never the passer or the keeper, none
+    // only when there is no such team-mate. For now every band takes the first in list order.
+    MyPlayerBase* WeRestrictedAreaGetBestReceiver(const MyPlayerBase* passer) const;
+    MyPlayerBase* BackcourtAreaGetBestReceiver(const MyPlayerBase* passer) const;
+    MyPlayerBase* MidfielderAreaGetBestReceiver(const MyPlayerBase* passer) const;
+    MyPlayerBase* FrontcourtAreaGetBestReceiver(const MyPlayerBase* passer) const;
+    MyPlayerBase* OppsRestrictedAreaGetBestReceiver(const MyPlayerBase* passer) const;
+    // The current node of the side's planned dribble route; false while it has none. For now the
+    // side plans no route.
+    bool GetDribblePathNode(engine::Vector3& node) const;
+
     int MemberCount() const override { return static_cast<int>(m_dSoccerTeamData.m_pPlayers.size()); }
     MyBaseGameEntity* Member(int index) const override;
     const MyBaseGameEntity* GoalKeeperEntity() const override;
@@ -76,6 +95,8 @@ protected:
 private:
     void SetRegionParameter();
     void CreatePlayers();
+    // The first member who is neither the passer nor the keeper.
+    MyPlayerBase* FirstReceiverFor(const MyPlayerBase* passer) const;
     // Applies the quality tier's switches to a new footballer's body.
     void LoadPlayerAndSetMaterials(Player& body) const;
 
