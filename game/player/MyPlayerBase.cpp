@@ -1,6 +1,7 @@
 #include "game/player/MyPlayerBase.h"
 
 #include "game/match/pitch/SoccerPitch.h"
+#include "game/player/Player.h"
 #include "game/team/SoccerTeam.h"
 
 MyPlayerBase::MyPlayerBase(int _playerID, Player* player, SoccerTeam* home_team, PlayerRole role, int _standIndex,
@@ -17,3 +18,9 @@ MyPlayerBase::MyPlayerBase(int _playerID, Player* player, SoccerTeam* home_team,
 }
 
 TelegramTeam* MyPlayerBase::GetParent() const { return m_dMyPlayerBaseData.m_pTeam; }
+
+// Added for Player; the owner fills it in.
+engine::Vector3 MyPlayerBase::Pos() const {
+    const Player* body = m_dMyPlayerBaseData.m_pPlayer;
+    return body != nullptr ? body->Pos() : engine::Vector3::zero();
+}

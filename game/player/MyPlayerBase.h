@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/Vector3.h"
 #include "game/match/framework/MyBaseGameEntity.h"
 #include "game/player/MyPlayerBaseData.h"
 
@@ -26,4 +27,7 @@ public:
     }
 
     MyPlayerBaseData m_dMyPlayerBaseData;
+
+    // Added for Player; the owner fills it in.
+    engine::Vector3 Pos() const;
 };

@@ -4,6 +4,7 @@
 
 #include "game/match/tables/PlayerRole.h"
 #include "game/player/AboutStandPositionParameter.h"
+#include "game/player/PlayerCapacity.h"
 #include "game/player/PlayerInfo.h"
 
 class Player;
@@ -21,4 +22,7 @@ struct MyPlayerBaseData {
     bool isServer = false;
     bool isServeReceiver = false;
     SoccerBall* ball = nullptr;
+
+    // Added for Player; the owner fills it in.
+    PlayerCapacity m_pPlayerCapacity;
 };
