@@ -70,10 +70,11 @@ bool StopWhenBlocked(Player* player) {
     if (neighbour == nullptr) return false;
     const Player* body = neighbour->m_dMyPlayerBaseData.m_pPlayer;
     const float speed = body != nullptr ? body->GetCurrentSpeed() : 0.0f;
+    if (speed >= kStandingSpeed) return false;
+    const Vector3 neighbourPos = neighbour->Pos();
     const Vector3 position = player->Pos();
-    const bool blocked = speed < kStandingSpeed &&
-                         Vector3::SqrDistance(neighbour->Pos(), arrive.target) < ParamLoader::JudeObstacleSqr &&
-                         Vector3::SqrDistance(position, neighbour->Pos()) <= ParamLoader::JudeObstacleSqr;
+    const bool blocked = Vector3::SqrDistance(neighbourPos, arrive.target) < ParamLoader::JudeObstacleSqr &&
+                         Vector3::SqrDistance(position, neighbourPos) <= ParamLoader::JudeObstacleSqr;
     if (!blocked) return false;
     player->m_dPlayerData.m_pRunPara.m_dDesPosition = position;
     arrive.target = position;

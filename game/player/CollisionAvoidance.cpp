@@ -47,23 +47,27 @@ Vector3 MySteeringBehaviors::CollisionAvoidance(const MyPlayerBase* mySelf, cons
     const float max = d.m_dCurrentMaxSpeedRun;
     const float DBoxLength = ParamLoader::MinDetectionBoxLength * ((max > 0.0f ? v.Magnitude() / max : 0.0f) + 1.0f);
     const Vector3 headTravel = v.Normalized() * DBoxLength;
-    const Vector3 ahead = mySelf->Pos() + headTravel;
+    // The mover's own position is the body's, handed in.
+    const Vector3 ahead = position + headTravel;
     const DetectionBox box{DBoxLength * DBoxLength, ahead, ahead - headTravel / 2.0f};
 
     const MyPlayerBase* ClosestIntersectingObstacle = nullptr;
+    Vector3 obstaclePos;
     float minLengthSqr = std::numeric_limits<float>::max();
     if (d.collisionAvoidanceUpdateTime.IsTimeEnd()) {
         d.collisionAvoidanceUpdateTime.ReEnableRegulator();
         float forClosePlayerLength = std::numeric_limits<float>::max();
         const auto scan = [&](MyPlayerBase* other) {
-            const float tempLength = Vector3::SqrDistance(position, other->Pos());
+            const Vector3 otherPos = other->Pos();
+            const float tempLength = Vector3::SqrDistance(position, otherPos);
             if (tempLength < forClosePlayerLength) {
                 forClosePlayerLength = tempLength;
                 ClosetPlayer = other;
             }
-            if (tempLength < minLengthSqr && InTheWay(box, v, position, other->Pos(), tempLength)) {
+            if (tempLength < minLengthSqr && InTheWay(box, v, position, otherPos, tempLength)) {
                 minLengthSqr = tempLength;
                 ClosestIntersectingObstacle = other;
+                obstaclePos = otherPos;
             }
         };
         SoccerTeam* team = mySelf->Team();
@@ -74,16 +78,18 @@ Vector3 MySteeringBehaviors::CollisionAvoidance(const MyPlayerBase* mySelf, cons
             for (MyPlayerBase* opponent : opponents->GetMembers()) scan(opponent);
         }
     } else if (ClosetPlayer != nullptr) {
-        const float tempLength = Vector3::SqrDistance(position, ClosetPlayer->Pos());
-        if (InTheWay(box, v, position, ClosetPlayer->Pos(), tempLength)) {
+        const Vector3 closestPos = ClosetPlayer->Pos();
+        const float tempLength = Vector3::SqrDistance(position, closestPos);
+        if (InTheWay(box, v, position, closestPos, tempLength)) {
             minLengthSqr = tempLength;
             ClosestIntersectingObstacle = ClosetPlayer;
+            obstaclePos = closestPos;
         }
     }
     if (ClosestIntersectingObstacle == nullptr) return Vector3::zero();
 
     const float strength = (1.0f - minLengthSqr / ParamLoader::ObstacleRadiusSqr) * max;
-    Vector3 headNormal = (position - ClosestIntersectingObstacle->Pos()).Normalized();
+    Vector3 headNormal = (position - obstaclePos).Normalized();
     headNormal.x = KeepSide(headNormal.x, d.collisionAvoidanceForceDir.x);
     headNormal.z = KeepSide(headNormal.z, d.collisionAvoidanceForceDir.z);
     d.collisionAvoidanceForceDir = headNormal.Normalized();

@@ -158,8 +158,9 @@ protected:
 
 private:
     void RotateDeltaTime(float dt);
-    // Turns by `angle` degrees to the pure yaw.
-    void TurnBy(float angle);
+    // The yaw that faces along the heading (its y ignored), from the facing now; keeps the facing
+    // now as the turning record's heading.
+    float TurnTowards(const engine::Vector3& heading);
     // A move request while the mode is already the one asked for: new target, front run.
     void RetargetArrive(run_mode runMode, const engine::Vector3& para);
     // The ball within `reachSqr` (flat), a ball above `heightLimit` only when nearly still.

@@ -37,17 +37,21 @@ engine::Quaternion Player::Rotation() const { return GetTransform().Rotation(); 
 
 void Player::SetRotation(const engine::Quaternion& rotation) { GetTransform().SetRotation(rotation); }
 
-void Player::TurnBy(float angle) { GetTransform().SetYaw(Angle() + angle); }
+float Player::TurnTowards(const engine::Vector3& heading) {
+    const float yaw = Angle();
+    m_dPlayerData.m_pRotatePara.heading = RockHeading(yaw);
+    return yaw + VectorCal::GetAngleBetweenVec3(m_dPlayerData.m_pRotatePara.heading, heading);
+}
 
 void Player::SetRotation(const engine::Vector3& heading) {
-    const float turn = VectorCal::GetAngleBetweenVec3(Heading(), heading);
-    m_dPlayerData.m_pRotatePara.SetDestRotation(Angle() + turn);
-    TurnBy(turn);
+    const float yaw = TurnTowards(heading);
+    m_dPlayerData.m_pRotatePara.SetDestRotation(yaw);
+    GetTransform().SetYaw(yaw);
 }
 
 void Player::SetRotation(float angle) {
     m_dPlayerData.m_pRotatePara.SetDestRotation(angle);
-    TurnBy(angle - Angle());
+    GetTransform().SetYaw(angle);
 }
 
 void Player::SetRotation() { SetRotation(PlayerData::rockPara.angle); }
@@ -55,7 +59,7 @@ void Player::SetRotation() { SetRotation(PlayerData::rockPara.angle); }
 void Player::SetRotationToBall() { SetRotation(SoccerBall::Pos() - Pos()); }
 
 void Player::RotateToTheRotation(const engine::Vector3& heading) {
-    m_dPlayerData.m_pRotatePara.SetDestRotation(Angle() + VectorCal::GetAngleBetweenVec3(Heading(), heading));
+    m_dPlayerData.m_pRotatePara.SetDestRotation(TurnTowards(heading));
 }
 
 void Player::RotateToTheRotation() { RotateToTheRotation(PlayerData::rockPara.angle); }
@@ -71,9 +75,6 @@ void Player::RotateDeltaTime(float dt) {
     if (std::fabs(currentRotation - turning.destAngle) < kTurnDeadBand) return;
     const float maxRotation = turning.m_dMaxTurnRate * dt;
     const float rotate = MathCal::ChangeAngleIn180(turning.destAngle - currentRotation);
-    if (-maxRotation < rotate && rotate < maxRotation) {
-        TurnBy(rotate);
-    } else {
-        TurnBy(rotate > 0.0f ? maxRotation : -maxRotation);
-    }
+    const bool within = -maxRotation < rotate && rotate < maxRotation;
+    GetTransform().SetYaw(currentRotation + (within ? rotate : (rotate > 0.0f ? maxRotation : -maxRotation)));
 }
