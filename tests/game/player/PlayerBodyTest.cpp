@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/render/MeshVisual.h"
 #include "game/data/SquadData.h"
 #include "game/match/framework/EntityManager.h"
 #include "game/match/tables/GameParam.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/CommonPlayerMoveControl.h"
+#include "game/player/PlayerModel.h"
 #include "game/player/PlayerRoleTable.h"
 #include "game/team/SoccerTeamEntity.h"
 #include "tests/game/player/BodyFixture.h"
@@ -91,6 +93,23 @@ TEST_F(BodyTest, TheRoleTableGivesEachRoleItsLineBaseSideAndKind) {
     engine::LogCapture log;
     EXPECT_EQ(PlayerRoleTable::RowOf(static_cast<PlayerRole>(40)).lineKind, P::goalKeeper);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "role 40"));
+}
+
+TEST_F(BodyTest, FootballersAreDressedForTheirSideAndLoseTheirColliderPartOnATierWithoutBodies) {
+    const auto jacket = [](const Player& body) { return body.jacket->Get<engine::MeshVisual>()->GetMaterial().path; };
+    EXPECT_EQ(jacket(Blue(0)), "Materials/CloseBlueTeamGK");
+    EXPECT_EQ(jacket(Red(4)), "Materials/CloseRedTeam");
+    EXPECT_TRUE(Red(4).number->ActiveSelf());
+    EXPECT_NE(Red(4).Owner().FindChild(PlayerModel::ColliderPartName), nullptr);
+
+    SoccerPitch::UseRigidbody = false;
+    SoccerPitch::ShowBackNumber = false;
+    pitch = LoadMatch();
+    ASSERT_NE(pitch, nullptr);
+    for (MyPlayerBase* member : pitch->GetRedTeam()->GetMembers()) {
+        EXPECT_EQ(member->Body()->Owner().FindChild(PlayerModel::ColliderPartName), nullptr);
+        EXPECT_FALSE(member->Body()->number->ActiveSelf());
+    }
 }
 
 TEST_F(BodyTest, ABuiltBodyStandsWithNoMovementStateFacingYawZeroAsItsDestination) {
