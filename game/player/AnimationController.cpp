@@ -21,7 +21,9 @@ constexpr float kRunStride = 2.5f;
 constexpr float kHeadLookFade = 0.3f;
 constexpr int kHeadLayer = 1;
 
-bool IsDribbleTurn(T type) { return type == T::Dribble_TurnLeft || type == T::Dribble_TurnRight || type == T::Dribble_TurnBack; }
+bool IsDribbleTurn(T type) {
+    return type == T::Dribble_TurnLeft || type == T::Dribble_TurnRight || type == T::Dribble_TurnBack;
+}
 
 bool IsWalk(T type) { return type == T::Run_walk || type == T::Run_Walk2; }
 

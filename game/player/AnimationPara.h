@@ -94,20 +94,23 @@ public:
     static constexpr float StopBallLowSumTime = animation_frames::Length(19.0f, StopBallLowSpeed);
     static constexpr float StopBallLowReachTime = animation_frames::At(StopBallLowSumTime, 9.0f, 19.0f);
     static constexpr float StopBallLowOverTime = StopBallLowSumTime - StopBallLowReachTime;
-    static constexpr float StopBallLowOverTimeContinuNextAnitionTime = animation_frames::At(StopBallLowSumTime, 5.0f, 19.0f);
+    static constexpr float StopBallLowOverTimeContinuNextAnitionTime =
+        animation_frames::At(StopBallLowSumTime, 5.0f, 19.0f);
     static constexpr Vector3 StopBallLowBallOffset{-0.2181463f, 0.1f, 0.5968615f};
     static constexpr float StopBallHighSpeed = 1.3f;
     static constexpr float StopBallHighSumTime = animation_frames::Length(19.0f, StopBallHighSpeed);
     static constexpr float StopBallHighReachTime = animation_frames::At(StopBallHighSumTime, 9.0f, 19.0f);
     static constexpr float StopBallHighOverTime = StopBallHighSumTime - StopBallHighReachTime;
-    static constexpr float StopBallHighOverTimeContinuNextAnitionTime = animation_frames::At(StopBallHighSumTime, 5.0f, 54.0f);
+    static constexpr float StopBallHighOverTimeContinuNextAnitionTime =
+        animation_frames::At(StopBallHighSumTime, 5.0f, 54.0f);
     static constexpr Vector3 StopBallHighBallOffset{-0.09033966f, 0.5528632f, 0.7878823f};
     static constexpr Vector3 StopBallHighAfterBallOffset{-0.08044857f, 0.1f, 0.5191981f};
     static constexpr float StopBallChestSpeed = 1.5f;
     static constexpr float StopBallChestSumTime = animation_frames::Length(54.0f, StopBallChestSpeed);
     static constexpr float StopBallChestReachTime = animation_frames::At(StopBallChestSumTime, 25.0f, 54.0f);
     static constexpr float StopBallChestOverTime = StopBallChestSumTime - StopBallChestReachTime;
-    static constexpr float StopBallChestOverTimeContinuNextAnitionTime = animation_frames::At(StopBallChestSumTime, 19.0f, 54.0f);
+    static constexpr float StopBallChestOverTimeContinuNextAnitionTime =
+        animation_frames::At(StopBallChestSumTime, 19.0f, 54.0f);
     static constexpr Vector3 StopBallChestBallOffset{-0.008836567f, 1.445676f, -0.004488036f};
     static constexpr Vector3 StopBallChestAfterBallOffset{-0.008836567f, 0.1f, 0.4656599f};
 
@@ -119,7 +122,8 @@ public:
     static constexpr float DribbleTurnLeftMoveEndTime = animation_frames::At(DribbleTurnLeftSumTime, 5.0f, 24.0f);
     static constexpr float DribbleTurnLeftTurnBeginTime = animation_frames::At(DribbleTurnLeftSumTime, 5.0f, 24.0f);
     static constexpr float DribbleTurnLeftTurnEndTime = animation_frames::At(DribbleTurnLeftSumTime, 12.0f, 24.0f);
-    static constexpr float DribbleTurnLeftBeginNextAnimationTime = animation_frames::At(DribbleTurnLeftSumTime, 22.0f, 24.0f);
+    static constexpr float DribbleTurnLeftBeginNextAnimationTime =
+        animation_frames::At(DribbleTurnLeftSumTime, 22.0f, 24.0f);
     static constexpr Vector3 DribbleTurnLeftBallOffset{-0.02992284f, 0.1f, 0.6111955f};
     static constexpr float DribbleTurnRightPlaySpeed = 1.5f;
     static constexpr float DribbleTurnRightSumTime = animation_frames::Length(24.0f, DribbleTurnRightPlaySpeed);
@@ -128,7 +132,8 @@ public:
     static constexpr float DribbleTurnRightMoveEndTime = animation_frames::At(DribbleTurnRightSumTime, 9.0f, 24.0f);
     static constexpr float DribbleTurnRightTurnBeginTime = animation_frames::At(DribbleTurnRightSumTime, 11.0f, 24.0f);
     static constexpr float DribbleTurnRightTurnEndTime = animation_frames::At(DribbleTurnRightSumTime, 20.0f, 24.0f);
-    static constexpr float DribbleTurnRightBeginNextAnimationTime = animation_frames::At(DribbleTurnRightSumTime, 22.0f, 24.0f);
+    static constexpr float DribbleTurnRightBeginNextAnimationTime =
+        animation_frames::At(DribbleTurnRightSumTime, 22.0f, 24.0f);
     static constexpr Vector3 DribbleTurnRightBallOffset{-0.08935237f, 0.1f, 0.5006815f};
     static constexpr float DribbleTurnBackPlaySpeed = 1.6f;
     static constexpr float DribbleTurnBackSumTime = animation_frames::Length(34.0f, DribbleTurnBackPlaySpeed);
@@ -137,7 +142,8 @@ public:
     static constexpr float DribbleTurnBackMoveEndTime = animation_frames::At(DribbleTurnBackSumTime, 8.0f, 34.0f);
     static constexpr float DribbleTurnBackTurnBeginTime = animation_frames::At(DribbleTurnBackSumTime, 8.0f, 34.0f);
     static constexpr float DribbleTurnBackTurnEndTime = animation_frames::At(DribbleTurnBackSumTime, 30.0f, 34.0f);
-    static constexpr float DribbleTurnBackBeginNextAnimationTime = animation_frames::At(DribbleTurnBackSumTime, 30.0f, 34.0f);
+    static constexpr float DribbleTurnBackBeginNextAnimationTime =
+        animation_frames::At(DribbleTurnBackSumTime, 30.0f, 34.0f);
     static constexpr Vector3 DribbleTurnBackBallOffset{-0.0617252f, 0.1f, 0.624812f};
 
     // Shots from standing; running shots play their own clip but use these timings.
@@ -192,30 +198,42 @@ public:
     // The keeper's pick-ups and catches in front of him.
     static constexpr float GK_FacingPickUpLowBallSpeed = 1.2f;
     static constexpr float GK_FacingPickUpLowBallSumTime = animation_frames::Length(39.0f, GK_FacingPickUpLowBallSpeed);
-    static constexpr float GK_FacingPickUpLowBallReachTime = animation_frames::At(GK_FacingPickUpLowBallSumTime, 6.0f, 39.0f);
-    static constexpr float GK_FacingPickUpLowBallAfterTime = GK_FacingPickUpLowBallSumTime - GK_FacingPickUpLowBallReachTime;
+    static constexpr float GK_FacingPickUpLowBallReachTime =
+        animation_frames::At(GK_FacingPickUpLowBallSumTime, 6.0f, 39.0f);
+    static constexpr float GK_FacingPickUpLowBallAfterTime =
+        GK_FacingPickUpLowBallSumTime - GK_FacingPickUpLowBallReachTime;
     static constexpr Vector3 GK_FacingPickUpLowBallOffset{0.0f, 0.116608f, 0.5478967f};
     static constexpr float GK_FacingPickUpLowBallSqrDis = GK_FacingPickUpLowBallOffset.SqrMagnitude();
     static inline const float GK_FacingPickUpLowBallDis = std::sqrt(GK_FacingPickUpLowBallSqrDis);
     static constexpr float GK_FacingPickUpMiddleBallSpeed = 1.3f;
-    static constexpr float GK_FacingPickUpMiddleBallSumTime = animation_frames::Length(19.0f, GK_FacingPickUpMiddleBallSpeed);
-    static constexpr float GK_FacingPickUpMiddleBallReachTime = animation_frames::At(GK_FacingPickUpMiddleBallSumTime, 10.0f, 19.0f);
-    static constexpr float GK_FacingPickUpMiddleBallAfterTime = GK_FacingPickUpMiddleBallSumTime - GK_FacingPickUpMiddleBallReachTime;
+    static constexpr float GK_FacingPickUpMiddleBallSumTime =
+        animation_frames::Length(19.0f, GK_FacingPickUpMiddleBallSpeed);
+    static constexpr float GK_FacingPickUpMiddleBallReachTime =
+        animation_frames::At(GK_FacingPickUpMiddleBallSumTime, 10.0f, 19.0f);
+    static constexpr float GK_FacingPickUpMiddleBallAfterTime =
+        GK_FacingPickUpMiddleBallSumTime - GK_FacingPickUpMiddleBallReachTime;
     static constexpr Vector3 GK_FacingPickUpMiddleBallOffset{-0.04446056f, 0.8676139f, 0.2466552f};
     static constexpr float GK_FacingPickUpHighBallSpeed = 1.2f;
-    static constexpr float GK_FacingPickUpHighBallSumTime = animation_frames::Length(24.0f, GK_FacingPickUpHighBallSpeed);
-    static constexpr float GK_FacingPickUpHighBallReachTime = animation_frames::At(GK_FacingPickUpHighBallSumTime, 10.0f, 24.0f);
-    static constexpr float GK_FacingPickUpHighBallAfterTime = GK_FacingPickUpHighBallSumTime - GK_FacingPickUpHighBallReachTime;
+    static constexpr float GK_FacingPickUpHighBallSumTime =
+        animation_frames::Length(24.0f, GK_FacingPickUpHighBallSpeed);
+    static constexpr float GK_FacingPickUpHighBallReachTime =
+        animation_frames::At(GK_FacingPickUpHighBallSumTime, 10.0f, 24.0f);
+    static constexpr float GK_FacingPickUpHighBallAfterTime =
+        GK_FacingPickUpHighBallSumTime - GK_FacingPickUpHighBallReachTime;
     static constexpr Vector3 GK_FacingPickUpHighBallOffset{0.02326768f, 1.968677f, 0.6511259f};
     static constexpr float GK_FacingPushHighBallSpeed = 1.2f;
     static constexpr float GK_FacingPushHighBallSumTime = 1.4666667f;
-    static constexpr float GK_FacingPushHighBallReachTime = animation_frames::At(GK_FacingPushHighBallSumTime, 3.0f, 44.0f);
-    static constexpr float GK_FacingPushHighBallAfterTime = GK_FacingPushHighBallSumTime - GK_FacingPushHighBallReachTime;
+    static constexpr float GK_FacingPushHighBallReachTime =
+        animation_frames::At(GK_FacingPushHighBallSumTime, 3.0f, 44.0f);
+    static constexpr float GK_FacingPushHighBallAfterTime =
+        GK_FacingPushHighBallSumTime - GK_FacingPushHighBallReachTime;
     static constexpr Vector3 GK_FacingPushHighBallOffset{0.2218782f, 2.400391f, -0.09586594f};
     static constexpr float GK_FacingCatchingBallSpeed = 1.5f;
     static constexpr float GK_FacingCatchingBallSumTime = animation_frames::Length(34.0f, GK_FacingCatchingBallSpeed);
-    static constexpr float GK_FacingCatchingBallReachTime = animation_frames::At(GK_FacingCatchingBallSumTime, 9.0f, 34.0f);
-    static constexpr float GK_FacingCatchingBallAfterTime = GK_FacingCatchingBallSumTime - GK_FacingCatchingBallReachTime;
+    static constexpr float GK_FacingCatchingBallReachTime =
+        animation_frames::At(GK_FacingCatchingBallSumTime, 9.0f, 34.0f);
+    static constexpr float GK_FacingCatchingBallAfterTime =
+        GK_FacingCatchingBallSumTime - GK_FacingCatchingBallReachTime;
     static constexpr Vector3 GK_FacingCatchingBallOffset{-0.3904325f, 0.09995113f, 0.8435362f};
 
     // The keeper's distribution: throws high and low, and the kick from the hands.

@@ -95,7 +95,8 @@ bool ArriveMove(Player* player) {
 // ball lies ahead within a metre of his line.
 animation_type LookAtBall(const Player& player) {
     const SoccerPitch* pitch = SoccerPitch::GetInstance();
-    const Vector3 ball = pitch != nullptr && pitch->Ball() != nullptr ? pitch->Ball()->GetPosition() : SoccerBall::Pos();
+    const Vector3 ball =
+        pitch != nullptr && pitch->Ball() != nullptr ? pitch->Ball()->GetPosition() : SoccerBall::Pos();
     const Vector3 local = player.GetTransform().InverseTransformPoint(ball);
     if (local.z <= 0.0f) {
         return local.x > 0.0f ? animation_type::Mixing_RunLookRightBack : animation_type::Mixing_RunLookLeftBack;

@@ -40,7 +40,8 @@ void Idle::Enter(Player* player) { StandStill(player); }
 void IdleTowardsBall::Enter(Player* player) {
     player->RotateToBall();
     StandStill(player);
-    std::optional<FlexibleTimeController>& timer = player->m_dPlayerData.m_pMoveParameter.IdleTowardsBallUpdateRegulator;
+    std::optional<FlexibleTimeController>& timer =
+        player->m_dPlayerData.m_pMoveParameter.IdleTowardsBallUpdateRegulator;
     if (!timer) {
         timer.emplace();
         timer->ResetPeriodTime(kTurnToBallInterval);
@@ -48,7 +49,8 @@ void IdleTowardsBall::Enter(Player* player) {
 }
 
 void IdleTowardsBall::Execute(Player* player) {
-    std::optional<FlexibleTimeController>& timer = player->m_dPlayerData.m_pMoveParameter.IdleTowardsBallUpdateRegulator;
+    std::optional<FlexibleTimeController>& timer =
+        player->m_dPlayerData.m_pMoveParameter.IdleTowardsBallUpdateRegulator;
     if (!timer || !timer->IsTimeEnd()) return;
     timer->ReEnableRegulator();
     player->RotateToBall();
@@ -104,7 +106,8 @@ void Dribble::Execute(Player* player) {
 
 void RockControl::Enter(Player* player) {
     SoccerTeam* team = player->m_player != nullptr ? player->m_player->Team() : nullptr;
-    Steering(player).SetRunModePara(run_mode::RockControl, RunModePara_RockControl{player, team}, player->GetVelocity());
+    Steering(player).SetRunModePara(run_mode::RockControl, RunModePara_RockControl{player, team},
+                                    player->GetVelocity());
 }
 
 void RockControl::Execute(Player* player) {

@@ -43,7 +43,8 @@ void MySteeringBehaviors::SetRunModePara(run_mode currentRunMode, const RunModeP
             arrive.CloestPlayer = ClosestPlayerTo(arrive.myself);
             SetCurrentMaxSpeed(false, SpeedType::SlowSpeedRunWithoutBall);
             if (arrive.RunQuick) {
-                d.m_dCurrentMaxSpeedRun = (d.m_dSlowSpeedRunWithBall + d.m_dMaxSpeedRunWithoutBall) * kQuickArriveFactor;
+                d.m_dCurrentMaxSpeedRun =
+                    (d.m_dSlowSpeedRunWithBall + d.m_dMaxSpeedRunWithoutBall) * kQuickArriveFactor;
             }
             return;
         }
@@ -54,7 +55,8 @@ void MySteeringBehaviors::SetRunModePara(run_mode currentRunMode, const RunModeP
             type = SpeedType::MaxSpeedRunWithoutBall;
             break;
         case run_mode::PursuitBall:
-            if (const auto* pursuit = std::get_if<RunModePara_Pursuit>(&Param)) d.runModePara_Pursuit.ball = pursuit->ball;
+            if (const auto* pursuit = std::get_if<RunModePara_Pursuit>(&Param))
+                d.runModePara_Pursuit.ball = pursuit->ball;
             type = SpeedType::SlowSpeedRunWithoutBall;
             break;
         case run_mode::Dribble:
@@ -94,8 +96,9 @@ void MySteeringBehaviors::SetCurrentMaxSpeed(bool downCurrentSpeed, SpeedType sp
         }
         return;
     }
-    const bool sprint = (speedType == SpeedType::MaxSpeedRunWithBall || speedType == SpeedType::MaxSpeedRunWithoutBall) &&
-                        CanMaxRunning();
+    const bool sprint =
+        (speedType == SpeedType::MaxSpeedRunWithBall || speedType == SpeedType::MaxSpeedRunWithoutBall) &&
+        CanMaxRunning();
     switch (speedType) {
         case SpeedType::MaxSpeedRunWithBall:
         case SpeedType::SlowSpeedRunWithBall:

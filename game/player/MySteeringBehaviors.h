@@ -21,8 +21,8 @@ class MyPlayerBase;
 class Player;
 
 // The parameters a run mode's set-up hands over; none for the modes that keep their own.
-using RunModeParam = std::variant<std::monostate, RunModePara_Seek, RunModePara_Pursuit, RunModePara_Walk,
-                                  RunModePara_RockControl>;
+using RunModeParam =
+    std::variant<std::monostate, RunModePara_Seek, RunModePara_Pursuit, RunModePara_Walk, RunModePara_RockControl>;
 
 class MySteeringBehaviors {
 public:
@@ -50,7 +50,8 @@ public:
     MySteeringBehaviorsData m_dMySteeringBehaviorsData;
 
 private:
-    engine::Vector3 Arrive(const engine::Vector3& target, Deceleration deceleration, const engine::Vector3& position) const;
+    engine::Vector3 Arrive(const engine::Vector3& target, Deceleration deceleration,
+                           const engine::Vector3& position) const;
     engine::Vector3 Seek(const engine::Vector3& target, const engine::Vector3& position) const;
     engine::Vector3 Pursuit(const SoccerBall* ball, const engine::Vector3& position) const;
     engine::Vector3 Walk(const engine::Vector3& position) const;

@@ -54,7 +54,8 @@ void PlayerDress::Dress(Player& body, team_color color, int slot, std::string_vi
     const std::string& kit = keeper ? R::MaterialGolaKeeperClothesString[s] : R::MaterialClothesString[s];
     const std::string_view kitPicture = keeper ? std::string_view(R::TextureGoalKeeperClothString[s]) : kitTexture;
     if (!Wear(body.jacket, kit, kitPicture) && body.jacket != nullptr) {
-        if (auto* visual = body.jacket->Get<engine::MeshVisual>()) visual->SetColour(color == team_color::blue ? kBlueKit : kRedKit);
+        if (auto* visual = body.jacket->Get<engine::MeshVisual>())
+            visual->SetColour(color == team_color::blue ? kBlueKit : kRedKit);
     }
 }
 
@@ -62,7 +63,8 @@ void PlayerDress::ShowBackNumber(Player& body, team_color color, int n) {
     engine::MeshVisual* visual = body.number != nullptr ? body.number->Get<engine::MeshVisual>() : nullptr;
     if (visual == nullptr) return;
     body.number->SetActive(true);
-    visual->SetTexture(engine::TextureRegistry::Shared().Load(R::TextureNumberString[static_cast<size_t>(Side(color))]));
+    visual->SetTexture(
+        engine::TextureRegistry::Shared().Load(R::TextureNumberString[static_cast<size_t>(Side(color))]));
     visual->SetTextureScale(kNumberCell);
     const float column = static_cast<float>(n % kAtlasColumns);
     const float row = static_cast<float>(kAtlasRows - 1 - n / kAtlasColumns);

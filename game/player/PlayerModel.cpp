@@ -56,15 +56,18 @@ void PlayerModel::BuildFigure(Object& root, Player& body) {
     body.number = Visual(*body.upBodyTransform, "number", PrimitiveShape::Box, {0.0f, 0.34f, -0.125f},
                          {0.24f, 0.24f, 0.01f}, Color::White());
     body.headTransform = Node(*body.upBodyTransform, "headTransform", HeadRest);
-    body.face = Visual(*body.headTransform, "face", PrimitiveShape::Sphere, Vector3::zero(), Vector3::one() * 0.24f, kSkin);
+    body.face =
+        Visual(*body.headTransform, "face", PrimitiveShape::Sphere, Vector3::zero(), Vector3::one() * 0.24f, kSkin);
     body.hair = Visual(*body.headTransform, "hair", PrimitiveShape::Sphere, {0.0f, 0.07f, -0.02f},
                        {0.25f, 0.14f, 0.25f}, kHair);
     body.headLeftPoint = Node(*body.headTransform, "headLeftPoint", HeadLeftPointRest);
     body.headRightPoint = Node(*body.headTransform, "headRightPoint", HeadRightPointRest);
     body.leftHandCenter = Node(root, "leftHandCenter", LeftHandRest);
     body.rightHandCenter = Node(root, "rightHandCenter", RightHandRest);
-    Visual(*body.leftHandCenter, "leftHand", PrimitiveShape::Sphere, Vector3::zero(), Vector3::one() * kHandDiameter, kSkin);
-    Visual(*body.rightHandCenter, "rightHand", PrimitiveShape::Sphere, Vector3::zero(), Vector3::one() * kHandDiameter, kSkin);
+    Visual(*body.leftHandCenter, "leftHand", PrimitiveShape::Sphere, Vector3::zero(), Vector3::one() * kHandDiameter,
+           kSkin);
+    Visual(*body.rightHandCenter, "rightHand", PrimitiveShape::Sphere, Vector3::zero(), Vector3::one() * kHandDiameter,
+           kSkin);
     body.rightFootFrontPoint = Node(root, "rightFootFrontPoint", RightFootFrontRest);
     body.bodyBall = Visual(root, "bodyBall", PrimitiveShape::Sphere, {0.0f, 1.1f, 0.3f},
                            Vector3::one() * kHeldBallDiameter, Color::White());
@@ -78,7 +81,8 @@ void PlayerModel::BuildFootballer(Object& root, Player& body) {
     BuildFigure(root, body);
     Object* part = engine::Scene::CreateObject(ColliderPartName, &root);
     const engine::physics::Capsule capsule{ColliderRadius, ColliderHalfHeight};
-    auto* collider = part->Add<engine::physics::PhysicsCollider>(capsule, engine::physics::Pose{{0.0f, ColliderCentreHeight, 0.0f}});
+    auto* collider =
+        part->Add<engine::physics::PhysicsCollider>(capsule, engine::physics::Pose{{0.0f, ColliderCentreHeight, 0.0f}});
     collider->SetFilter(PlayerCollider::BodyFilter);
     part->Add<PlayerCollider>(&body);
 }
@@ -87,8 +91,10 @@ void PlayerModel::BuildReferee(Object& root, Player& body) {
     BuildFigure(root, body);
     body.jacket->Get<engine::MeshVisual>()->SetColour(kRefereeKit);
     Object& hand = *body.rightHandCenter;
-    body.refereeFlag = Visual(hand, "refereeFlag", PrimitiveShape::Box, {0.0f, 0.2f, 0.08f}, {0.25f, 0.18f, 0.01f}, kFlag);
+    body.refereeFlag =
+        Visual(hand, "refereeFlag", PrimitiveShape::Box, {0.0f, 0.2f, 0.08f}, {0.25f, 0.18f, 0.01f}, kFlag);
     const Vector3 card{0.06f, 0.09f, 0.005f};
-    body.refereeCardYellow = Visual(hand, "refereeCardYellow", PrimitiveShape::Box, {0.0f, 0.08f, 0.0f}, card, kYellowCard);
+    body.refereeCardYellow =
+        Visual(hand, "refereeCardYellow", PrimitiveShape::Box, {0.0f, 0.08f, 0.0f}, card, kYellowCard);
     body.refereeCardRed = Visual(hand, "refereeCardRed", PrimitiveShape::Box, {0.0f, 0.08f, 0.0f}, card, kRedCard);
 }

@@ -103,7 +103,8 @@ void Player::Translate(bool ySetZero) {
 }
 
 bool Player::IfArriveDestination() const {
-    return engine::Vector3::SqrDistance(Pos(), m_dPlayerData.m_pRunPara.m_dDesPosition) < ParamLoader::arriveDisRadiusSqr;
+    return engine::Vector3::SqrDistance(Pos(), m_dPlayerData.m_pRunPara.m_dDesPosition) <
+           ParamLoader::arriveDisRadiusSqr;
 }
 
 void Player::DealWithRunAnimation() {

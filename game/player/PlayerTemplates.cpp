@@ -25,10 +25,8 @@ void BuildBody(engine::Object& root, BuildModel buildModel, bool referee) {
 }  // namespace
 
 void PlayerTemplates::Register() {
-    engine::Templates::Register(PlayerPath, [](engine::Object& root) {
-        BuildBody(root, &PlayerModel::BuildFootballer, false);
-    });
-    engine::Templates::Register(RefereePath, [](engine::Object& root) {
-        BuildBody(root, &PlayerModel::BuildReferee, true);
-    });
+    engine::Templates::Register(PlayerPath,
+                                [](engine::Object& root) { BuildBody(root, &PlayerModel::BuildFootballer, false); });
+    engine::Templates::Register(RefereePath,
+                                [](engine::Object& root) { BuildBody(root, &PlayerModel::BuildReferee, true); });
 }

@@ -5,7 +5,10 @@
 #include "game/player/Player.h"
 
 RunTimeController::RunTimeController(Player* player, float maxCanRuntime, float retryRuntime, float retryRadioa)
-    : m_pPlayer(player), m_dMaxCanRuntime(maxCanRuntime), m_dRestTimeToRetry(retryRuntime), m_dRetryRadio(retryRadioa) {}
+    : m_pPlayer(player),
+      m_dMaxCanRuntime(maxCanRuntime),
+      m_dRestTimeToRetry(retryRuntime),
+      m_dRetryRadio(retryRadioa) {}
 
 void RunTimeController::UpdateTime(float time) {
     const std::optional<MySteeringBehaviors>& steering = m_pPlayer->m_dPlayerData.steering;

@@ -58,7 +58,8 @@ Vector3 MySteeringBehaviors::Walk(const Vector3& position) const {
 Vector3 MySteeringBehaviors::Dribble(const Player* player, float deltatime) const {
     const MySteeringBehaviorsData& d = m_dMySteeringBehaviorsData;
     if (player == nullptr) return Vector3::zero();
-    const float speed = std::min(d.m_dCurrentVelocity.Magnitude() + kRunAcceleration * deltatime, d.m_dCurrentMaxSpeedRun);
+    const float speed =
+        std::min(d.m_dCurrentVelocity.Magnitude() + kRunAcceleration * deltatime, d.m_dCurrentMaxSpeedRun);
     return (SoccerBall::Pos() - player->Pos()).Flat().Normalized() * speed;
 }
 
@@ -76,7 +77,8 @@ Vector3 MySteeringBehaviors::RockControl(Player* player, bool isDrribling, float
         SetCurrentMaxSpeed(false, rock.rockOut ? SpeedType::MaxSpeedRunWithBall : SpeedType::SlowSpeedRunWithBall);
         if ((player->Pos() - SoccerBall::Pos()).Flat().SqrMagnitude() >= kFaceBallDistSqr) player->SetRotationToBall();
     } else {
-        SetCurrentMaxSpeed(false, rock.rockOut ? SpeedType::MaxSpeedRunWithoutBall : SpeedType::SlowSpeedRunWithoutBall);
+        SetCurrentMaxSpeed(false,
+                           rock.rockOut ? SpeedType::MaxSpeedRunWithoutBall : SpeedType::SlowSpeedRunWithoutBall);
     }
     const float speed = std::min(d.m_dCurrentSpeed + kRunAcceleration * deltatime, d.m_dCurrentMaxSpeedRun);
     Vector3 direction = player->Heading();
@@ -95,6 +97,7 @@ Vector3 MySteeringBehaviors::PushOffBallCarrier(const Player& player) const {
     const Vector3 away = player.Pos() - carrier->Pos();
     const float distSqr = away.SqrMagnitude();
     if (distSqr < ForbiddenDisSqr) return away.Normalized();
-    if (distSqr < EffectDisSqr) return away.Normalized() * ((EffectDisSqr - distSqr) / (EffectDisSqr - ForbiddenDisSqr));
+    if (distSqr < EffectDisSqr)
+        return away.Normalized() * ((EffectDisSqr - distSqr) / (EffectDisSqr - ForbiddenDisSqr));
     return Vector3::zero();
 }

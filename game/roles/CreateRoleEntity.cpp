@@ -48,8 +48,8 @@ void PlaceFootballer(Player& body, const SoccerTeam* team, int standIndex) {
 }  // namespace
 
 std::unique_ptr<MyPlayerBase> CreateRoleEntity(int _playerID, Player* player, SoccerTeam* home_team, PlayerRole role,
-                                               int _standIndex, int _whichZLineIndex, float,
-                                               StandLeftOrRight, PlayerCustom, PlayerFourPosition _PlayerFourPosition,
+                                               int _standIndex, int _whichZLineIndex, float, StandLeftOrRight,
+                                               PlayerCustom, PlayerFourPosition _PlayerFourPosition,
                                                const std::string& CurrentStandPosName) {
     auto entity = std::make_unique<MyPlayerBase>(_playerID, player, home_team, role, _standIndex, _whichZLineIndex,
                                                  _PlayerFourPosition, CurrentStandPosName);

@@ -94,7 +94,8 @@ void SoccerTeam::LoadPlayerAndSetMaterials(Player& body, int slot) const {
     if (body.number != nullptr) body.number->SetActive(false);
     const int team = m_dSoccerTeamData.m_dTeamProperties.ID;
     if (SoccerPitch::ShowBackNumber && team >= 0 && team < SquadData::TeamCount) {
-        PlayerDress::ShowBackNumber(body, Color(), SquadData::TeamInitalNumber[static_cast<size_t>(team)][static_cast<size_t>(slot)]);
+        const auto& numbers = SquadData::TeamInitalNumber[static_cast<size_t>(team)];
+        PlayerDress::ShowBackNumber(body, Color(), numbers[static_cast<size_t>(slot)]);
     }
     if (body.shadow != nullptr && !SoccerPitch::ShowShadow) body.shadow->SetActive(false);
 }

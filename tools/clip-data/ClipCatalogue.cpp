@@ -97,10 +97,11 @@ std::vector<Clip> FootballerClips() {
     const Vector3 heldBall{0.0f, 1.1f, 0.3f};
     const Vector3 noLean = Vector3::zero();
     Clip runStart = Once(N::QiPao, 15.0f);
-    runStart.nodeTracks.push_back(Reach("upBodyTransform", runStart.length, runStart.length / 2.0f, {0.0f, -0.05f, 0.08f}));
+    runStart.nodeTracks.push_back(
+        Reach("upBodyTransform", runStart.length, runStart.length / 2.0f, {0.0f, -0.05f, 0.08f}));
     Clip chestStop = Once(N::StopBallChest, 54.0f);
-    chestStop.nodeTracks.push_back(
-        Reach("upBodyTransform", chestStop.length, P::StopBallChestReachTime * P::StopBallChestSpeed, {0.0f, 0.0f, -0.06f}));
+    chestStop.nodeTracks.push_back(Reach("upBodyTransform", chestStop.length,
+                                         P::StopBallChestReachTime * P::StopBallChestSpeed, {0.0f, 0.0f, -0.06f}));
     Clip sway = Looping(N::Run_Idle_MoveLeftAndRight, 2.0f);
     sway.nodeTracks.push_back(Swing("upBodyTransform", sway.length, {0.08f, 0.0f, 0.0f}, false));
     Clip backhand = Looping(N::Run_Idle_Backhand, 2.0f);
@@ -155,8 +156,8 @@ std::vector<Clip> FootballerClips() {
         Save(N::GK_FacingPickUpLowBall, 39.0f, P::GK_FacingPickUpLowBallReachTime * P::GK_FacingPickUpLowBallSpeed,
              P::GK_FacingPickUpLowBallOffset, 0.4f),
         Save(N::GK_FacingPickUpMiddleBall, 19.0f,
-             P::GK_FacingPickUpMiddleBallReachTime * P::GK_FacingPickUpMiddleBallSpeed, P::GK_FacingPickUpMiddleBallOffset,
-             0.1f),
+             P::GK_FacingPickUpMiddleBallReachTime * P::GK_FacingPickUpMiddleBallSpeed,
+             P::GK_FacingPickUpMiddleBallOffset, 0.1f),
         Save(N::GK_FacingPickUpHighBall, 24.0f, P::GK_FacingPickUpHighBallReachTime * P::GK_FacingPickUpHighBallSpeed,
              P::GK_FacingPickUpHighBallOffset, 0.0f),
         Save(N::GK_FacingPushHighBall, 44.0f, P::GK_FacingPushHighBallReachTime * P::GK_FacingPushHighBallSpeed,

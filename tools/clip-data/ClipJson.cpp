@@ -46,8 +46,8 @@ std::string TrackText(const NodeTrack& track) {
 }
 
 std::string ClipText(const Clip& clip) {
-    std::string text = "  {\"name\": " + Text(clip.name) + ", \"length\": " + Number(clip.length) +
-                       ", \"wrap\": \"" + WrapName(clip.wrap) + "\"";
+    std::string text = "  {\"name\": " + Text(clip.name) + ", \"length\": " + Number(clip.length) + ", \"wrap\": \"" +
+                       WrapName(clip.wrap) + "\"";
     if (clip.nodeTracks.empty()) return text + "}";
     text += ", \"nodes\": {\n";
     for (size_t i = 0; i < clip.nodeTracks.size(); ++i) {

@@ -20,7 +20,9 @@ constexpr float kHalfGrip = 0.08f;
 // Offsets to 0.1 mm, as the times.
 Vector3 RoundOffset(const Vector3& offset) { return {RoundTime(offset.x), RoundTime(offset.y), RoundTime(offset.z)}; }
 
-engine::animation::Keyframe<Vector3> Key(float time, const Vector3& offset) { return {RoundTime(time), RoundOffset(offset)}; }
+engine::animation::Keyframe<Vector3> Key(float time, const Vector3& offset) {
+    return {RoundTime(time), RoundOffset(offset)};
+}
 
 NodeTrack Track(std::string node, std::initializer_list<std::pair<float, Vector3>> keys) {
     NodeTrack track{std::move(node), {}};
@@ -36,7 +38,8 @@ float FramesLength(float frames) { return animation_frames::Length(frames, 1.0f)
 
 NodeTrack Reach(std::string node, float length, float contact, const Vector3& offset) {
     const float held = contact + (length - contact) * kHoldShare;
-    return Track(std::move(node), {{0.0f, Vector3::zero()}, {contact, offset}, {held, offset}, {length, Vector3::zero()}});
+    return Track(std::move(node),
+                 {{0.0f, Vector3::zero()}, {contact, offset}, {held, offset}, {length, Vector3::zero()}});
 }
 
 NodeTrack Swing(std::string node, float length, const Vector3& amplitude, bool mirrored, int cycles) {

@@ -132,8 +132,8 @@ struct Turn {
 
 TEST_F(BodyTest, TheBodyTurnsAtMostTwentyDegreesAStepAndNotInsideThreeDegrees) {
     Player& body = Blue(5);
-    const Turn turns[] = {{359.0f, 1.0f, 1, 1.0f}, {10.0f, 12.0f, 0, 10.0f}, {0.0f, 170.0f, 9, 170.0f},
-                          {90.0f, 300.0f, 8, 300.0f}};
+    const Turn turns[] = {
+        {359.0f, 1.0f, 1, 1.0f}, {10.0f, 12.0f, 0, 10.0f}, {0.0f, 170.0f, 9, 170.0f}, {90.0f, 300.0f, 8, 300.0f}};
     for (const Turn& turn : turns) {
         body.SetRotation(turn.from);
         body.RotateToTheRotation(turn.to);
@@ -186,8 +186,8 @@ TEST_F(BodyTest, TheDribbleReachGrowsWithSpeedAndHighMovingBallsReachNoTest) {
         float distance;
         bool reaches;
     };
-    const Reach reaches[] = {{0.0f, 0.19f, true}, {0.0f, 0.21f, false}, {10.0f, 0.69f, true},
-                             {10.0f, 0.71f, false}, {20.0f, 0.95f, true}};
+    const Reach reaches[] = {
+        {0.0f, 0.19f, true}, {0.0f, 0.21f, false}, {10.0f, 0.69f, true}, {10.0f, 0.71f, false}, {20.0f, 0.95f, true}};
     for (const Reach& reach : reaches) {
         body.SetVelocity({reach.speed, 0.0f, 0.0f});
         body.SetPosition({reach.distance, 0.0f, 0.0f});

@@ -94,7 +94,8 @@ TEST_F(SceneTest, TwoFootballersSentStraightAtEachOtherSideStepAndBothArrive) {
     float leastX = 0.0f;
     float mostX = 0.0f;
     int steps = 0;
-    for (; steps < 300 && (a.GetCurrentRunMode() != run_mode::Idle || b.GetCurrentRunMode() != run_mode::Idle); ++steps) {
+    for (; steps < 300 && (a.GetCurrentRunMode() != run_mode::Idle || b.GetCurrentRunMode() != run_mode::Idle);
+         ++steps) {
         Step({&a, &b});
         for (const Player* body : {&a, &b}) {
             leastX = std::min(leastX, body->Pos().x);

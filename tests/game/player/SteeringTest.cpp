@@ -58,11 +58,13 @@ TEST_F(SteeringTest, TheSpeedLimitFollowsTheKindAskedForAndTheSprintPermission) 
     using S = SpeedType;
     const Case cases[] = {
         {false, S::MaxSpeedRunWithoutBall, S::Null, false, S::MaxSpeedRunWithoutBall, speeds.m_dMaxSpeedRunWithoutBall},
-        {false, S::MaxSpeedRunWithoutBall, S::Null, true, S::SlowSpeedRunWithoutBall, speeds.m_dSlowSpeedRunWithoutBall},
+        {false, S::MaxSpeedRunWithoutBall, S::Null, true, S::SlowSpeedRunWithoutBall,
+         speeds.m_dSlowSpeedRunWithoutBall},
         {false, S::MaxSpeedRunWithBall, S::Null, false, S::MaxSpeedRunWithBall, speeds.m_dMaxSpeedRunWithBall},
         {false, S::MaxSpeedRunWithBall, S::Null, true, S::SlowSpeedRunWithBall, speeds.m_dSlowSpeedRunWithBall},
         {false, S::Walk, S::MaxSpeedRunWithoutBall, false, S::Null, 1.2f},
-        {true, S::Null, S::MaxSpeedRunWithoutBall, false, S::SlowSpeedRunWithoutBall, speeds.m_dSlowSpeedRunWithoutBall},
+        {true, S::Null, S::MaxSpeedRunWithoutBall, false, S::SlowSpeedRunWithoutBall,
+         speeds.m_dSlowSpeedRunWithoutBall},
         {true, S::Null, S::MaxSpeedRunWithBall, false, S::SlowSpeedRunWithBall, speeds.m_dSlowSpeedRunWithBall},
         {true, S::MaxSpeedRunWithBall, S::SlowSpeedRunWithBall, false, S::SlowSpeedRunWithBall, 7.0f},
         {true, S::Walk, S::Null, false, S::Null, 7.0f},

@@ -51,7 +51,8 @@ TEST(ShippedClips, HoldEveryClipTheAnimationKindsNameButTheTwoHeadCopies) {
         const auto type = static_cast<animation_type>(value);
         const std::string clip = AnimationKindTable::Of(type).clip;
         if (clip == AnimationName::LookLeftBackHead || clip == AnimationName::LookRightBackHead) continue;
-        const bool refereeSignal = type >= animation_type::Referee_CornerBallR && type <= animation_type::Referee_Offside;
+        const bool refereeSignal =
+            type >= animation_type::Referee_CornerBallR && type <= animation_type::Referee_Offside;
         EXPECT_EQ(footballer.count(clip), refereeSignal ? 0u : 1u) << clip;
         EXPECT_EQ(referee.count(clip), refereeSignal ? 1u : 0u) << clip;
         ++named;
@@ -63,8 +64,8 @@ TEST(ShippedClips, HoldEveryClipTheAnimationKindsNameButTheTwoHeadCopies) {
 TEST(ShippedClips, LastAsManyFramesAsTheTimingTableGivesAndLoopTheLocomotion) {
     const auto clips = ByName(clipdata::FootballerClips());
     const std::pair<const char*, float> lengths[] = {
-        {AnimationName::SlidingBall, 65.0f / 30.0f},     {AnimationName::StopBallChest, 54.0f / 30.0f},
-        {AnimationName::Shoot_Idle, 39.0f / 30.0f},      {AnimationName::GK_PushRightUpBall, 49.0f / 30.0f},
+        {AnimationName::SlidingBall, 65.0f / 30.0f},          {AnimationName::StopBallChest, 54.0f / 30.0f},
+        {AnimationName::Shoot_Idle, 39.0f / 30.0f},           {AnimationName::GK_PushRightUpBall, 49.0f / 30.0f},
         {AnimationName::GK_GoalBallServeKick, 53.0f / 30.0f}, {AnimationName::ZhongChangKaiQiu, 17.0f / 30.0f},
         {AnimationName::Foul_Foul2, 49.0f / 30.0f},
     };
