@@ -11,6 +11,7 @@
 #include "game/match/referee/Referee.h"
 #include "game/match/referee/RefereeStates.h"
 #include "game/match/tables/GameRegion.h"
+#include "game/player/AnimationController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerRoleTable.h"
 #include "game/roles/attack/AttackRoles.h"
@@ -183,6 +184,9 @@ TEST_F(RoleEntityTest, BothSidesOfAMatchGetTheRolesLinesAndNamesOfTheirFormation
             EXPECT_EQ(member->m_dMyPlayerBaseData.m_PlayerInfo.playerStand, row.code) << "slot " << slot;
             EXPECT_EQ(member->Body()->Owner().Name(), "Player" + std::to_string(member->ID()));
             EXPECT_EQ(member->Pos(), (*spots)[slot]) << "slot " << slot;
+            const AnimationController* animation = member->Body()->animationCtrl;
+            ASSERT_NE(animation, nullptr);
+            EXPECT_EQ(animation->currentAnimTypeLayer0, animation_type::Run_idle) << "slot " << slot;
             if (slot > 0) {
                 EXPECT_GT(member->ID(), members[slot - 1]->ID());
             }
