@@ -2,14 +2,13 @@
 // back whole, and it holds every clip the animation kinds name, with the timing table's lengths.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "engine/animation/ClipFile.h"
 #include "game/player/AnimationKindTable.h"
 #include "game/player/AnimationName.h"
+#include "tests/support/FileText.h"
 #include "tools/clip-data/ClipCatalogue.h"
 #include "tools/clip-data/ClipJson.h"
 
@@ -19,10 +18,7 @@ using engine::animation::Clip;
 using engine::animation::WrapMode;
 
 std::string Asset(const std::string& name) {
-    std::ifstream file(FOOTBALL_SOURCE_DIR "/assets/Animations/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return testsupport::FileText(FOOTBALL_SOURCE_DIR "/assets/Animations/" + name);
 }
 
 std::map<std::string, Clip> ByName(const std::vector<Clip>& clips) {
