@@ -51,6 +51,6 @@ const PlayerRoleRow& PlayerRoleTable::RowOf(PlayerRole role) {
     const auto index = static_cast<std::size_t>(role);
     if (index < kRows.size()) return kRows[index];
     engine::Log::Warning("Player: role " + std::to_string(static_cast<int>(role)) +
-                         " is not in the role table; the body is built as a keeper");
+                         " is not in the role table; the body takes the keeper's line");
     return kRows[kKeeperRow];
 }

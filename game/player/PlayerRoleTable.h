@@ -20,5 +20,7 @@ public:
 
     // The row of a role; a value outside the table gets the keeper's row and a warning.
     static const PlayerRoleRow& RowOf(PlayerRole role);
-    static bool IsReferee(PlayerRole role) { return role >= PlayerRole::top_referee; }
+    static bool IsReferee(PlayerRole role) {
+        return role >= PlayerRole::top_referee && role <= PlayerRole::main_referee;
+    }
 };

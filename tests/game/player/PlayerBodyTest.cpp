@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/render/MeshVisual.h"
 #include "game/data/SquadData.h"
 #include "game/match/framework/EntityManager.h"
@@ -93,6 +94,11 @@ TEST_F(BodyTest, TheRoleTableGivesEachRoleItsLineBaseSideAndKind) {
     engine::LogCapture log;
     EXPECT_EQ(PlayerRoleTable::RowOf(static_cast<PlayerRole>(40)).lineKind, P::goalKeeper);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "role 40"));
+    // A body of such a role is no referee: it keeps the slot it was given.
+    Player* stray = engine::Scene::CreateObject("stray")->Add<Player>();
+    stray->InitPlayer(0, static_cast<PlayerRole>(40), nullptr, 3, "");
+    ASSERT_NE(stray->m_player, nullptr);
+    EXPECT_EQ(stray->m_player->m_dMyPlayerBaseData.m_pStandPositionParameter.standIndex, 3);
 }
 
 TEST_F(BodyTest, FootballersAreDressedForTheirSideAndLoseTheirColliderPartOnATierWithoutBodies) {
