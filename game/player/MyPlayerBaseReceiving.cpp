@@ -9,6 +9,7 @@
 #include "game/match/framework/Region.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/tables/ParamLoader.h"
+#include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
 
 namespace {
@@ -19,7 +20,7 @@ using engine::Vector3;
 constexpr float kMovingBallSqr = 0.1f;
 constexpr float kChaseBallHeight = 0.5f;
 // The height of the ball in the chest-stop clip, where a high pass is met.
-constexpr float kChestStopBallHeight = 1.445676f;
+constexpr float kChestStopBallHeight = AnimationPara::StopBallChestBallOffset.y;
 
 // The ball's velocity points away from the point.
 bool MovingAwayFrom(const Vector3& velocity, const Vector3& ballPos, const Vector3& point) {

@@ -1,45 +1,61 @@
+// Building the body, its logic step, its placement and the hand-over to and from the user.
 #include "game/player/Player.h"
 
-#include <cmath>
 #include <string>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MessageType.h"
 #include "game/match/framework/Telegram.h"
-#include "game/match/pitch/SoccerPitch.h"
+#include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/ParamLoader.h"
+#include "game/player/AnimationController.h"
 #include "game/player/MyPlayerBase.h"
-#include "game/player/PlayerRoleLines.h"
+#include "game/player/PlayerRoleTable.h"
 #include "game/roles/CreateRoleEntity.h"
 #include "game/team/SoccerTeam.h"
 
 namespace {
 
+constexpr float kKickLockTime = 0.1f;
+// Referees are built with this stand index, whatever they were given.
 constexpr int kRefereeStandIndex = 0;
 
 }  // namespace
 
-Player::Player() = default;
+Player::Player() : mindis(ParamLoader::canKickDribbleBallMinSqr), maxdis(ParamLoader::canKickDribbleBallMaxSqr) {}
 Player::~Player() = default;
 
 void Player::InitPlayer(int playerID, PlayerRole role, SoccerTeam* soccerTeam, int standIndex,
                         const std::string& CurrentStandPosName) {
     m_dPlayerData = PlayerData{};
-    const RoleLine line = LineOfRole(role);
-    const bool referee = role >= PlayerRole::top_referee;
-    entity_ = CreateRoleEntity(playerID, this, soccerTeam, role, referee ? kRefereeStandIndex : standIndex, line.zLine,
-                               line.xBase, line.side, PlayerCustom{}, line.lineKind, CurrentStandPosName);
+    animationCtrl = Owner().Get<AnimationController>();
+    const PlayerRoleRow& row = PlayerRoleTable::RowOf(role);
+    const int entityStandIndex = PlayerRoleTable::IsReferee(role) ? kRefereeStandIndex : standIndex;
+    entity_ = CreateRoleEntity(playerID, this, soccerTeam, role, entityStandIndex, row.zLine, row.xBaseStandPos,
+                               row.side, PlayerCustom{}, row.lineKind, CurrentStandPosName);
     m_player = entity_.get();
-
+    if (m_player == nullptr) {
+        engine::Log::Error("Player: no entity could be built for role " + std::to_string(static_cast<int>(role)));
+        return;
+    }
     if (standIndex >= 0 && soccerTeam != nullptr) {
-        soccerTeam->m_dSoccerTeamData.m_pLinesPeople[static_cast<size_t>(line.zLine)].push_back(m_player);
+        soccerTeam->m_dSoccerTeamData.m_pLinesPeople[static_cast<size_t>(row.zLine)].push_back(m_player);
         Owner().SetName(Owner().Name() + std::to_string(m_player->ID()));
         Owner().SetParent(&soccerTeam->Owner());
     }
-    m_dPlayerData.m_pRunPara = PlayerRunPara{};
+    PlayerData& d = m_dPlayerData;
+    const PlayerCapacity& capacity = m_player->m_dMyPlayerBaseData.m_pPlayerCapacity;
+    d.m_pShootRegulator.emplace(kKickLockTime);
+    d.m_pTimeController.emplace(this, capacity.MaxSpeedRunTime, capacity.MaxSpeedResumeTime,
+                                capacity.MaxSpeedIdleResumeSpeed);
+    d.steering.emplace(capacity, this);
+    // The start state set a destination and a yaw; the body starts from the zero point, facing
+    // yaw 0 as its destination, with no movement state until the first run mode.
+    d.m_pRunPara = PlayerRunPara{};
+    d.m_pRotatePara = PlayerRotatePara{};
+    d.m_pPlayerMoveMachine = std::make_shared<SimpleStateMachine<Player>>(this);
 }
 
 void Player::OnDestroyed() {
@@ -48,7 +64,12 @@ void Player::OnDestroyed() {
 }
 
 void Player::MyUpdate() {
+    const float dt = SoccerPitchData::updateTime;
+    PlayerData& d = m_dPlayerData;
+    if (d.m_pTimeController) d.m_pTimeController->UpdateTime(dt);
+    RotateDeltaTime(dt);
     if (m_player != nullptr) m_player->Update();
+    if (d.m_pPlayerMoveMachine) d.m_pPlayerMoveMachine->Update();
 }
 
 engine::Vector3 Player::Pos() const { return GetTransform().Position(); }
@@ -66,34 +87,16 @@ void Player::SetToDestation(const engine::Vector3& position) {
     m_dPlayerData.m_pRunPara.SetDestination(position);
 }
 
-engine::Quaternion Player::Rotation() const { return GetTransform().Rotation(); }
-
-void Player::SetRotation(const engine::Quaternion& rotation) { GetTransform().SetRotation(rotation); }
-
 void Player::SetIsControlled() {
+    SetCurrentRunMode(run_mode::RockControl, engine::Vector3::zero());
     if (m_player != nullptr) {
         m_player->HandleMessage(Telegram(0.0f, m_player->ID(), m_player->ID(), MessageType::Msg_BeControlled));
     }
 }
 
 void Player::SetUnControlled() {
+    SetCurrentRunMode(run_mode::Idle, engine::Vector3::zero());
     if (m_player != nullptr) {
         m_player->HandleMessage(Telegram(0.0f, m_player->ID(), m_player->ID(), MessageType::Msg_ReturnCommonState));
     }
-}
-
-engine::Vector3 Player::Heading() const {
-    const float yaw = GetTransform().EulerAngles().y * engine::Mathf::Deg2Rad;
-    return {std::sin(yaw), 0.0f, std::cos(yaw)};
-}
-
-void Player::SetRotation(float angle) { GetTransform().SetEulerAngles({0.0f, angle, 0.0f}); }
-
-bool Player::CanStealball() const {
-    const SoccerPitch* pitch = SoccerPitch::GetInstance();
-    const SoccerBall* ball = pitch != nullptr ? pitch->Ball() : nullptr;
-    if (ball == nullptr || !ball->Owner().IsActiveInHierarchy()) return false;
-    const engine::Vector3 at = SoccerBall::Pos();
-    if (at.y > ParamLoader::stealBallHigh && ball->GetVelocity().SqrMagnitude() > 0.1f) return false;
-    return engine::Vector3::SqrDistance(Pos().Flat(), at.Flat()) < ParamLoader::canStealBallSqr;
 }

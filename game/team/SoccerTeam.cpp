@@ -7,7 +7,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
-#include "engine/physics/PhysicsCollider.h"
 #include "game/data/SquadData.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
@@ -18,6 +17,8 @@
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerDress.h"
+#include "game/player/PlayerModel.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/team/SoccerTeamEntity.h"
 #include "game/team/SupportSpotCalculator.h"
@@ -84,17 +85,21 @@ void SoccerTeam::CreatePlayers() {
                          static_cast<int>(slot), Squads().MySquadName[formation][slot]);
         m_dSoccerTeamData.m_pPlayers.push_back(body->m_player);
         if (slot == 0) m_dSoccerTeamData.m_pGoalKeeper = body->m_player;
-        LoadPlayerAndSetMaterials(*body);
+        LoadPlayerAndSetMaterials(*body, static_cast<int>(slot));
     }
 }
 
-void SoccerTeam::LoadPlayerAndSetMaterials(Player& body) const {
+void SoccerTeam::LoadPlayerAndSetMaterials(Player& body, int slot) const {
     if (!SoccerPitch::UseRigidbody) {
-        for (engine::physics::PhysicsCollider* collider : body.Owner().GetAll<engine::physics::PhysicsCollider>()) {
-            engine::Scene::Destroy(collider);
-        }
+        if (engine::Object* part = body.Owner().FindChild(PlayerModel::ColliderPartName)) engine::Scene::Destroy(part);
     }
-    if (body.number != nullptr) body.number->SetActive(SoccerPitch::ShowBackNumber);
+    PlayerDress::Dress(body, Color(), slot, "");
+    if (body.number != nullptr) body.number->SetActive(false);
+    const int team = m_dSoccerTeamData.m_dTeamProperties.ID;
+    if (SoccerPitch::ShowBackNumber && team >= 0 && team < SquadData::TeamCount) {
+        const auto& numbers = SquadData::TeamInitalNumber[static_cast<size_t>(team)];
+        PlayerDress::ShowBackNumber(body, Color(), numbers[static_cast<size_t>(slot)]);
+    }
     if (body.shadow != nullptr && !SoccerPitch::ShowShadow) body.shadow->SetActive(false);
 }
 
@@ -156,6 +161,25 @@ void SoccerTeam::CalculateClosestPlayerToBall() {
     if (closest == nullptr) return;
     m_dSoccerTeamData.m_pPlayerClosestToBall = closest;
     m_dSoccerTeamData.m_dDistSqToBallOfClosestPlayer = closestSq;
+}
+
+MyPlayerBase* SoccerTeam::GetPitchClosestPlayer(const MyPlayerBase* player) const {
+    MyPlayerBase* closest = nullptr;
+    float closestSq = std::numeric_limits<float>::max();
+    const auto consider = [&](MyPlayerBase* other) {
+        const float distSq = engine::Vector3::SqrDistance(other->Pos(), player->Pos());
+        if (distSq < closestSq) {
+            closest = other;
+            closestSq = distSq;
+        }
+    };
+    for (MyPlayerBase* member : m_dSoccerTeamData.m_pPlayers) {
+        if (member->Role() != player->Role()) consider(member);
+    }
+    if (const SoccerTeam* opponents = GetOpponents()) {
+        for (MyPlayerBase* opponent : opponents->m_dSoccerTeamData.m_pPlayers) consider(opponent);
+    }
+    return closest;
 }
 
 void SoccerTeam::ForwardDribbleAttackLines(bool) {}

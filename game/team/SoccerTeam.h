@@ -57,6 +57,9 @@ public:
     // The outfield member nearest the ball; ties keep the earlier member.
     void CalculateClosestPlayerToBall();
     float ClosestDistToBallSq() const { return m_dSoccerTeamData.m_dDistSqToBallOfClosestPlayer; }
+    // The nearest other footballer to `player` by squared distance: first the members of another
+    // role, then every opponent; the first found wins a tie; none when there is no other.
+    MyPlayerBase* GetPitchClosestPlayer(const MyPlayerBase* player) const;
     // The side's attack lines from its controller, and its defence lines from the opponents'.
     void ForwardDribbleAttackLines(bool useRegulator);
     void CalculateTeamDefendLines();
@@ -97,8 +100,8 @@ private:
     void CreatePlayers();
     // The first member who is neither the passer nor the keeper.
     MyPlayerBase* FirstReceiverFor(const MyPlayerBase* passer) const;
-    // Applies the quality tier's switches to a new footballer's body.
-    void LoadPlayerAndSetMaterials(Player& body) const;
+    // Dresses a new footballer's body for its slot and applies the quality tier's switches.
+    void LoadPlayerAndSetMaterials(Player& body, int slot) const;
 
     SoccerPitch* pitch_ = nullptr;
     std::unique_ptr<SoccerTeamEntity> teamEntity_;

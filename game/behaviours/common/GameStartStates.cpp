@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/match/tables/GameRegion.h"
+#include "game/player/AnimationController.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/team/SoccerTeam.h"
@@ -20,7 +21,9 @@ void GameStartStandIdle::Enter(MyPlayerBase* player) {
     }
     const bool left = player->Team()->m_dSoccerTeamData.m_pTeamRegion == team_region::left;
     const auto& spots = left ? leftSpots : GameRegion::rightPitchGameStartPos;
-    player->Body()->SetToDestation(spots[static_cast<size_t>(slot)]);
+    Player* body = player->Body();
+    body->SetToDestation(spots[static_cast<size_t>(slot)]);
+    if (body->animationCtrl != nullptr) body->animationCtrl->PlayAnimation(animation_type::Run_idle);
 }
 
 }  // namespace GameStartStates

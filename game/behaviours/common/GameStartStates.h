@@ -8,8 +8,8 @@ class MyPlayerBase;
 
 namespace GameStartStates {
 
-// Stands the footballer at his line-up spot beside the pitch, by his formation slot and the half
-// his side plays in.
+// Stands the footballer idle at his line-up spot beside the pitch, by his formation slot and the
+// half his side plays in.
 class GameStartStandIdle : public SingletonState<GameStartStandIdle, MyPlayerBase> {
 public:
     void Enter(MyPlayerBase* player) override;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
-#include "engine/core/Scene.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/pitch/GoalScoresController.h"
@@ -188,8 +187,8 @@ TEST_F(CapacitySteeringTest, TheKeepersHandTestsAreRecordedAndAReplayTakesTheRec
     MyPlayerBase& keeper = BlueMember(0);
     Place(keeper, {0.0f, 0.0f, -50.0f});
     Player& body = *keeper.Body();
-    body.leftHandCenter = engine::Scene::CreateObject("leftHandCenter", &body.Owner());
-    body.rightHandCenter = engine::Scene::CreateObject("rightHandCenter", &body.Owner());
+    ASSERT_NE(body.leftHandCenter, nullptr);
+    ASSERT_NE(body.rightHandCenter, nullptr);
     body.leftHandCenter->GetTransform().SetPosition({-0.5f, 1.0f, -50.0f});
     body.rightHandCenter->GetTransform().SetPosition({0.5f, 1.0f, -50.0f});
     keeper.m_dMyPlayerBaseData.CatchBallRangeSqr = 0.25f;

@@ -11,8 +11,9 @@
 #include "game/match/referee/Referee.h"
 #include "game/match/referee/RefereeStates.h"
 #include "game/match/tables/GameRegion.h"
+#include "game/player/AnimationController.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerRoleLines.h"
+#include "game/player/PlayerRoleTable.h"
 #include "game/roles/attack/AttackRoles.h"
 #include "game/roles/backline/BacklineRoles.h"
 #include "game/roles/defmid/DefendingMidfieldRoles.h"
@@ -103,10 +104,10 @@ TEST_F(RoleEntityTest, EveryRoleValueBuildsItsRoleClassInItsStartState) {
              Row{R::main_referee, &Official},
          }) {
         Player* body = engine::Scene::CreateObject("body")->Add<Player>();
-        const RoleLine line = LineOfRole(row.role);
+        const PlayerRoleRow& line = PlayerRoleTable::RowOf(row.role);
         const std::unique_ptr<MyPlayerBase> entity =
-            CreateRoleEntity(kUserTeam * 100 + 3, body, pitch->GetBlueTeam(), row.role, 3, line.zLine, line.xBase,
-                             line.side, PlayerCustom{}, line.lineKind, "XX");
+            CreateRoleEntity(kUserTeam * 100 + 3, body, pitch->GetBlueTeam(), row.role, 3, line.zLine,
+                             line.xBaseStandPos, line.side, PlayerCustom{}, line.lineKind, "XX");
         EXPECT_TRUE(row.builtAs(entity.get())) << "role " << static_cast<int>(row.role);
         EXPECT_EQ(entity->Role(), row.role);
         EXPECT_EQ(entity->Body(), body);
@@ -183,6 +184,9 @@ TEST_F(RoleEntityTest, BothSidesOfAMatchGetTheRolesLinesAndNamesOfTheirFormation
             EXPECT_EQ(member->m_dMyPlayerBaseData.m_PlayerInfo.playerStand, row.code) << "slot " << slot;
             EXPECT_EQ(member->Body()->Owner().Name(), "Player" + std::to_string(member->ID()));
             EXPECT_EQ(member->Pos(), (*spots)[slot]) << "slot " << slot;
+            const AnimationController* animation = member->Body()->animationCtrl;
+            ASSERT_NE(animation, nullptr);
+            EXPECT_EQ(animation->currentAnimTypeLayer0, animation_type::Run_idle) << "slot " << slot;
             if (slot > 0) {
                 EXPECT_GT(member->ID(), members[slot - 1]->ID());
             }

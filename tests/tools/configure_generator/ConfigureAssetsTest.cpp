@@ -3,25 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "game/data/ConfigureText.h"
 #include "game/data/PlayerAddProperties.h"
 #include "game/data/ReadConfigure.h"
 #include "game/data/ResourcesName.h"
 #include "game/data/SquadData.h"
+#include "tests/support/FileText.h"
 #include "tools/configure_generator/ConfigureGenerator.h"
 
 namespace {
 
 std::string Asset(const std::string& name) {
-    std::ifstream file(FOOTBALL_SOURCE_DIR "/assets/Configure/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return testsupport::FileText(FOOTBALL_SOURCE_DIR "/assets/Configure/" + name);
 }
 
 // Every player id a team record names, starters first.

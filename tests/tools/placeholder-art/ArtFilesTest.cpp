@@ -3,20 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <string>
 
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace placeholder_art {
 namespace {
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A build that draws the same bytes leaves the file and its time stamp alone, so nothing that
 // depends on it is rebuilt; other bytes replace it.
@@ -25,7 +19,7 @@ TEST(ArtFiles, WritesOnlyWhatChanged) {
     const std::filesystem::path file = folder / "Texture/Kit/Home.png";
     std::string error;
     ASSERT_TRUE(WriteIfChanged(file, "first", error)) << error;
-    EXPECT_EQ(Contents(file), "first");
+    EXPECT_EQ(testsupport::FileText(file), "first");
 
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
     std::filesystem::last_write_time(file, old);
@@ -33,9 +27,9 @@ TEST(ArtFiles, WritesOnlyWhatChanged) {
     EXPECT_EQ(std::filesystem::last_write_time(file), old);
 
     ASSERT_TRUE(WriteIfChanged(file, "firs", error)) << error;
-    EXPECT_EQ(Contents(file), "firs");
+    EXPECT_EQ(testsupport::FileText(file), "firs");
     ASSERT_TRUE(WriteIfChanged(file, "other", error)) << error;
-    EXPECT_EQ(Contents(file), "other");
+    EXPECT_EQ(testsupport::FileText(file), "other");
 }
 
 TEST(ArtFiles, AFileThatCannotBeWrittenIsReported) {
