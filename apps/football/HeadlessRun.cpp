@@ -1,8 +1,6 @@
 #include "apps/football/HeadlessRun.h"
 
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "apps/football/GameStartup.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -10,9 +8,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/store/Store.h"
-#include "game/data/FirstStart.h"
-#include "game/data/ReadConfigure.h"
 #include "game/match/pitch/FootballScene.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/SoccerPitch.h"
@@ -20,12 +15,6 @@
 namespace football {
 
 namespace {
-
-// The store lives in the data folder the options name, else in the user's data folder.
-std::filesystem::path StoreFile(const PlayOptions& options) {
-    if (options.dataDir.empty()) return engine::Store::DefaultPath("football");
-    return std::filesystem::path(options.dataDir) / "football.db";
-}
 
 // What the match of the run has come to, when one was built.
 void SummariseMatch(HeadlessSummary& summary) {
@@ -36,8 +25,7 @@ void SummariseMatch(HeadlessSummary& summary) {
     summary.clockStage = static_cast<int>(match.gameTimeControl.currentGameTimeStage);
     summary.blueGoals = match.m_pScoreController->GetBlueTeamScores();
     summary.redGoals = match.m_pScoreController->GetRedTeamScores();
-    const float step = SoccerPitchData::updateTime;
-    summary.logicSteps = step > 0.0f ? static_cast<int>(std::lround(SoccerPitchData::LogicTime / step)) : 0;
+    summary.logicSteps = pitch->StepsRun();
 }
 
 }  // namespace
@@ -46,12 +34,9 @@ HeadlessSummary RunHeadless(const PlayOptions& options) {
     if (options.seed) engine::HeadlessBackend::MakeReproducible(*options.seed);
     engine::HeadlessBackend backend(options.frameLength);
     engine::MainLoop loop(backend);
-    engine::Store::Open(StoreFile(options));
     const GameStartup startup;
-    // Until the loading scene and the menus exist, the launch runs the first start of an
-    // installation and goes straight into a match.
-    ReadConfigure reader;
-    FirstStart::RunIfFirstTime(reader);
+    // Until the loading scene and the menus exist, the launch goes straight into a match.
+    GameStartup::OpenSavedGame(options.dataDir);
     engine::SceneManager::LoadScene(FootballScene::SceneName);
 
     HeadlessSummary summary;

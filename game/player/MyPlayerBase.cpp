@@ -1,5 +1,6 @@
 #include "game/player/MyPlayerBase.h"
 
+#include "game/match/framework/Region.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/team/SoccerTeam.h"
 
@@ -17,3 +18,9 @@ MyPlayerBase::MyPlayerBase(int _playerID, Player* player, SoccerTeam* home_team,
 }
 
 TelegramTeam* MyPlayerBase::GetParent() const { return m_dMyPlayerBaseData.m_pTeam; }
+
+bool MyPlayerBase::BallInBigExclusionArea(const engine::Vector3& postion) const {
+    const SoccerTeam* team = Team();
+    const Region* area = team ? team->m_dSoccerTeamData.m_pHomeBigExclusionArea : nullptr;
+    return area != nullptr && area->Inside(postion);
+}

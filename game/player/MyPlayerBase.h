@@ -26,4 +26,8 @@ public:
     }
 
     MyPlayerBaseData m_dMyPlayerBaseData;
+
+    // Added for the pitch's foul phase; the owner fills it in.
+    // Whether the point lies in the side's own penalty area (the widened area test).
+    bool BallInBigExclusionArea(const engine::Vector3& postion) const;
 };

@@ -1,6 +1,7 @@
 #include "game/player/Player.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -8,6 +9,7 @@
 #include "game/match/framework/MessageType.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/tables/GameRegion.h"
+#include "game/match/tables/ParamLoader.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/PlayerRoleLines.h"
 #include "game/team/SoccerTeam.h"
@@ -105,4 +107,23 @@ void Player::SetUnControlled() {
     if (m_player != nullptr) {
         m_player->HandleMessage(Telegram(0.0f, m_player->ID(), m_player->ID(), MessageType::Msg_ReturnCommonState));
     }
+}
+
+void Player::SetRoleEntity(std::unique_ptr<MyPlayerBase> entity) {
+    entity_ = std::move(entity);
+    m_player = entity_.get();
+}
+
+void Player::SetCurrentRunMode(run_mode runMode, const engine::Vector3& para) {
+    currentRunMode_ = runMode;
+    m_dPlayerData.m_pRunPara.SetDestination(para);
+}
+
+bool Player::IfArriveDestination() const {
+    return engine::Vector3::SqrDistance(Pos(), m_dPlayerData.m_pRunPara.m_dDesPosition) < ParamLoader::arriveDisRadiusSqr;
+}
+
+void Player::SetRotation(const engine::Vector3& heading) {
+    const engine::Vector3 flat = heading.Flat();
+    if (flat.SqrMagnitude() > 0.0f) SetRotation(engine::Quaternion::LookRotation(flat));
 }

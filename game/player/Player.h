@@ -13,7 +13,9 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "game/match/tables/PlayerRole.h"
+#include "game/player/AnimationType.h"
 #include "game/player/PlayerData.h"
+#include "game/player/RunMode.h"
 
 class MyPlayerBase;
 class SoccerTeam;
@@ -71,4 +73,22 @@ private:
     void TakeStartSpot(PlayerRole role, const SoccerTeam* soccerTeam, int standIndex);
 
     std::unique_ptr<MyPlayerBase> entity_;
+
+public:
+    // Added for Referee and the pitch states; the owner fills it in.
+    // The referees' role entity, made by their own class, takes the place of the one InitPlayer
+    // built. The run mode and its destination are only kept (the body does not move by itself),
+    // a heading turns the body at once, and the clip asked for is only kept.
+    void SetRoleEntity(std::unique_ptr<MyPlayerBase> entity);
+    void SetCurrentRunMode(run_mode runMode, const engine::Vector3& para);
+    run_mode GetCurrentRunMode() const { return currentRunMode_; }
+    // Within 0.25 m of the run destination.
+    bool IfArriveDestination() const;
+    void SetRotation(const engine::Vector3& heading);
+    void PlayAnimation(animation_type type) { currentAnimation_ = type; }
+    animation_type CurrentAnimation() const { return currentAnimation_; }
+
+private:
+    run_mode currentRunMode_ = run_mode::Idle;
+    animation_type currentAnimation_ = animation_type::Null;
 };

@@ -21,6 +21,8 @@
 #include "game/match/pitch/MatchRecords.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/presentation/PlayingControlObject.h"
+#include "game/match/referee/Referee.h"
+#include "game/match/referee/RefereeStates.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerTemplates.h"
@@ -31,6 +33,9 @@
 namespace {
 
 using engine::Log;
+
+// The formation slot InitPlayer is given for a referee.
+constexpr int kRefereeSlot = -10;
 
 SoccerBall* FindBall() {
     engine::Object* object = engine::Scene::Find(SoccerPitch::BallObjectName);
@@ -89,6 +94,7 @@ void SoccerPitch::ReleaseMatch() {
 
 bool SoccerPitch::BuildMatch() {
     instance = this;
+    stepsRun_ = 0;
     m_dSoccerPitchData = SoccerPitchData();
     m_dSoccerPitchData.m_pBall = FindBall();
     if (m_dSoccerPitchData.m_pBall == nullptr) {
@@ -182,7 +188,9 @@ void SoccerPitch::CreateReferees() {
             Log::Error("Match set-up: a referee could not be made; the match runs without him");
             continue;
         }
-        (*slot)->InitPlayer(0, role, d.m_pBlueTeam, -10, "");
+        (*slot)->InitPlayer(0, role, d.m_pBlueTeam, kRefereeSlot, "");
+        (*slot)->SetRoleEntity(std::make_unique<Referee>(0, d.m_pBlueTeam, RefereeStates::GameStartState::GetInstance(),
+                                                         *slot, role, 0, PlayerFourPosition::goalKeeper, ""));
     }
     for (Player* assistant : {d.m_pLeftTopJudger, d.m_pRightDownJuder}) {
         if (assistant == nullptr) continue;

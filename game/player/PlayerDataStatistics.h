@@ -1,0 +1,10 @@
+#pragma once
+// A footballer's goals and bookings in this match. Added for the pitch's foul phase and the
+// referees as a stand-in (the bookings only); the owner of the footballer's record replaces it.
+
+struct PlayerDataStatistics {
+    // Bookings: a red card counts two.
+    int foulNumber = 0;
+
+    void AddFoulNumber() { ++foulNumber; }
+};
