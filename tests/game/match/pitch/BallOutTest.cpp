@@ -65,8 +65,7 @@ TEST_F(BallOutTest, OverATouchlineTheOtherSideThrowsInWithTheAssistantsSignal) {
     };
     for (const Case c : {Case{{34.5f, 0.1f, 10.0f}, team_color::red, false},
                          Case{{-34.5f, 0.1f, -20.0f}, team_color::blue, true}}) {
-        pitch = LoadMatch();
-        events.clear();
+        Reload();
         BallLeavesAt(c.out, c.lastTouch);
         const float left = SoccerPitchData::LogicTime;
         Player* signalling = c.topAssistant ? Match().m_pLeftTopJudger : Match().m_pRightDownJuder;
@@ -121,7 +120,7 @@ TEST_F(BallOutTest, OverAGoalLineACornerOrAGoalKickFromTheTablesSpot) {
              Case{{34.5f, 0.1f, beyondRight}, team_color::blue, pitch_state::GameEdgeReserve,
                   {34.5f, 0.1f, beyondRight}, Signal::Down},
          }) {
-        pitch = LoadMatch();
+        Reload();
         FootballAudioControl& audio = *FootballAudioControl::GetInstance();
         BallLeavesAt(c.out, c.lastTouch);
         const auto signalling = [&](Player* official) {
@@ -154,7 +153,7 @@ TEST_F(BallOutTest, AGoalCountsIsReportedToBothSidesAndTheSideThatConcededKicksO
                          Case{{-1.0f, 1.0f, G::pitchLeftBottom.z - 1.0f}, team_color::red, false},
                          Case{{1.0f, 1.0f, G::pitchRightTop.z + 1.0f}, team_color::blue, true}}) {
         SoccerPitch::enablePlayingBack = c.replays;
-        pitch = LoadMatch();
+        Reload();
         screens->requests.clear();
         const int scoreUpdates = UI_PlayingUI_Creator::GetInstance()->scoreUpdates;
         BallLeavesAt(c.inGoal, c.scorer);

@@ -53,7 +53,7 @@ TEST_F(FoulTest, TheCardIsBookedAndASecondBookingSendsTheFoulerOff) {
     };
     for (const Case c : {Case{FouledType::YellowCard, 0, false}, Case{FouledType::YellowCard, 1, true},
                          Case{FouledType::RedCard, 0, true}, Case{FouledType::NoCard, 1, false}}) {
-        pitch = LoadMatch();
+        Reload();
         MyPlayerBase* fouler = Red().GetMembers()[5];
         MyPlayerBase* fouled = Blue().GetMembers()[8];
         fouler->m_dMyPlayerBaseData.m_dPlayerDataStatistics.foulNumber = c.earlierBookings;
@@ -95,7 +95,7 @@ TEST_F(FoulTest, TheCardIsBookedAndASecondBookingSendsTheFoulerOff) {
 // prompt opens, whichever side it is. A red card to a keeper sends nobody off.
 TEST_F(FoulTest, ASideReducedToSixFootballersForfeitsTheMatch) {
     for (const team_color reduced : {team_color::red, team_color::blue}) {
-        pitch = LoadMatch();
+        Reload();
         SoccerTeam& side = reduced == team_color::red ? Red() : Blue();
         for (int i = 0; i < 4; ++i) side.FoulDeletePlayer(side.GetMembers()[1]);
         ASSERT_EQ(side.MemberCount(), 7);
@@ -147,7 +147,7 @@ TEST_F(FoulTest, TheFoulsPlaceGivesAPenaltyOrTheFreeKicksAreaAndSpot) {
              Case{team_color::red, {5.0f, 0.0f, areaEdge - 0.2f}, pitch_state::GameIndirectFreeKick, Area::OtherArea,
                   {5.0f, 0.1f, areaEdge - 0.2f}},
          }) {
-        pitch = LoadMatch();
+        Reload();
         SoccerTeam& fouling = c.fouling == team_color::red ? Red() : Blue();
         Foul(fouling.GetMembers()[4], fouling.GetOpponents()->GetMembers()[7], FouledType::NoCard, c.at);
         ASSERT_TRUE(RunUntil([] {

@@ -31,7 +31,7 @@ TEST_F(OffsideTest, AnOffsidePassIsSetBackAndGivesTheOtherSideAFreeKickFromTheOf
         int redSentOff;
     };
     for (const Case c : {Case{team_color::blue, 30.0f, 0}, Case{team_color::red, 0.0f, 2}}) {
-        pitch = LoadMatch();
+        Reload();
         for (int i = 0; i < c.redSentOff; ++i) Red().FoulDeletePlayer(Red().GetMembers()[2]);
         SoccerTeam& offending = c.offside == team_color::blue ? Blue() : Red();
         SoccerTeam& awarded = *offending.GetOpponents();

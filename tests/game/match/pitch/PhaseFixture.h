@@ -55,6 +55,12 @@ protected:
         engine::Time::SetScale(1.0f);
     }
 
+    // A new match, as the loading scene starts one: at time scale 1, with no events kept.
+    void Reload() {
+        engine::Time::SetScale(1.0f);
+        pitch = LoadMatch();
+        events.clear();
+    }
     SoccerPitchData& Match() { return pitch->m_dSoccerPitchData; }
     SoccerTeam& Blue() { return *pitch->GetBlueTeam(); }
     SoccerTeam& Red() { return *pitch->GetRedTeam(); }

@@ -22,8 +22,7 @@ class WalkOnTest : public PhaseTest {};
 // held from the start ends every step it may end at the next step, but not the two 0.5 s gaps.
 TEST_F(WalkOnTest, TheKickOffIsOpenedSixteenSecondsAfterTheWalkOnBeganOrSoonerWithTouches) {
     for (const auto& [touched, kickOffAt] : {std::pair{false, 16.0f + kStep}, std::pair{true, 37.0f * kStep}}) {
-        pitch = LoadMatch();
-        events.clear();
+        Reload();
         ASSERT_TRUE(RunUntil([touched = touched] {
             if (touched) InputEntity::SetTouched(true);
             return SoccerPitchData::pitchCurrentState == pitch_state::GameMiddleReserve;
@@ -55,7 +54,7 @@ TEST_F(WalkOnTest, TheOfficialsWalkOnAndTheLineUpCardsShowTheUsersSideFirst) {
 TEST_F(WalkOnTest, AtTheKickOffTheUserTakesTheBlueTakerOrWaitsNearTheBall) {
     for (const bool blueServes : {true, false}) {
         GameData::SaveIsMyTeamServe(blueServes);
-        pitch = LoadMatch();
+        Reload();
         Blue().GetMembers()[4]->Body()->SetPosition({1.0f, 0.0f, -2.0f});
         ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve));
         SoccerTeam& serving = blueServes ? Blue() : Red();
@@ -86,7 +85,7 @@ TEST_F(WalkOnTest, AtTheKickOffTheUserTakesTheBlueTakerOrWaitsNearTheBall) {
 // pitch opens open play.
 TEST_F(WalkOnTest, TheKickOffIsTakenAfterTheTakersDelaysIntoTheTakersOwnHalf) {
     GameData::SaveIsMyTeamServe(false);
-    pitch = LoadMatch();
+    Reload();
     ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve));
     const float opened = EnteredAt(pitch_state::GameMiddleReserve);
     ASSERT_TRUE(RunUntil(pitch_state::GamePlaying));
