@@ -44,6 +44,7 @@ MyPlayerBase* Referee::HasClosetPlayer(float radius, const engine::Vector3& dest
 void Referee::ShowWhichTools(ShowWhichTool showWhichCard) {
     Player* body = Body();
     if (body == nullptr) return;
+    ShowIf(body->refereeFlag, showWhichCard == ShowWhichTool::Flag);
     ShowIf(body->refereeCardYellow, showWhichCard == ShowWhichTool::YellowCard);
     ShowIf(body->refereeCardRed, showWhichCard == ShowWhichTool::RedCard);
 }

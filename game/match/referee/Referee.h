@@ -39,7 +39,7 @@ public:
     // The first footballer, blue side first and each side in list order, strictly within radius
     // of destination; none when nobody is that close.
     MyPlayerBase* HasClosetPlayer(float radius, const engine::Vector3& destination) const;
-    // Shows one of the body's cards and hides the other; Flag and Null hide both.
+    // Shows one of the body's signals, the flag or a card, and hides the others; Null hides all.
     void ShowWhichTools(ShowWhichTool showWhichCard);
     // Plays the kind on the body's animation controller (nothing on a body without one).
     void PlayAnimation(animation_type type);

@@ -87,6 +87,27 @@ TEST_F(RefereeTest, ThePitchsTelegramsChangeTheOfficialsState) {
     }
 }
 
+// Each signal shows its own object of the body and hides the other two; Null hides all three.
+TEST_F(RefereeTest, AnOfficialHoldsUpOneSignalAtATime) {
+    struct Case {
+        ShowWhichTool tool;
+        bool flag;
+        bool yellow;
+        bool red;
+    };
+    Player* body = Match().m_pLeftTopJudger;
+    ASSERT_NE(body->refereeFlag, nullptr);
+    for (const Case c : {Case{ShowWhichTool::YellowCard, false, true, false},
+                         Case{ShowWhichTool::Flag, true, false, false},
+                         Case{ShowWhichTool::RedCard, false, false, true},
+                         Case{ShowWhichTool::Null, false, false, false}}) {
+        Top().ShowWhichTools(c.tool);
+        EXPECT_EQ(body->refereeFlag->ActiveSelf(), c.flag) << static_cast<int>(c.tool);
+        EXPECT_EQ(body->refereeCardYellow->ActiveSelf(), c.yellow) << static_cast<int>(c.tool);
+        EXPECT_EQ(body->refereeCardRed->ActiveSelf(), c.red) << static_cast<int>(c.tool);
+    }
+}
+
 // The top assistant runs along x = -35 level with the outfield footballer of the side defending
 // his half who stands nearest its goal line, kept within his half, and 3 m short of anyone who
 // stands strictly within 3 m of that point.
