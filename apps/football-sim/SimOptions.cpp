@@ -53,64 +53,49 @@ bool ReadTeams(const std::string& text, SimOptions& o) {
     return true;
 }
 
-const football::CommandLineFlags<SimOptions>& Flags() {
-    static const football::CommandLineFlags<SimOptions> flags{
+using Flags = football::CommandLineFlags<SimOptions>;
+
+// A number from least to most.
+template <class Number>
+Flags::ValueReader NumberFlag(Number SimOptions::*field, Number least, Number most) {
+    return [field, least, most](const std::string& v, SimOptions& o) {
+        const auto n = NumberIn(v, least, most);
+        if (n) o.*field = *n;
+        return n.has_value();
+    };
+}
+
+const Flags& SimFlags() {
+    static const Flags flags{
         {
-            {"--help", [](SimOptions& o) { o.help = true; }},
-            {"-h", [](SimOptions& o) { o.help = true; }},
-            {"--json", [](SimOptions& o) { o.json = true; }},
+            {"--help", Flags::TurnOn(&SimOptions::help)},
+            {"-h", Flags::TurnOn(&SimOptions::help)},
+            {"--json", Flags::TurnOn(&SimOptions::json)},
         },
         {
-        {"--seed", [](const std::string& v, SimOptions& o) {
-             const auto n = NumberIn<int32_t>(v, INT32_MIN, INT32_MAX);
-             if (n) o.seed = *n;
-             return n.has_value();
-         }},
-        {"--teams", &ReadTeams},
-        {"--mode", [](const std::string& v, SimOptions& o) {
-             const auto mode = ModeNamed(v);
-             if (mode) o.mode = *mode;
-             return mode.has_value();
-         }},
-        {"--cup-stage", [](const std::string& v, SimOptions& o) {
-             const auto teams = NumberIn(v, 2, 32);
-             const auto stage = teams ? StageOfTeams(*teams) : std::nullopt;
-             if (stage) o.cupStage = *stage;
-             return stage.has_value();
-         }},
-        {"--match-length", [](const std::string& v, SimOptions& o) {
-             const auto n = NumberIn(v, 1, 100000);
-             if (n) o.matchLength = *n;
-             return n.has_value();
-         }},
-        {"--quality-tier", [](const std::string& v, SimOptions& o) {
-             const auto n = NumberIn(v, 0, static_cast<int>(std::size(SimOptions::kTierScreenHeights)) - 1);
-             if (n) o.qualityTier = *n;
-             return n.has_value();
-         }},
-        {"--frame-length", [](const std::string& v, SimOptions& o) {
-             const auto s = NumberIn(v, 0.0001f, 1.0f);
-             if (s) o.frameLength = *s;
-             return s.has_value();
-         }},
-        {"--max-steps", [](const std::string& v, SimOptions& o) {
-             const auto n = NumberIn(v, 1, INT32_MAX);
-             if (n) o.maxSteps = *n;
-             return n.has_value();
-         }},
-        {"--events", [](const std::string& v, SimOptions& o) {
-             o.eventsFile = v;
-             return !v.empty();
-         }},
-        {"--data-dir", [](const std::string& v, SimOptions& o) {
-             o.dataDir = v;
-             return !v.empty();
-         }},
-        {"--bench", [](const std::string& v, SimOptions& o) {
-             const auto n = NumberIn(v, 1, 100000);
-             if (n) o.bench = *n;
-             return n.has_value();
-         }},
+            {"--seed", NumberFlag<int32_t>(&SimOptions::seed, INT32_MIN, INT32_MAX)},
+            {"--teams", &ReadTeams},
+            {"--mode",
+             [](const std::string& v, SimOptions& o) {
+                 const auto mode = ModeNamed(v);
+                 if (mode) o.mode = *mode;
+                 return mode.has_value();
+             }},
+            {"--cup-stage",
+             [](const std::string& v, SimOptions& o) {
+                 const auto teams = NumberIn(v, 2, 32);
+                 const auto stage = teams ? StageOfTeams(*teams) : std::nullopt;
+                 if (stage) o.cupStage = *stage;
+                 return stage.has_value();
+             }},
+            {"--match-length", NumberFlag(&SimOptions::matchLength, 1, 100000)},
+            {"--quality-tier", NumberFlag(&SimOptions::qualityTier, 0,
+                                          static_cast<int>(std::size(SimOptions::kTierScreenHeights)) - 1)},
+            {"--frame-length", NumberFlag(&SimOptions::frameLength, 0.0001f, 1.0f)},
+            {"--max-steps", NumberFlag(&SimOptions::maxSteps, 1, INT32_MAX)},
+            {"--events", Flags::Text(&SimOptions::eventsFile)},
+            {"--data-dir", Flags::Text(&SimOptions::dataDir)},
+            {"--bench", NumberFlag(&SimOptions::bench, 1, 100000)},
         },
     };
     return flags;
@@ -131,7 +116,7 @@ const char* ModeName(GameMode mode) {
 
 ParsedSimOptions ParseSimOptions(const std::vector<std::string>& args) {
     SimOptions options;
-    std::string error = Flags().Read(args, options);
+    std::string error = SimFlags().Read(args, options);
     if (!error.empty()) return {std::nullopt, std::move(error)};
     return {options, ""};
 }
