@@ -13,6 +13,7 @@
 #include "game/match/presentation/BlackBackground.h"
 #include "game/match/presentation/FootballAudioControl.h"
 #include "game/match/presentation/MainCamera.h"
+#include "game/match/presentation/OffsideLineControl.h"
 #include "game/match/presentation/PlayingControlObject.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/PlayerTemplates.h"
@@ -69,6 +70,7 @@ void Presentation() {
     engine::Scene::CreateObject(SoccerPitch::PlayingControlObjectName)->Add<PlayingControlObject>();
     engine::Scene::CreateObject("FootballAudioControl")->Add<FootballAudioControl>();
     engine::Scene::CreateObject("BlackBackground")->Add<BlackBackground>();
+    engine::Scene::CreateObject("OffsideLineControl")->Add<OffsideLineControl>();
 }
 
 }  // namespace
