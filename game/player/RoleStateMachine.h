@@ -1,8 +1,7 @@
 #pragma once
-// The own state machine of a role class, the keeper or a referee, with the replay hooks they all
-// share. The machine is shared with the snapshots that hold it: a snapshot keeps the machine and
-// its current state, and reading a snapshot back takes that machine again and sets the state
-// without Exit or Enter.
+// The own state machine of a role class, the keeper or a referee (see RoleEntity). The machine is
+// shared with the snapshots that hold it: a snapshot keeps the machine and its current state, and
+// reading a snapshot back takes that machine again and sets the state without Exit or Enter.
 
 #include <any>
 #include <memory>
@@ -17,8 +16,8 @@ class RoleStateMachine {
 public:
     // A machine for the owner with the start state as current and previous state under the
     // global state; nothing is entered yet.
-    RoleStateMachine(Role* owner, State<Role>* startState, State<Role>* globalState)
-        : machine_(std::make_shared<StateMachine<Role>>(owner)) {
+    void Start(Role* owner, State<Role>* startState, State<Role>* globalState) {
+        machine_ = std::make_shared<StateMachine<Role>>(owner);
         machine_->SetCurrentState(startState);
         machine_->SetPreviousState(startState);
         machine_->SetGlobalState(globalState);

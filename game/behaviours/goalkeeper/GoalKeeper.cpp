@@ -14,11 +14,8 @@ constexpr int kKeeperLine = 0;
 GoalKeeper::GoalKeeper(int playerID, SoccerTeam* home_team, State<GoalKeeper>* start_state, Player* player,
                        PlayerRole role, int standIndex, StandLeftOrRight _standLeftOrRight, PlayerCustom playerCustom,
                        PlayerFourPosition playerFourPosition, const std::string& CurrentStandPosName)
-    : MyPlayerBase(playerID, player, home_team, role, standIndex, kKeeperLine, GameRegion::standMiddle,
-                   _standLeftOrRight, playerCustom, playerFourPosition, CurrentStandPosName),
-      m_pStateMachine(this, start_state, GoalKeeperStates::GlobalPlayerState::GetInstance()) {
-    m_dMyPlayerBaseData.m_pPlayer = player;
-    m_dMyPlayerBaseData.m_PlayerRole = role;
-    m_pStateMachine.EnterCurrentState(this);
+    : RoleEntity(playerID, player, home_team, role, standIndex, kKeeperLine, GameRegion::standMiddle,
+                 _standLeftOrRight, playerCustom, playerFourPosition, CurrentStandPosName) {
+    StartStateMachine(this, start_state, GoalKeeperStates::GlobalPlayerState::GetInstance());
     if (player != nullptr && player->bodyBall != nullptr) player->bodyBall->SetActive(false);
 }

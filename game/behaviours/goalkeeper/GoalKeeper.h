@@ -3,14 +3,12 @@
 // keeper states. For now he is built in his start state, which lines him up before the match; his
 // positioning, saves and distribution follow with the keeper's states.
 
-#include <any>
 #include <string>
 
 #include "engine/core/Vector3.h"
-#include "game/player/MyPlayerBase.h"
-#include "game/player/RoleStateMachine.h"
+#include "game/player/RoleEntity.h"
 
-class GoalKeeper : public MyPlayerBase {
+class GoalKeeper : public RoleEntity<GoalKeeper> {
 public:
     // Squared semi-axes (across and along the pitch) of the ellipse in which a team-mate covers an
     // attacker, and the long-ball edges of the left and right halves.
@@ -24,15 +22,4 @@ public:
     GoalKeeper(int playerID, SoccerTeam* home_team, State<GoalKeeper>* start_state, Player* player, PlayerRole role,
                int standIndex, StandLeftOrRight _standLeftOrRight, PlayerCustom playerCustom,
                PlayerFourPosition playerFourPosition, const std::string& CurrentStandPosName);
-
-    bool HandleMessage(const Telegram& msg) override { return m_pStateMachine.HandleMessage(msg); }
-    void Update() override { m_pStateMachine.Update(); }
-    void SaveCurrentStateAndMachine(std::any& machine, std::any& currentState) override {
-        m_pStateMachine.Save(machine, currentState);
-    }
-    void ReadCurrentStateAndMachine() override { m_pStateMachine.Read(m_dMyPlayerBaseData); }
-    StateMachine<GoalKeeper>* GetFSM() const { return m_pStateMachine.Get(); }
-
-private:
-    RoleStateMachine<GoalKeeper> m_pStateMachine;
 };

@@ -21,13 +21,10 @@ void ShowIf(engine::Object* signal, bool shown) {
 Referee::Referee(int playerID, SoccerTeam* home_team, State<Referee>* start_state, Player* player, PlayerRole role,
                  int standIndex, StandLeftOrRight _standLeftOrRight, PlayerCustom playerCustom,
                  PlayerFourPosition playerFourPosition, const std::string& CurrentStandPosName)
-    : MyPlayerBase(playerID, player, home_team, role, standIndex, kRefereeZLine, GameRegion::standMiddle,
-                   _standLeftOrRight, playerCustom, playerFourPosition, CurrentStandPosName),
-      pitch(SoccerPitch::GetInstance()),
-      m_pStateMachine(this, start_state, RefereeStates::GlobalPlayerState::GetInstance()) {
-    m_dMyPlayerBaseData.m_pPlayer = player;
-    m_dMyPlayerBaseData.m_PlayerRole = role;
-    m_pStateMachine.EnterCurrentState(this);
+    : RoleEntity(playerID, player, home_team, role, standIndex, kRefereeZLine, GameRegion::standMiddle,
+                 _standLeftOrRight, playerCustom, playerFourPosition, CurrentStandPosName),
+      pitch(SoccerPitch::GetInstance()) {
+    StartStateMachine(this, start_state, RefereeStates::GlobalPlayerState::GetInstance());
 }
 
 MyPlayerBase* Referee::HasClosetPlayer(float radius, const engine::Vector3& destination) const {

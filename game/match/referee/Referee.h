@@ -5,36 +5,23 @@
 // from "Prefab/referee"; the pitch states drive it by telegram, and it reports the end of the
 // card sequence through the foul record's beginServeTag.
 
-#include <any>
 #include <string>
 
 #include "engine/core/Vector3.h"
 #include "game/match/referee/UpCardStates.h"
 #include "game/player/AnimationType.h"
-#include "game/player/MyPlayerBase.h"
-#include "game/player/RoleStateMachine.h"
+#include "game/player/RoleEntity.h"
 
 // The signal a referee holds up.
 enum class ShowWhichTool : int { Null = 0, Flag = 1, YellowCard = 2, RedCard = 3 };
 
-class Referee : public MyPlayerBase {
+class Referee : public RoleEntity<Referee> {
 public:
     // Built on line 0 with the base x in the middle; enters the start state at once
     // (RefereeStates::GameStartState for every official).
     Referee(int playerID, SoccerTeam* home_team, State<Referee>* start_state, Player* player, PlayerRole role,
             int standIndex, StandLeftOrRight _standLeftOrRight, PlayerCustom playerCustom,
             PlayerFourPosition playerFourPosition, const std::string& CurrentStandPosName);
-
-    // The state machine's answer: the current state first, then the global state.
-    bool HandleMessage(const Telegram& msg) override { return m_pStateMachine.HandleMessage(msg); }
-    // Runs the state machine: the global state, then the current one.
-    void Update() override { m_pStateMachine.Update(); }
-    void SaveCurrentStateAndMachine(std::any& machine, std::any& currentState) override {
-        m_pStateMachine.Save(machine, currentState);
-    }
-    void ReadCurrentStateAndMachine() override { m_pStateMachine.Read(m_dMyPlayerBaseData); }
-    // None after a snapshot without a machine was read back.
-    StateMachine<Referee>* GetFSM() const { return m_pStateMachine.Get(); }
 
     // The first footballer, blue side first and each side in list order, strictly within radius
     // of destination; none when nobody is that close.
@@ -49,7 +36,4 @@ public:
     // The step of the main referee's card sequence; not part of a snapshot, so a replay does not
     // take a card sequence back.
     UpCardStates currentUpCardState = UpCardStates::InitState;
-
-private:
-    RoleStateMachine<Referee> m_pStateMachine;
 };
