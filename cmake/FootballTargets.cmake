@@ -16,6 +16,13 @@ endif()
 
 function(football_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # g++ 12's optimiser reports impossible overlaps and sizes inside the standard library's string
+  # copies (-Wrestrict, -Wstringop-overread) for plain string concatenation; those two checks are
+  # off for it so that real warnings stay visible.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overread)
+  endif()
 endfunction()
 
 # football_library(name SOURCES ... [DEPS ...]): a static library rooted at the top of the tree,
