@@ -33,6 +33,7 @@ void ClipPlayer::BindNodes(NodeHierarchy nodes) {
     *nodes_ = std::move(nodes);
     pose_.SetNodeOffsets(std::move(offsets));
     animatedNodes_.assign(nodes_->Count(), false);
+    animatedNodeList_.clear();
     for (const auto& state : states_) {
         state->BindNodes();
         NoteAnimatedNodes(*state);
@@ -40,8 +41,11 @@ void ClipPlayer::BindNodes(NodeHierarchy nodes) {
 }
 
 void ClipPlayer::NoteAnimatedNodes(const ClipState& state) {
-    for (int n = 0; n < nodes_->Count(); ++n)
-        if (state.Tracks(n)) animatedNodes_[n] = true;
+    for (int n = 0; n < nodes_->Count(); ++n) {
+        if (!state.Tracks(n) || animatedNodes_[n]) continue;
+        animatedNodes_[n] = true;
+        animatedNodeList_.push_back(n);
+    }
 }
 
 bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip) {
@@ -209,7 +213,7 @@ void ClipPlayer::Advance(float dt) {
 void ClipPlayer::Sample() {
     EnsureNodes();
     GatherPlaying();
-    PoseBlender::Blend(playing_, pose_);
+    PoseBlender::Blend(playing_, animatedNodeList_, pose_);
 }
 
 void ClipPlayer::GatherPlaying() {

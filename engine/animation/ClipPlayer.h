@@ -118,6 +118,7 @@ private:
     NodeSource nodeSource_;
     bool nodesDue_ = false;
     std::vector<bool> animatedNodes_;
+    std::vector<int> animatedNodeList_;  // the nodes marked in animatedNodes_
     Pose pose_;
     std::vector<std::unique_ptr<ClipState>> states_;  // in the order added
     std::map<std::string, ClipState*, std::less<>> byName_;

@@ -38,8 +38,8 @@ bool BlendTarget(std::span<const ClipState* const> playing, Covers covers, Sampl
 
 }  // namespace
 
-void PoseBlender::Blend(std::span<const ClipState* const> playing, Pose& pose) {
-    for (int node = 0; node < pose.NodeCount(); ++node) {
+void PoseBlender::Blend(std::span<const ClipState* const> playing, std::span<const int> nodes, Pose& pose) {
+    for (const int node : nodes) {
         Vector3 offset;
         if (BlendTarget(
                 playing, [node](const ClipState& s) { return s.Covers(node); },
