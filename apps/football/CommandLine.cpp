@@ -1,29 +1,18 @@
 #include "apps/football/CommandLine.h"
 
-#include <charconv>
 #include <cmath>
-#include <functional>
-#include <map>
+#include <utility>
 
+#include "apps/football/CommandLineFlags.h"
 #include "engine/backend/sdl/ScreenshotFile.h"
 
 namespace football {
 
 namespace {
 
-template <class Number>
-std::optional<Number> ParseNumber(const std::string& text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return value;
-}
+using Flags = CommandLineFlags<PlayOptions>;
 
-// Reads a flag's value into the options; false when the value is not acceptable.
-using ValueReader = std::function<bool(const std::string& value, PlayOptions& options)>;
-
-ValueReader Side(int PlayOptions::*side) {
+Flags::ValueReader Side(int PlayOptions::*side) {
     return [side](const std::string& v, PlayOptions& o) {
         const auto n = ParseNumber<int>(v);
         if (!n || *n < PlayOptions::kSmallestSide || *n > PlayOptions::kLargestSide) return false;
@@ -32,52 +21,45 @@ ValueReader Side(int PlayOptions::*side) {
     };
 }
 
-ValueReader Text(std::string PlayOptions::*text) {
-    return [text](const std::string& v, PlayOptions& o) {
-        if (v.empty()) return false;
-        o.*text = v;
-        return true;
-    };
-}
-
-const std::map<std::string, ValueReader>& ValueFlags() {
-    static const std::map<std::string, ValueReader> flags = {
-        {"--frames",
-         [](const std::string& v, PlayOptions& o) {
-             const auto n = ParseNumber<int>(v);
-             if (!n || *n < 0) return false;
-             o.frames = *n;
-             return true;
-         }},
-        {"--frame-length",
-         [](const std::string& v, PlayOptions& o) {
-             const auto s = ParseNumber<float>(v);
-             if (!s || !std::isfinite(*s) || *s <= 0.0f) return false;
-             o.frameLength = *s;
-             return true;
-         }},
-        {"--seed",
-         [](const std::string& v, PlayOptions& o) {
-             const auto n = ParseNumber<int32_t>(v);
-             if (!n) return false;
-             o.seed = *n;
-             return true;
-         }},
-        {"--data-dir", Text(&PlayOptions::dataDir)},
-        {"--width", Side(&PlayOptions::width)},
-        {"--height", Side(&PlayOptions::height)},
-        {"--screenshot", Text(&PlayOptions::screenshot)},
-        {"--controller-mappings", Text(&PlayOptions::controllerMappings)},
+const Flags& GameFlags() {
+    static const Flags flags{
+        {
+            {"--headless", Flags::TurnOn(&PlayOptions::headless)},
+            {"--tv", Flags::TurnOn(&PlayOptions::tv)},
+            {"--help", Flags::TurnOn(&PlayOptions::help)},
+            {"-h", Flags::TurnOn(&PlayOptions::help)},
+            {"--version", Flags::TurnOn(&PlayOptions::version)},
+        },
+        {
+            {"--frames",
+             [](const std::string& v, PlayOptions& o) {
+                 const auto n = ParseNumber<int>(v);
+                 if (!n || *n < 0) return false;
+                 o.frames = *n;
+                 return true;
+             }},
+            {"--frame-length",
+             [](const std::string& v, PlayOptions& o) {
+                 const auto s = ParseNumber<float>(v);
+                 if (!s || !std::isfinite(*s) || *s <= 0.0f) return false;
+                 o.frameLength = *s;
+                 return true;
+             }},
+            {"--seed",
+             [](const std::string& v, PlayOptions& o) {
+                 const auto n = ParseNumber<int32_t>(v);
+                 if (!n) return false;
+                 o.seed = *n;
+                 return true;
+             }},
+            {"--data-dir", Flags::Text(&PlayOptions::dataDir)},
+            {"--width", Side(&PlayOptions::width)},
+            {"--height", Side(&PlayOptions::height)},
+            {"--screenshot", Flags::Text(&PlayOptions::screenshot)},
+            {"--controller-mappings", Flags::Text(&PlayOptions::controllerMappings)},
+        },
     };
     return flags;
-}
-
-const std::map<std::string, bool PlayOptions::*>& Switches() {
-    static const std::map<std::string, bool PlayOptions::*> switches = {
-        {"--headless", &PlayOptions::headless}, {"--tv", &PlayOptions::tv},   {"--help", &PlayOptions::help},
-        {"-h", &PlayOptions::help},             {"--version", &PlayOptions::version},
-    };
-    return switches;
 }
 
 // Why options that each read well do not go together; empty when they do.
@@ -92,18 +74,7 @@ std::string Conflict(const PlayOptions& o) {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     PlayOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        if (const auto toggle = Switches().find(flag); toggle != Switches().end()) {
-            options.*(toggle->second) = true;
-        } else if (const auto reader = ValueFlags().find(flag); reader != ValueFlags().end()) {
-            if (i + 1 == args.size()) return {std::nullopt, flag + " needs a value"};
-            const std::string& value = args[++i];
-            if (!reader->second(value, options)) return {std::nullopt, "bad value for " + flag + ": " + value};
-        } else {
-            return {std::nullopt, "unknown argument: " + flag};
-        }
-    }
+    if (std::string error = GameFlags().Read(args, options); !error.empty()) return {std::nullopt, std::move(error)};
     if (std::string conflict = Conflict(options); !conflict.empty()) return {std::nullopt, std::move(conflict)};
     return {options, ""};
 }

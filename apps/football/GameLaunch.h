@@ -1,8 +1,9 @@
 #pragma once
 // What every run of the game does on the main loop it runs on, whichever backend drives it:
 // installs the host (the desktop's, answering as a TV box with --tv), opens the saved game in the
-// data folder the options name (else the user's), sets the run up (GameStartup), runs the first
-// start of an installation when it is due and, until the loading scene and the menus exist, goes
+// data folder the options name (else the user's) with the first start of an installation when it
+// is due (GameStartup::OpenSavedGame, which also keeps the tutorials off until the tutorial match
+// exists), sets the run up (GameStartup) and, until the loading scene and the menus exist, goes
 // straight into a match. Make it after the main loop; it lasts for the run.
 
 #include <optional>

@@ -1,10 +1,14 @@
 #pragma once
 // What a run of the game sets up before its first scene and keeps for the run: the physics (one
 // world, gravity 9.81 m/s^2), the per-frame drawing, the screens' templates, the synthesised
-// sounds, the store's commit at the end of each frame, the quality tier of the screen, and the
-// game's scenes with the templates they are built from. The game and the simulation share it.
+// sounds, the store's commit at the end of each frame, the quality tier of the screen, the
+// game's scenes with the templates they are built from, and the screen manager with the match's
+// screen creators (pad, HUD, pause screen), which outlives every scene. The game and the
+// simulation share it.
 //
 // Make it after the main loop, whose start resets the time settings the tier chooses.
+
+#include <string>
 
 #include "engine/physics/PhysicsModule.h"
 
@@ -13,6 +17,11 @@ namespace football {
 class GameStartup {
 public:
     GameStartup();
+
+    // Opens the saved game in `dataDir` (the user's data folder when empty) and runs the first
+    // start of an installation when it is due. Until the tutorial match exists the tutorials are
+    // switched off, so that a match starts with the walk-on.
+    static void OpenSavedGame(const std::string& dataDir);
 
 private:
     engine::physics::PhysicsModule physics_;

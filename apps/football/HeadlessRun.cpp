@@ -1,6 +1,5 @@
 #include "apps/football/HeadlessRun.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "apps/football/GameLaunch.h"
@@ -25,8 +24,7 @@ void SummariseMatch(HeadlessSummary& summary) {
     summary.clockStage = static_cast<int>(match.gameTimeControl.currentGameTimeStage);
     summary.blueGoals = match.m_pScoreController->GetBlueTeamScores();
     summary.redGoals = match.m_pScoreController->GetRedTeamScores();
-    const float step = SoccerPitchData::updateTime;
-    summary.logicSteps = step > 0.0f ? static_cast<int>(std::lround(SoccerPitchData::LogicTime / step)) : 0;
+    summary.logicSteps = pitch->StepsRun();
 }
 
 }  // namespace

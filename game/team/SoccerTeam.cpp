@@ -1,5 +1,7 @@
 #include "game/team/SoccerTeam.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "game/control/MyControlPlayer.h"
 #include "game/data/SquadData.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
@@ -134,6 +137,17 @@ void SoccerTeam::SetServer(int index) {
     data.teamServer->m_dMyPlayerBaseData.isServer = true;
 }
 
+void SoccerTeam::SetServer(MyPlayerBase* player) {
+    const std::vector<MyPlayerBase*>& members = m_dSoccerTeamData.m_pPlayers;
+    const auto found = std::find(members.begin(), members.end(), player);
+    if (found == members.end()) {
+        engine::Log::Warning("SoccerTeam: the taker named is not in the side; no server");
+        SetServer(-1);
+        return;
+    }
+    SetServer(static_cast<int>(found - members.begin()));
+}
+
 void SoccerTeam::SetServeReceiver(int index) {
     SoccerTeamData& data = m_dSoccerTeamData;
     for (MyPlayerBase* member : data.m_pPlayers) member->m_dMyPlayerBaseData.isServeReceiver = false;
@@ -180,6 +194,35 @@ MyPlayerBase* SoccerTeam::GetPitchClosestPlayer(const MyPlayerBase* player) cons
         for (MyPlayerBase* opponent : opponents->m_dSoccerTeamData.m_pPlayers) consider(opponent);
     }
     return closest;
+}
+
+MyPlayerBase* SoccerTeam::GetCloestPlayerToHomeGoalExciptGK() const {
+    MyPlayerBase* closest = nullptr;
+    float closestDist = std::numeric_limits<float>::max();
+    const float goalZ = m_dSoccerTeamData.m_pHomeGoal ? m_dSoccerTeamData.m_pHomeGoal->Center().z : 0.0f;
+    for (MyPlayerBase* member : m_dSoccerTeamData.m_pPlayers) {
+        if (member == m_dSoccerTeamData.m_pGoalKeeper) continue;
+        const float dist = std::fabs(member->Body()->Pos().z - goalZ);
+        if (dist < closestDist) {
+            closest = member;
+            closestDist = dist;
+        }
+    }
+    return closest;
+}
+
+void SoccerTeam::FoulDeletePlayer(MyPlayerBase* deletePlayer) {
+    SoccerTeamData& data = m_dSoccerTeamData;
+    if (deletePlayer == nullptr || deletePlayer == data.m_pGoalKeeper) return;
+    deletePlayer->Body()->Owner().SetActive(false);
+    std::erase(data.m_pPlayers, deletePlayer);
+    for (std::vector<MyPlayerBase*>& line : data.m_pLinesPeople) std::erase(line, deletePlayer);
+    for (MyPlayerBase** role : {&data.m_pReceivingPlayer, &data.m_pControllingPlayer, &data.m_pPlayerClosestToBall,
+                                &data.teamServer}) {
+        if (*role == deletePlayer) *role = nullptr;
+    }
+    MyControlPlayer* user = pitch_ ? pitch_->m_dSoccerPitchData.m_pControlledPlayer : nullptr;
+    if (user != nullptr && user->ControlledPlayer() == deletePlayer->Body()) user->SetUncontrolPlayer();
 }
 
 void SoccerTeam::ForwardDribbleAttackLines(bool) {}

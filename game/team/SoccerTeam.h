@@ -52,6 +52,8 @@ public:
     void SetIsServeTeam(bool serve);
     // Marks the member at that list index as the taker (none for a negative index).
     void SetServer(int index);
+    // Marks that member as the taker (none for a footballer not in the list, with a warning).
+    void SetServer(MyPlayerBase* player);
     // Marks the member at that list index as the receiver (none for a negative index).
     void SetServeReceiver(int index);
     // The outfield member nearest the ball; ties keep the earlier member.
@@ -60,6 +62,12 @@ public:
     // The nearest other footballer to `player` by squared distance: first the members of another
     // role, then every opponent; the first found wins a tie; none when there is no other.
     MyPlayerBase* GetPitchClosestPlayer(const MyPlayerBase* player) const;
+    // The outfield member whose z is nearest the z of the side's own goal (the first of equals);
+    // none without outfield members.
+    MyPlayerBase* GetCloestPlayerToHomeGoalExciptGK() const;
+    // Sends a footballer off: he is hidden, leaves the member and line lists and every role of the
+    // side, and the user lets go of him. A keeper, or none, stays.
+    void FoulDeletePlayer(MyPlayerBase* deletePlayer);
     // The side's attack lines from its controller, and its defence lines from the opponents'.
     void ForwardDribbleAttackLines(bool useRegulator);
     void CalculateTeamDefendLines();

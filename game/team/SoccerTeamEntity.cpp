@@ -6,6 +6,7 @@ SoccerTeamEntity::SoccerTeamEntity(SoccerTeam* team)
     : stateMachine_(std::make_unique<StateMachine<SoccerTeamEntity>>(this)) {
     m_dSoccerTeamEntityData.m_pStateMachine = stateMachine_.get();
     m_dSoccerTeamEntityData.team = team;
+    stateMachine_->SetGlobalState(SoccerTeamStates::GlobalSoccerTeamState::GetInstance());
     stateMachine_->InitState(SoccerTeamStates::GameStart::GetInstance());
 }
 

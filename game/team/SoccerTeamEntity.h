@@ -1,6 +1,6 @@
 #pragma once
 // A side's entity: the team state machine, to which the pitch sends its telegrams. It starts in
-// the team state GameStart.
+// the team state GameStart, with the global state GlobalSoccerTeamState.
 
 #include <memory>
 

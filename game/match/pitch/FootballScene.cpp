@@ -13,6 +13,7 @@
 #include "game/match/presentation/BlackBackground.h"
 #include "game/match/presentation/FootballAudioControl.h"
 #include "game/match/presentation/MainCamera.h"
+#include "game/match/presentation/OffsideLineControl.h"
 #include "game/match/presentation/PlayingControlObject.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/PlayerTemplates.h"
@@ -23,9 +24,10 @@ namespace {
 using engine::PrimitiveShape;
 using engine::Vector3;
 
-// The follow-ball camera's offset from the ball and its rotation.
-constexpr Vector3 kCameraOffset{24.57023f, 12.0f, 0.0f};
-constexpr Vector3 kCameraRotation{31.86768f, 270.0012f, 0.0f};
+// Until the match camera follows the play, the camera overlooks the whole pitch from high above
+// the near touchline, with the footballers' walk-on line in view.
+constexpr Vector3 kCameraPosition{92.0f, 60.0f, 0.0f};
+constexpr Vector3 kCameraLookAt{6.0f, 0.0f, 0.0f};
 constexpr float kBallFriction = 0.5f;
 const engine::Color kShadowColour{0.0f, 0.0f, 0.0f, 0.3f};
 
@@ -57,8 +59,8 @@ engine::Object* Shadow(const char* name, const Vector3& at, const Vector3& size)
 
 void Camera() {
     engine::Object* object = engine::Scene::CreateObject("MainCamera");
-    object->GetTransform().SetPosition(GameRegion::kickOffBallPos + kCameraOffset);
-    object->GetTransform().SetEulerAngles(kCameraRotation);
+    object->GetTransform().SetPosition(kCameraPosition);
+    object->GetTransform().LookAt(kCameraLookAt);
     engine::Camera* camera = object->Add<engine::Camera>();
     camera->SetMain(true);
     camera->SetFieldOfView(SoccerPitch::FollowBallCameraFieldOfView);
@@ -69,6 +71,7 @@ void Presentation() {
     engine::Scene::CreateObject(SoccerPitch::PlayingControlObjectName)->Add<PlayingControlObject>();
     engine::Scene::CreateObject("FootballAudioControl")->Add<FootballAudioControl>();
     engine::Scene::CreateObject("BlackBackground")->Add<BlackBackground>();
+    engine::Scene::CreateObject("OffsideLineControl")->Add<OffsideLineControl>();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/match/pitch/GameTimeController.h"
 
 #include <algorithm>
+#include <array>
+
+#include "game/match/pitch/MatchEventLog.h"
 
 namespace {
 
@@ -9,6 +12,27 @@ constexpr int kLeastAddedMinutes = 1;
 constexpr int kMostAddedMinutes = 5;
 
 }  // namespace
+
+const char* CurrentGameTimeStageName(CurrentGameTimeStage stage) {
+    static constexpr std::array<const char*, 14> names{
+        "half_time",
+        "half_time_add_time",
+        "half_time_add_time_waiting_whistle",
+        "half_time_rest",
+        "second_half",
+        "second_half_add_time",
+        "second_half_add_time_waiting_whistle",
+        "add_time_begin_rest",
+        "add_time_half_Time",
+        "add_time_half_Time_waiting_whistle",
+        "add_time_half_rest",
+        "add_time_Second_Time",
+        "add_time_Second_Time_waiting_whistle",
+        "second_half_over",
+    };
+    const int index = static_cast<int>(stage);
+    return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)] : "unknown";
+}
 
 GameTimeController::GameTimeController(float _sumRunTime)
     : normalRunTime(_sumRunTime), add_time_half_Time(_sumRunTime / 6.0f), add_time_Second_Time(_sumRunTime / 6.0f) {}
@@ -79,6 +103,9 @@ void GameTimeController::SetCurrentState(CurrentGameTimeStage stage) {
         default:
             break;
     }
+    MatchEventLog::Report({"clock",
+                           {{"from", CurrentGameTimeStageName(currentGameTimeStage)},
+                            {"to", CurrentGameTimeStageName(stage)}}});
     currentGameTimeStage = stage;
 }
 

@@ -23,6 +23,9 @@ enum class CurrentGameTimeStage : int {
     second_half_over = 13,
 };
 
+// The stage's name as the enumeration spells it ("half_time_rest"); "unknown" for another value.
+const char* CurrentGameTimeStageName(CurrentGameTimeStage stage);
+
 class GameTimeController {
 public:
     // The regular match length in seconds; each half of extra time lasts a sixth of it.
@@ -35,7 +38,8 @@ public:
     // breaks and at the end.
     bool IsTimeOver() const;
     // Moves to a stage: fixes the added time when a half's added time begins, drops the time spent
-    // waiting for a whistle at a break, and fixes the finished minute at the end.
+    // waiting for a whistle at a break, and fixes the finished minute at the end. The change is
+    // reported to the match's event log.
     void SetCurrentState(CurrentGameTimeStage stage);
     // The match minute the HUD shows for the current stage.
     float DisplayedMinute() const;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/match/pitch/SoccerPitch.h"
+
 GoalScoresController::GoalScoresController(int _MyID, std::string _BlueTeamName, int _BlueTeamScores, int _OppsID,
                                            std::string _RedTeamName, int _RedTeamSocers)
     : BlueTeamScores(_BlueTeamScores),
@@ -10,3 +12,21 @@ GoalScoresController::GoalScoresController(int _MyID, std::string _BlueTeamName,
       RedTeamName(std::move(_RedTeamName)),
       BlueTeamID(_MyID),
       RedTeamID(_OppsID) {}
+
+void GoalScoresController::BlueTeamGetScore() {
+    if (!SoccerPitch::isPlayingBack) ++BlueTeamScores;
+}
+
+void GoalScoresController::RedTeamGetScore() {
+    if (!SoccerPitch::isPlayingBack) ++RedTeamSocers;
+}
+
+void GoalScoresController::AddShootInTarget(team_color shooter) {
+    if (SoccerPitch::isPlayingBack) return;
+    ++(shooter == team_color::red ? RedShootInTarget : BlueShootInTarget);
+}
+
+void GoalScoresController::AddPossessionTime(team_color side, float time) {
+    if (SoccerPitch::isPlayingBack) return;
+    (side == team_color::red ? RedPossessionTime : BluePossessionTime) += time;
+}

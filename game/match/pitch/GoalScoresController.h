@@ -1,17 +1,23 @@
 #pragma once
 // The score of the match and the statistics the result screens show, for the blue (user's) and the
-// red side. The pitch states and a few behaviours write the counters directly; a replay snapshot
-// shares the live controller, and only the goal counts are guarded against a replay.
+// red side. A replay snapshot shares the live controller, so the goals, shots on target and
+// possession are counted through the operations below, which count nothing while a replay re-runs
+// a move; the pitch states write the other counters directly, never during a replay.
 
 #include <string>
+
+#include "game/team/TeamColor.h"
 
 class GoalScoresController {
 public:
     GoalScoresController(int _MyID, std::string _BlueTeamName, int _BlueTeamScores, int _OppsID,
                          std::string _RedTeamName, int _RedTeamSocers);
 
-    void BlueTeamGetScore() { ++BlueTeamScores; }
-    void RedTeamGetScore() { ++RedTeamSocers; }
+    void BlueTeamGetScore();
+    void RedTeamGetScore();
+    // A shot on target by that side (a goal, or a save by the other side's keeper).
+    void AddShootInTarget(team_color shooter);
+    void AddPossessionTime(team_color side, float time);
     int GetBlueTeamScores() const { return BlueTeamScores; }
     int GetRedTeamScores() const { return RedTeamSocers; }
     bool GetScoreEquals() const { return BlueTeamScores == RedTeamSocers; }

@@ -21,3 +21,6 @@ enum class pitch_state : int {
     GameFouled = 15,
     GameTutorial = 16,
 };
+
+// The phase's name as the enumeration spells it ("GameServe"); "unknown" for a value outside it.
+const char* PitchStateName(pitch_state state);

@@ -32,6 +32,9 @@ namespace {
 
 using engine::Log;
 
+// The formation slot InitPlayer is given for a referee.
+constexpr int kRefereeSlot = -10;
+
 SoccerBall* FindBall() {
     engine::Object* object = engine::Scene::Find(SoccerPitch::BallObjectName);
     return object ? object->Get<SoccerBall>() : nullptr;
@@ -89,6 +92,7 @@ void SoccerPitch::ReleaseMatch() {
 
 bool SoccerPitch::BuildMatch() {
     instance = this;
+    stepsRun_ = 0;
     m_dSoccerPitchData = SoccerPitchData();
     m_dSoccerPitchData.m_pBall = FindBall();
     if (m_dSoccerPitchData.m_pBall == nullptr) {
@@ -182,7 +186,7 @@ void SoccerPitch::CreateReferees() {
             Log::Error("Match set-up: a referee could not be made; the match runs without him");
             continue;
         }
-        (*slot)->InitPlayer(0, role, d.m_pBlueTeam, -10, "");
+        (*slot)->InitPlayer(0, role, d.m_pBlueTeam, kRefereeSlot, "");
     }
     for (Player* assistant : {d.m_pLeftTopJudger, d.m_pRightDownJuder}) {
         if (assistant == nullptr) continue;

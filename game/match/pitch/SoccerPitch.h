@@ -88,6 +88,18 @@ public:
     // Stores the present positions of all footballers and referees as their logic positions.
     void SavePlayerRealPos();
 
+    // Replay requests of the phases, served at the start of the next logic step. The kept
+    // snapshots go; a snapshot is taken; a replay starts (the pad and HUD give way to the replay
+    // overlay); a replay ends (the overlay gives way to what was showing before it).
+    void ClearAllCurrentFrameData();
+    void ShouldSaveCurrentFrameData() { shouldSaveFrameDate = true; }
+    void ShouldResumeCurrentFrameData();
+    void GiveUpPlayBack();
+    // Whether a snapshot is kept that a replay could start from. None is kept yet.
+    bool HasFrameDataToPlayBack() const { return false; }
+    // Logic steps run since the match was built.
+    int StepsRun() const { return stepsRun_; }
+
     static constexpr int MaxJudgerSearchSteps = 22;
     static constexpr float JudgerSearchStep = 5.0f;
 
@@ -154,4 +166,5 @@ private:
     std::unique_ptr<MyControlPlayer> controlPlayer_;
     std::unique_ptr<InputEntity> inputEntity_;
     std::unique_ptr<SoccerPitchEntity> pitchEntity_;
+    int stepsRun_ = 0;
 };

@@ -7,9 +7,9 @@
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Region.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/PitchPresentation.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
-#include "game/match/presentation/FootballAudioControl.h"
 #include "game/team/SoccerTeam.h"
 #include "game/ui/framework/UI_PlayingUI_Creator.h"
 #include "game/ui/host/AndroidZandorInteract.h"
@@ -23,10 +23,6 @@ constexpr float kOwnHalfWhistleTime = 2.0f;
 
 void ShowAddTime(bool show) {
     if (UI_PlayingUI_Creator* hud = UI_PlayingUI_Creator::GetInstance()) hud->SetShowAddTime(show);
-}
-
-void PlaySound(AudioType sound) {
-    if (FootballAudioControl* audio = FootballAudioControl::GetInstance()) audio->PlaySound(sound);
 }
 
 bool InOwnHalf(const SoccerTeam* team, float z) {
@@ -137,7 +133,7 @@ void SoccerPitch::RunWhistleSequence(Stage stage) {
     // Blows, then waits before the next step of the sequence.
     const auto blow = [&d](AudioType whistle, float wait, BlewWhistleState next) {
         d.BlewWhistleTimeRegualator.ResetPeriodTime(wait);
-        PlaySound(whistle);
+        PitchPresentation::Sound(whistle);
         d.currentBlewWhistleState = next;
     };
     const bool waited = d.BlewWhistleTimeRegualator.IsTimeEnd();

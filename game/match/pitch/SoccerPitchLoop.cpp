@@ -50,6 +50,7 @@ void SoccerPitch::RunLogicStep() {
     SoccerPitchData& d = m_dSoccerPitchData;
     SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
     ++d.loops;
+    ++stepsRun_;
     if (enablePlayingBack) ServeSnapshotRequests();
     d.m_pBall->MyUpdate();
     inputEntity_->MyUpdate();

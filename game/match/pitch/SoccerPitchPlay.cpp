@@ -11,6 +11,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/MyRange.h"
+#include "game/match/pitch/MatchEventLog.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/pitch/SoccerPitchStates.h"
@@ -52,6 +53,8 @@ SoccerTeam* SoccerPitch::TeamOf(team_color color) const {
 }
 
 void SoccerPitch::ChangePitchState(pitch_state pitchState) {
+    MatchEventLog::Report({"phase",
+                           {{"from", PitchStateName(SoccerPitchData::pitchCurrentState)}, {"to", PitchStateName(pitchState)}}});
     SoccerPitchData::pitchPreviousState = SoccerPitchData::pitchCurrentState;
     SoccerPitchData::pitchCurrentState = pitchState;
     State<SoccerPitchEntity>* state = SoccerPitchStates::StateOf(static_cast<int>(pitchState));

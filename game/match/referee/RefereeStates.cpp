@@ -1,30 +1,61 @@
+// The global state and the states that put an official at his start spot.
 #include "game/match/referee/RefereeStates.h"
 
-#include "engine/core/Log.h"
+#include "game/match/framework/Telegram.h"
 #include "game/match/referee/Referee.h"
-#include "game/match/tables/GameRegion.h"
+#include "game/match/referee/RefereeStartSpot.h"
 #include "game/player/Player.h"
 
 namespace RefereeStates {
 
-void GameStartState::Enter(Referee* referee) {
+namespace {
+
+void StandAtStartSpot(Referee* referee) {
+    const RefereeStartSpot spot = RefereeStartSpot::Of(referee->Role());
     Player* body = referee->Body();
     if (body == nullptr) return;
-    switch (referee->Role()) {
-        case PlayerRole::top_referee:
-            body->SetPosition(GameRegion::LeftTopRefereeStartPos);
-            body->SetRotation(GameRegion::LeftTopRefereeStartRot.y);
-            return;
-        case PlayerRole::down_referee:
-            body->SetPosition(GameRegion::RightDownRefereeStartPos);
-            body->SetRotation(GameRegion::RightDownRefereeStartRot.y);
-            return;
-        case PlayerRole::main_referee:
-            body->SetPosition(GameRegion::MainRefereeStartPos);
-            body->SetRotation(GameRegion::MainRefereeStartRot.y);
-            return;
-        default: engine::Log::Warning("RefereeStates: a referee of a footballer's role has no start spot"); return;
+    body->SetPosition(spot.position);
+    body->SetRotation(spot.rotation.y);
+    referee->PlayAnimation(animation_type::Run_idle);
+}
+
+}  // namespace
+
+bool GlobalPlayerState::OnMessage(Referee* referee, const Telegram& telegram) {
+    StateMachine<Referee>& machine = *referee->GetFSM();
+    switch (telegram.msg) {
+        case MessageType::Msg_GameServe:
+            if (referee->Role() == PlayerRole::top_referee) {
+                machine.ChangeState(TopLeftRefereeMoves::GetInstance());
+                return true;
+            }
+            if (referee->Role() == PlayerRole::down_referee) {
+                machine.ChangeState(DownRefereeMoves::GetInstance());
+                return true;
+            }
+            return false;
+        case MessageType::Msg_WalkToPitch:
+            machine.ChangeState(WalkToPitch::GetInstance());
+            return true;
+        case MessageType::Msg_HasOffside:
+            machine.ChangeState(Offside::GetInstance());
+            return false;
+        case MessageType::Msg_RefereeOutOfBounds:
+            machine.ChangeState(OutOfBounds::GetInstance());
+            return false;
+        case MessageType::Msg_RefereeCornerBall:
+            machine.ChangeState(CornerBall::GetInstance());
+            return false;
+        case MessageType::Msg_RefereeUpCard:
+            machine.ChangeState(UpCard::GetInstance());
+            return false;
+        default:
+            return false;
     }
 }
+
+void GameStartState::Enter(Referee* referee) { StandAtStartSpot(referee); }
+
+void WalkToPitch::Enter(Referee* referee) { StandAtStartSpot(referee); }
 
 }  // namespace RefereeStates

@@ -88,7 +88,8 @@ TEST_F(MatchTest, TheStoredServeFlagGivesTheKickOffAndThePossession) {
         EXPECT_EQ(pitch->m_dSoccerPitchData.m_pServeTeam, server);
         EXPECT_TRUE(server->GetIsServeTeam());
         EXPECT_EQ(server->GetControllingPlayer(), server->GetMembers()[10]);
-        EXPECT_EQ(server->m_dSoccerTeamData.m_pReceivingPlayer, server->GetMembers()[9]);
+        // The walk-on has cleared the receiver the serving side named.
+        EXPECT_EQ(server->m_dSoccerTeamData.m_pReceivingPlayer, nullptr);
         EXPECT_FALSE(other->GetIsServeTeam());
         EXPECT_EQ(other->GetControllingPlayer(), nullptr);
     }

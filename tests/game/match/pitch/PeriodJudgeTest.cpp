@@ -151,16 +151,11 @@ TEST_F(PeriodJudgeTest, TheWhistleWaitsForTwoSecondsOfTheBallInTheHalfOfTheSideI
     EXPECT_NEAR(whistles.front().logicTime - backInOwnHalf, 2.0f, kWithinAStep);
 }
 
-TEST_F(PeriodJudgeTest, ABallOutOfPlayOtherThanInAGoalLetsTheRefereeWhistle) {
-    Clock().SetCurrentState(Stage::half_time_add_time);
-    EndOfStageNear(Stage::half_time_add_time, 120.0f + Clock().HalfAddTime);
+TEST_F(PeriodJudgeTest, InOpenPlayABallOutOfPlayOtherThanInAGoalLetsTheRefereeWhistle) {
     HoldBallAt(*pitch, {0.0f, 1.0f, 52.9f});
-    RunFrames(30);
-    EXPECT_TRUE(audio->playedSounds.empty());
+    EXPECT_FALSE(pitch->CanBlewWhistleEndMatch());
     HoldBallAt(*pitch, {36.0f, 0.1f, 20.0f});
-    RunFrames(2);
-    ASSERT_EQ(audio->playedSounds.size(), 1u);
-    EXPECT_EQ(audio->playedSounds.front(), AudioType::Whistle_Shoot);
+    EXPECT_TRUE(pitch->CanBlewWhistleEndMatch());
 }
 
 class ExtraTimeEndTest : public PeriodJudgeTest, public ::testing::WithParamInterface<std::pair<int, int>> {};

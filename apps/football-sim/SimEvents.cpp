@@ -1,0 +1,72 @@
+#include "apps/football-sim/SimEvents.h"
+
+#include <nlohmann/json.hpp>
+
+#include "apps/football-sim/SimJson.h"
+#include "game/match/pitch/SoccerPitch.h"
+#include "game/match/pitch/SoccerPitchData.h"
+
+namespace footballsim {
+
+namespace {
+
+// The named int value of an event, or 0.
+int IntOf(const MatchEvent& event, const std::string& name) {
+    for (const auto& [field, value] : event.fields) {
+        if (field == name && std::holds_alternative<int>(value)) return std::get<int>(value);
+    }
+    return 0;
+}
+
+std::string TextOf(const MatchEvent& event, const std::string& name) {
+    for (const auto& [field, value] : event.fields) {
+        if (field == name && std::holds_alternative<std::string>(value)) return std::get<std::string>(value);
+    }
+    return "";
+}
+
+}  // namespace
+
+bool SimEvents::WriteTo(const std::string& file) {
+    if (file.empty()) return true;
+    lines_.open(file, std::ios::out | std::ios::trunc);
+    return lines_.is_open();
+}
+
+void SimEvents::Listen() {
+    shootout_ = ShootoutTally{};
+    MatchEventLog::Listen([this](const MatchEvent& event) { Take(event); });
+}
+
+SimEvents::~SimEvents() { MatchEventLog::Listen(nullptr); }
+
+void SimEvents::Take(const MatchEvent& event) {
+    if (event.kind == "shootout_kick") {
+        const bool blue = TextOf(event, "side") == "blue";
+        const int scored = IntOf(event, "scored");
+        ++shootout_.kicks;
+        ++(blue ? shootout_.blueTaken : shootout_.redTaken);
+        (blue ? shootout_.blueScored : shootout_.redScored) += scored;
+    }
+    if (!lines_.is_open()) return;
+    const SoccerPitch* pitch = SoccerPitch::GetInstance();
+    nlohmann::ordered_json line;
+    line["step"] = pitch ? pitch->StepsRun() : 0;
+    line["time"] = JsonFloat(SoccerPitchData::LogicTime);
+    line["event"] = event.kind;
+    for (const auto& [field, value] : event.fields) {
+        std::visit(
+            [&line, &field](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, float>) {
+                    line[field] = JsonFloat(v);
+                } else {
+                    line[field] = v;
+                }
+            },
+            value);
+    }
+    lines_ << line.dump() << '\n';
+}
+
+}  // namespace footballsim

@@ -1,0 +1,39 @@
+#pragma once
+// Listens to the match's event log while football-sim plays: keeps the shoot-out's tally and,
+// when asked, writes each event as one line of JSON with the logic step and the logic time it
+// happened at.
+
+#include <fstream>
+#include <string>
+
+#include "game/match/pitch/MatchEventLog.h"
+
+namespace footballsim {
+
+struct ShootoutTally {
+    int kicks = 0;
+    int blueTaken = 0;
+    int blueScored = 0;
+    int redTaken = 0;
+    int redScored = 0;
+};
+
+class SimEvents {
+public:
+    // Lines go to `file` when it is not empty; false (with nothing written) when it cannot be
+    // made.
+    bool WriteTo(const std::string& file);
+    // Listens from now on, with a fresh tally, until the recorder goes.
+    void Listen();
+    ~SimEvents();
+
+    const ShootoutTally& Shootout() const { return shootout_; }
+
+private:
+    void Take(const MatchEvent& event);
+
+    std::ofstream lines_;
+    ShootoutTally shootout_;
+};
+
+}  // namespace footballsim

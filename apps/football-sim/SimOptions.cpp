@@ -1,0 +1,142 @@
+#include "apps/football-sim/SimOptions.h"
+
+#include <utility>
+
+#include "apps/football/CommandLineFlags.h"
+#include "game/data/GameData.h"
+
+namespace footballsim {
+
+namespace {
+
+// The whole text as a number from least to most, or none.
+template <class Number>
+std::optional<Number> NumberIn(const std::string& text, Number least, Number most) {
+    const std::optional<Number> value = football::ParseNumber<Number>(text);
+    if (!value || !(*value >= least && *value <= most)) return std::nullopt;
+    return value;
+}
+
+std::optional<GameMode> ModeNamed(const std::string& name) {
+    for (const GameMode mode : {GM_Club, GM_Country, GM_QuickPlay}) {
+        if (name == ModeName(mode)) return mode;
+    }
+    return std::nullopt;
+}
+
+std::optional<WorldCupProgress> StageOfTeams(int teams) {
+    switch (teams) {
+        case 32:
+            return Progress_32;
+        case 16:
+            return Progress_16;
+        case 8:
+            return Progress_8;
+        case 4:
+            return Progress_4;
+        case 2:
+            return Progress_2;
+        default:
+            return std::nullopt;
+    }
+}
+
+// "3,7": the user's team and the opponent, 0 to 31 each.
+bool ReadTeams(const std::string& text, SimOptions& o) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    const auto user = NumberIn(text.substr(0, comma), 0, GameData::TeamCount - 1);
+    const auto opponent = NumberIn(text.substr(comma + 1), 0, GameData::TeamCount - 1);
+    if (!user || !opponent) return false;
+    o.userTeam = *user;
+    o.opponentTeam = *opponent;
+    return true;
+}
+
+using Flags = football::CommandLineFlags<SimOptions>;
+
+// A number from least to most.
+template <class Number>
+Flags::ValueReader NumberFlag(Number SimOptions::*field, Number least, Number most) {
+    return [field, least, most](const std::string& v, SimOptions& o) {
+        const auto n = NumberIn(v, least, most);
+        if (n) o.*field = *n;
+        return n.has_value();
+    };
+}
+
+const Flags& SimFlags() {
+    static const Flags flags{
+        {
+            {"--help", Flags::TurnOn(&SimOptions::help)},
+            {"-h", Flags::TurnOn(&SimOptions::help)},
+            {"--json", Flags::TurnOn(&SimOptions::json)},
+        },
+        {
+            {"--seed", NumberFlag<int32_t>(&SimOptions::seed, INT32_MIN, INT32_MAX)},
+            {"--teams", &ReadTeams},
+            {"--mode",
+             [](const std::string& v, SimOptions& o) {
+                 const auto mode = ModeNamed(v);
+                 if (mode) o.mode = *mode;
+                 return mode.has_value();
+             }},
+            {"--cup-stage",
+             [](const std::string& v, SimOptions& o) {
+                 const auto teams = NumberIn(v, 2, 32);
+                 const auto stage = teams ? StageOfTeams(*teams) : std::nullopt;
+                 if (stage) o.cupStage = *stage;
+                 return stage.has_value();
+             }},
+            {"--match-length", NumberFlag(&SimOptions::matchLength, 1, 100000)},
+            {"--quality-tier", NumberFlag(&SimOptions::qualityTier, 0,
+                                          static_cast<int>(std::size(SimOptions::kTierScreenHeights)) - 1)},
+            {"--frame-length", NumberFlag(&SimOptions::frameLength, 0.0001f, 1.0f)},
+            {"--max-steps", NumberFlag(&SimOptions::maxSteps, 1, INT32_MAX)},
+            {"--events", Flags::Text(&SimOptions::eventsFile)},
+            {"--data-dir", Flags::Text(&SimOptions::dataDir)},
+            {"--bench", NumberFlag(&SimOptions::bench, 1, 100000)},
+        },
+    };
+    return flags;
+}
+
+}  // namespace
+
+const char* ModeName(GameMode mode) {
+    switch (mode) {
+        case GM_Country:
+            return "country";
+        case GM_QuickPlay:
+            return "quickplay";
+        default:
+            return "club";
+    }
+}
+
+ParsedSimOptions ParseSimOptions(const std::vector<std::string>& args) {
+    SimOptions options;
+    std::string error = SimFlags().Read(args, options);
+    if (!error.empty()) return {std::nullopt, std::move(error)};
+    return {options, ""};
+}
+
+std::string SimUsage() {
+    return "usage: football-sim [options]\n"
+           "Plays whole matches on the headless backend, the computer driving both sides, and prints a summary.\n"
+           "  --seed N            seed of the random generator and the clock (default 1): equal seeds, equal runs\n"
+           "  --teams U,O         the user's team and the opponent, 0 to 31 (default 0,1)\n"
+           "  --mode M            club, country (the World Cup) or quickplay (default club)\n"
+           "  --cup-stage N       the World Cup round by teams left: 32 (groups), 16, 8, 4 or 2 (default 32)\n"
+           "  --match-length S    seconds of regular time: 240, 360, 480, 600, 720, 960 or 1200 (default 240)\n"
+           "  --quality-tier T    0 to 4, the tier of a screen 240, 360, 480, 720 or 1080 pixels high (default 2)\n"
+           "  --frame-length S    seconds of virtual time per frame (default 1/60)\n"
+           "  --max-steps N       stop after this many logic steps (default 500000)\n"
+           "  --json              print the summary as one JSON object\n"
+           "  --events FILE       write one JSON line per match event to FILE\n"
+           "  --data-dir DIR      keep the store in DIR (default: a temporary folder, removed afterwards)\n"
+           "  --bench N           play N matches and print the CPU time per match and per logic step\n"
+           "  --help              show this and exit\n";
+}
+
+}  // namespace footballsim

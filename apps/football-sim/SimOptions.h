@@ -1,0 +1,52 @@
+#pragma once
+// The command line of football-sim.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/GameMode.h"
+#include "game/data/WorldCupProgress.h"
+
+namespace footballsim {
+
+struct SimOptions {
+    static constexpr int kDefaultMaxSteps = 500000;
+    // The screen heights that choose the five quality tiers, lowest first.
+    static constexpr int kTierScreenHeights[] = {240, 360, 480, 720, 1080};
+    static constexpr int kDefaultQualityTier = 2;
+
+    int32_t seed = 1;
+    int userTeam = 0;
+    int opponentTeam = 1;
+    GameMode mode = GM_Club;
+    // The World Cup round of a match in the World Cup mode.
+    WorldCupProgress cupStage = Progress_32;
+    // Seconds of regular time; one of the lengths the options offer.
+    int matchLength = 240;
+    int qualityTier = kDefaultQualityTier;
+    float frameLength = 1.0f / 60.0f;
+    int maxSteps = kDefaultMaxSteps;
+    bool json = false;
+    // Where to write one JSON line per match event; empty for none.
+    std::string eventsFile;
+    // Where the store keeps its file; empty for a temporary folder made and removed by the run.
+    std::string dataDir;
+    // Matches to play for the benchmark; 0 for one match with its summary.
+    int bench = 0;
+    bool help = false;
+};
+
+struct ParsedSimOptions {
+    std::optional<SimOptions> options;
+    // Why the command line was refused, when it was.
+    std::string error;
+};
+
+// The arguments after the program's name.
+ParsedSimOptions ParseSimOptions(const std::vector<std::string>& args);
+std::string SimUsage();
+const char* ModeName(GameMode mode);
+
+}  // namespace footballsim

@@ -1,0 +1,162 @@
+#include "apps/football-sim/SimReport.h"
+
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/football-sim/SimJson.h"
+#include "game/match/pitch/SoccerPitchData.h"
+
+namespace footballsim {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Format(const char* format, auto... values) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+// The blue side's share of the possession as the match statistics screen shows it, in whole
+// per cent; red has the rest.
+int BluePossessionPercent(const SimResult& result) {
+    const float played = result.logicTime + SoccerPitchData::LogicAddTime;
+    return played > 0.0f ? static_cast<int>(result.score.BluePossessionTime / played * 100.0f) : 0;
+}
+
+double PerSecond(double count, double seconds) { return seconds > 0.0 ? count / seconds : 0.0; }
+
+Json Side(int id, const std::string& name, int goals) {
+    Json side;
+    side["id"] = id;
+    side["name"] = name;
+    side["goals"] = goals;
+    return side;
+}
+
+Json Pair(int blue, int red) {
+    Json pair;
+    pair["blue"] = blue;
+    pair["red"] = red;
+    return pair;
+}
+
+Json Statistics(const SimResult& r) {
+    const GoalScoresController& s = r.score;
+    Json statistics;
+    statistics["shots_on_target"] = Pair(s.BlueShootInTarget, s.RedShootInTarget);
+    statistics["possession_percent"] = Pair(BluePossessionPercent(r), 100 - BluePossessionPercent(r));
+    statistics["fouls"] = Pair(s.BlueFouls, s.RedFouls);
+    statistics["bookings"] = Pair(s.BlueBookings, s.RedBookings);
+    statistics["corners"] = Pair(s.BlueCorners, s.RedCorners);
+    statistics["offsides"] = Pair(s.BlueOffsides, s.RedOffsides);
+    statistics["penalties_taken"] = Pair(s.BluePenaltyGoalSum, s.RedPenaltyGoalSum);
+    statistics["penalties_scored"] = Pair(s.BluePenaltyGoalRight, s.RedPenaltyGoalRight);
+    return statistics;
+}
+
+std::string EndText(const SimResult& r) {
+    if (r.end == "game_over") return "game over (" + r.clockStage + ")";
+    if (r.end == "forfeit") return "forfeit: " + r.forfeitSide + " reduced to six footballers";
+    if (r.end == "step_limit") return "step limit (" + r.clockStage + ")";
+    return "stopped without an end (" + r.clockStage + ")";
+}
+
+}  // namespace
+
+std::string MatchText(const SimOptions& o, const SimResult& r) {
+    const GoalScoresController& s = r.score;
+    std::string text = Format("football-sim: %s match of %d s, seed %d, quality tier %d, frames of %.6g s\n",
+                              ModeName(o.mode), o.matchLength, o.seed, o.qualityTier, o.frameLength);
+    text += Format("blue  %-24s (%2d)  %d\n", s.BlueTeamName.c_str(), s.BlueTeamID, s.GetBlueTeamScores());
+    text += Format("red   %-24s (%2d)  %d\n", s.RedTeamName.c_str(), s.RedTeamID, s.GetRedTeamScores());
+    text += r.shootout.kicks == 0 ? std::string("shoot-out: none\n")
+                                  : Format("shoot-out: blue %d of %d, red %d of %d\n", r.shootout.blueScored,
+                                           r.shootout.blueTaken, r.shootout.redScored, r.shootout.redTaken);
+    text += "end: " + EndText(r) + "\n";
+    text += Format("statistics, blue-red: shots on target %d-%d, possession %d%%-%d%%, fouls %d-%d, bookings %d-%d, ",
+                   s.BlueShootInTarget, s.RedShootInTarget, BluePossessionPercent(r), 100 - BluePossessionPercent(r),
+                   s.BlueFouls, s.RedFouls, s.BlueBookings, s.RedBookings);
+    text += Format("corners %d-%d, offsides %d-%d, penalties %d/%d-%d/%d\n", s.BlueCorners, s.RedCorners,
+                   s.BlueOffsides, s.RedOffsides, s.BluePenaltyGoalRight, s.BluePenaltyGoalSum, s.RedPenaltyGoalRight,
+                   s.RedPenaltyGoalSum);
+    text += Format("logic steps %d (%.2f s of logic time) in %d frames\n", r.logicSteps, r.logicTime, r.frames);
+    text += Format("wall time %.3f s, %.0f steps per second\n", r.wallSeconds, PerSecond(r.logicSteps, r.wallSeconds));
+    return text;
+}
+
+std::string MatchJson(const SimOptions& o, const SimResult& r) {
+    const GoalScoresController& s = r.score;
+    Json json;
+    json["mode"] = ModeName(o.mode);
+    json["seed"] = o.seed;
+    json["match_length"] = o.matchLength;
+    json["quality_tier"] = o.qualityTier;
+    json["frame_length"] = JsonFloat(o.frameLength);
+    json["blue"] = Side(s.BlueTeamID, s.BlueTeamName, s.GetBlueTeamScores());
+    json["red"] = Side(s.RedTeamID, s.RedTeamName, s.GetRedTeamScores());
+    if (r.shootout.kicks == 0) {
+        json["shootout"] = nullptr;
+    } else {
+        json["shootout"]["kicks"] = r.shootout.kicks;
+        json["shootout"]["taken"] = Pair(r.shootout.blueTaken, r.shootout.redTaken);
+        json["shootout"]["scored"] = Pair(r.shootout.blueScored, r.shootout.redScored);
+    }
+    json["end"] = r.end;
+    json["forfeit_side"] = r.forfeitSide.empty() ? Json(nullptr) : Json(r.forfeitSide);
+    json["clock_stage"] = r.clockStage;
+    json["statistics"] = Statistics(r);
+    json["logic_steps"] = r.logicSteps;
+    json["logic_time"] = JsonFloat(r.logicTime);
+    json["frames"] = r.frames;
+    json["wall_seconds"] = r.wallSeconds;
+    json["steps_per_second"] = PerSecond(r.logicSteps, r.wallSeconds);
+    return json.dump() + "\n";
+}
+
+namespace {
+
+struct BenchFigures {
+    int matches = 0;
+    long long steps = 0;
+    double cpuSeconds = 0.0;
+    double wallSeconds = 0.0;
+};
+
+BenchFigures Sum(const std::vector<SimResult>& matches) {
+    BenchFigures sum;
+    for (const SimResult& match : matches) {
+        ++sum.matches;
+        sum.steps += match.logicSteps;
+        sum.cpuSeconds += match.cpuSeconds;
+        sum.wallSeconds += match.wallSeconds;
+    }
+    return sum;
+}
+
+}  // namespace
+
+std::string BenchText(const std::vector<SimResult>& matches) {
+    const BenchFigures sum = Sum(matches);
+    if (sum.matches == 0 || sum.steps == 0) return "bench: no match played\n";
+    return Format("bench: %d matches, %lld logic steps per match: CPU %.2f ms per match, %.3f us per logic step; "
+                  "wall time %.3f s\n",
+                  sum.matches, sum.steps / sum.matches, sum.cpuSeconds * 1000.0 / sum.matches,
+                  sum.cpuSeconds * 1e6 / static_cast<double>(sum.steps), sum.wallSeconds);
+}
+
+std::string BenchJson(const std::vector<SimResult>& matches) {
+    const BenchFigures sum = Sum(matches);
+    Json json;
+    json["matches"] = sum.matches;
+    json["logic_steps"] = sum.steps;
+    json["wall_seconds"] = sum.wallSeconds;
+    json["cpu_matches_per_second"] = PerSecond(sum.matches, sum.cpuSeconds);
+    json["cpu_steps_per_second"] = PerSecond(static_cast<double>(sum.steps), sum.cpuSeconds);
+    return json.dump() + "\n";
+}
+
+}  // namespace footballsim

@@ -1,0 +1,157 @@
+#include "apps/football-sim/SimRun.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "apps/football/GameStartup.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Screen.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/FrameDrawing.h"
+#include "game/data/GameData.h"
+#include "game/match/pitch/FootballScene.h"
+#include "game/match/pitch/SoccerPitch.h"
+#include "game/team/SoccerTeam.h"
+#include "game/ui/screens/UI_GamePause.h"
+
+namespace footballsim {
+
+namespace {
+
+// A side reduced to this many footballers has forfeited.
+constexpr int kForfeitSize = 6;
+
+bool Forfeited(const SoccerPitch& pitch) {
+    return pitch.GetRedTeam()->MemberCount() <= kForfeitSize || pitch.GetBlueTeam()->MemberCount() <= kForfeitSize;
+}
+
+}  // namespace
+
+// The engine of the run, in the order it must be made: the backend, the main loop, then the
+// start-up.
+struct SimRun::Engine {
+    explicit Engine(float frameLength) : backend(frameLength), loop(backend) {}
+
+    engine::HeadlessBackend backend;
+    engine::MainLoop loop;
+    football::GameStartup startup;
+};
+
+SimRun::SimRun(const SimOptions& options) : options_(options) {
+    engine::HeadlessBackend::MakeReproducible(options.seed);
+    engine::Screen::height = SimOptions::kTierScreenHeights[options.qualityTier];
+    if (!OpenDataFolder()) return;
+    if (!events_.WriteTo(options.eventsFile)) {
+        error_ = "cannot write the event file " + options.eventsFile;
+        return;
+    }
+    engine_ = std::make_unique<Engine>(options.frameLength);
+    // Nobody looks at the frames: nothing is drawn.
+    engine::EngineModule::Unregister(engine::FrameDrawing::Instance());
+    football::GameStartup::OpenSavedGame(dataDir_);
+    ChooseTheMatch();
+}
+
+SimRun::~SimRun() {
+    engine_.reset();
+    engine::Clock::SetSource(nullptr);
+    std::error_code ignored;
+    // Only a folder the run made itself is removed.
+    if (removeDataDir_) std::filesystem::remove_all(dataDir_, ignored);
+}
+
+bool SimRun::OpenDataFolder() {
+    std::error_code failed;
+    if (!options_.dataDir.empty()) {
+        dataDir_ = options_.dataDir;
+        std::filesystem::create_directories(dataDir_, failed);
+        if (failed || !std::filesystem::is_directory(dataDir_)) error_ = "cannot use the data folder " + dataDir_;
+        return error_.empty();
+    }
+    std::string pattern = (std::filesystem::temp_directory_path(failed) / "football-sim-XXXXXX").string();
+    if (failed || mkdtemp(pattern.data()) == nullptr) {
+        error_ = "cannot make a temporary data folder";
+        return false;
+    }
+    dataDir_ = pattern;
+    removeDataDir_ = true;
+    return true;
+}
+
+// Writes the mode, the teams, the World Cup round and the match length to the store, as the
+// menus would.
+bool SimRun::ChooseTheMatch() {
+    GameData::SaveCurrentSelectWhichGameMode(options_.mode);
+    switch (options_.mode) {
+        case GM_Country:
+            GameData::SaveMyCountryTeamNumber(options_.userTeam);
+            GameData::SaveCountryOppsTeamNumber(options_.opponentTeam);
+            GameData::SaveWorldCupCountryCurrentProgress(options_.cupStage);
+            break;
+        case GM_QuickPlay:
+            GameData::SaveQuickPlayMyTeamNumber(options_.userTeam);
+            GameData::SaveQucikPlayeOppsTeamNumber(options_.opponentTeam);
+            break;
+        default:
+            GameData::SaveMyClubTeamNumber(options_.userTeam);
+            GameData::SaveClubOppsTeamNumber(options_.opponentTeam);
+            break;
+    }
+    for (int option = 0; option < GameData::HalfLengthOptions; ++option) {
+        GameData::SaveSettingSystemHalfLength(option);
+        if (GameData::ReadSettingSystemGameTime() == options_.matchLength) return true;
+    }
+    error_ = "no match of " + std::to_string(options_.matchLength) + " s; see --help for the lengths";
+    return false;
+}
+
+std::optional<SimResult> SimRun::PlayMatch() {
+    if (!error_.empty()) return std::nullopt;
+    events_.Listen();
+    // As the loading scene does when it starts a match.
+    engine::Time::SetScale(1.0f);
+    engine::SceneManager::LoadScene(FootballScene::SceneName);
+    SoccerPitch* pitch = SoccerPitch::GetInstance();
+    if (pitch == nullptr) {
+        error_ = "no match could be built (the log says why)";
+        return std::nullopt;
+    }
+    SimResult result;
+    const std::clock_t cpuStart = std::clock();
+    const auto wallStart = std::chrono::steady_clock::now();
+    while (result.end.empty()) {
+        if (SoccerPitchData::pitchCurrentState == pitch_state::GamePause) UI_GamePause::Resume();
+        const bool frozen = engine::Time::Scale() == 0.0f;
+        if (frozen && SoccerPitchData::pitchCurrentState == pitch_state::GameOver) {
+            result.end = "game_over";
+        } else if (frozen && Forfeited(*pitch)) {
+            result.end = "forfeit";
+            result.forfeitSide = pitch->GetRedTeam()->MemberCount() <= kForfeitSize ? "red" : "blue";
+        } else if (frozen) {
+            result.end = "frozen";
+        } else if (pitch->StepsRun() >= options_.maxSteps) {
+            result.end = "step_limit";
+        } else {
+            engine_->loop.RunFrame();
+            ++result.frames;
+        }
+    }
+    result.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const SoccerPitchData& match = pitch->m_dSoccerPitchData;
+    result.clockStage = CurrentGameTimeStageName(match.gameTimeControl.currentGameTimeStage);
+    result.score = *match.m_pScoreController;
+    result.shootout = events_.Shootout();
+    result.logicSteps = pitch->StepsRun();
+    result.logicTime = SoccerPitchData::LogicTime;
+    return result;
+}
+
+}  // namespace footballsim

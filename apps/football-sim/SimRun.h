@@ -1,0 +1,57 @@
+#pragma once
+// A run of football-sim: the headless backend with its own store, opened once (a first start on
+// an empty data folder), then whole matches, each played frame by frame until GameOver, a
+// forfeit or the step limit. The breaks are resumed through the rest screen's resume.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "apps/football-sim/SimEvents.h"
+#include "apps/football-sim/SimOptions.h"
+#include "game/match/pitch/GoalScoresController.h"
+
+namespace footballsim {
+
+struct SimResult {
+    // "game_over", "forfeit", "step_limit", or "frozen" for a match stopped without an end.
+    std::string end;
+    // The side reduced to six footballers, after a forfeit.
+    std::string forfeitSide;
+    std::string clockStage;
+    GoalScoresController score{0, "", 0, 0, "", 0};
+    ShootoutTally shootout;
+    int logicSteps = 0;
+    float logicTime = 0.0f;
+    int frames = 0;
+    double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;
+};
+
+class SimRun {
+public:
+    explicit SimRun(const SimOptions& options);
+    ~SimRun();
+    SimRun(const SimRun&) = delete;
+    SimRun& operator=(const SimRun&) = delete;
+
+    // Why the run could not be set up, or empty.
+    const std::string& Error() const { return error_; }
+    // One whole match; none, with Error() saying why, when no match could be built.
+    std::optional<SimResult> PlayMatch();
+
+private:
+    struct Engine;
+
+    bool OpenDataFolder();
+    bool ChooseTheMatch();
+
+    SimOptions options_;
+    std::string error_;
+    std::string dataDir_;
+    bool removeDataDir_ = false;
+    std::unique_ptr<Engine> engine_;
+    SimEvents events_;
+};
+
+}  // namespace footballsim

@@ -1,0 +1,11 @@
+#pragma once
+// The pause and rest screen. For now it has no look and serves the breaks only (half time, before
+// extra time and between its halves): showing it stops the match clock, and its resume button,
+// Resume, starts the next period with a kick-off. The user's own pause comes with the HUD.
+
+class UI_GamePause {
+public:
+    static void Show();
+    // Nothing outside a break.
+    static void Resume();
+};

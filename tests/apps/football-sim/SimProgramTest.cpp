@@ -1,0 +1,101 @@
+// Runs the built football-sim as its users do.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Ran {
+    int exitCode = -1;
+    std::string out;
+};
+
+Ran RunSim(const std::string& args) {
+    const std::string command = std::string("'") + FOOTBALL_SIM_PROGRAM + "' " + args + " 2>/dev/null";
+    Ran ran;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return ran;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.out.append(buffer, n);
+    const int status = pclose(pipe);
+    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ran;
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The summary without its timing values.
+Json WithoutTimings(Json summary) {
+    for (auto it = summary.begin(); it != summary.end();) {
+        const std::string& key = it.key();
+        const bool timing = key.rfind("wall_", 0) == 0 ||
+                            (key.size() > 11 && key.compare(key.size() - 11, 11, "_per_second") == 0);
+        it = timing ? summary.erase(it) : std::next(it);
+    }
+    return summary;
+}
+
+// A whole league match with the stand-in takers reaches GameOver; two runs with the same seed,
+// each on a fresh data folder, give the same summary and the same event file.
+TEST(SimProgramTest, TwoRunsWithTheSameSeedPlayTheSameWholeLeagueMatch) {
+    const testsupport::TempFolder folder;
+    std::vector<Json> summaries;
+    for (const char* events : {"one.jsonl", "two.jsonl"}) {
+        const Ran ran = RunSim("--json --seed 3 --mode club --match-length 240 --frame-length 0.04 --events '" + (folder / events).string() + "'");
+        ASSERT_EQ(ran.exitCode, 0) << ran.out;
+        const Json summary = Json::parse(ran.out, nullptr, false);
+        ASSERT_FALSE(summary.is_discarded()) << ran.out;
+        summaries.push_back(summary);
+    }
+    const Json& summary = summaries.front();
+    EXPECT_EQ(summary["end"], "game_over");
+    EXPECT_EQ(summary["clock_stage"], "second_half_over");
+    EXPECT_EQ(summary["mode"], "club");
+    EXPECT_TRUE(summary["shootout"].is_null());
+    EXPECT_GT(summary["logic_steps"].get<int>(), 0);
+    EXPECT_TRUE(summary.contains("wall_seconds"));
+    EXPECT_TRUE(summary.contains("steps_per_second"));
+    EXPECT_EQ(WithoutTimings(summaries[0]), WithoutTimings(summaries[1]));
+
+    const std::string events = Contents(folder / "one.jsonl");
+    EXPECT_EQ(events, Contents(folder / "two.jsonl"));
+    std::istringstream lines(events);
+    int lastStep = 0;
+    Json last;
+    for (std::string line; std::getline(lines, line);) {
+        last = Json::parse(line, nullptr, false);
+        ASSERT_FALSE(last.is_discarded()) << line;
+        EXPECT_GE(last["step"].get<int>(), lastStep);
+        lastStep = last["step"].get<int>();
+        EXPECT_TRUE(last.contains("time"));
+    }
+    EXPECT_EQ(last["event"], "phase");
+    EXPECT_EQ(last["to"], "GameOver");
+    EXPECT_EQ(lastStep, summary["logic_steps"].get<int>());
+}
+
+TEST(SimProgramTest, ABadCommandLineIsRefusedAndHelpExplainsTheFlags) {
+    EXPECT_EQ(RunSim("--teams 40,2").exitCode, 2);
+    const Ran help = RunSim("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--events FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("--bench N"), std::string::npos);
+}
+
+}  // namespace

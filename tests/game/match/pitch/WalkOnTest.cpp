@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/control/InputEntity.h"
+#include "game/control/MyControlPlayer.h"
+#include "game/control/MyControlPlayerStates.h"
+#include "game/match/referee/Referee.h"
+#include "game/match/referee/RefereeStates.h"
+#include "game/player/MyPlayerBase.h"
+#include "game/player/Player.h"
+#include "game/team/SoccerTeamEntity.h"
+#include "game/team/SoccerTeamStates.h"
+#include "game/ui/screens/UI_GameStart.h"
+#include "tests/game/match/pitch/PhaseFixture.h"
+
+namespace {
+
+class WalkOnTest : public PhaseTest {};
+
+// Without touches the walk-on lasts 0 + 6 + 3 + 0.5 + 3 + 0.5 + 3 s from its first step; a touch
+// held from the start ends every step it may end at the next step, but not the two 0.5 s gaps.
+TEST_F(WalkOnTest, TheKickOffIsOpenedSixteenSecondsAfterTheWalkOnBeganOrSoonerWithTouches) {
+    for (const auto& [touched, kickOffAt] : {std::pair{false, 16.0f + kStep}, std::pair{true, 37.0f * kStep}}) {
+        Reload();
+        ASSERT_TRUE(RunUntil([touched = touched] {
+            if (touched) InputEntity::SetTouched(true);
+            return SoccerPitchData::pitchCurrentState == pitch_state::GameMiddleReserve;
+        }));
+        EXPECT_FLOAT_EQ(EnteredAt(pitch_state::GameServe), kickOffAt) << touched;
+        EXPECT_FLOAT_EQ(EnteredAt(pitch_state::GameMiddleReserve), kickOffAt) << touched;
+        EXPECT_EQ(SoccerPitchData::pitchPreviousState, pitch_state::GameServe);
+    }
+}
+
+TEST_F(WalkOnTest, TheOfficialsWalkOnAndTheLineUpCardsShowTheUsersSideFirst) {
+    ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve));
+    const auto* mainReferee = static_cast<Referee*>(Match().m_pMainJuder->m_player);
+    EXPECT_TRUE(mainReferee->GetFSM()->IsInState(RefereeStates::WalkToPitch::GetInstance()));
+    // The assistants were told that the kick-off is served.
+    const auto* top = static_cast<Referee*>(Match().m_pLeftTopJudger->m_player);
+    const auto* down = static_cast<Referee*>(Match().m_pRightDownJuder->m_player);
+    EXPECT_TRUE(top->GetFSM()->IsInState(RefereeStates::TopLeftRefereeMoves::GetInstance()));
+    EXPECT_TRUE(down->GetFSM()->IsInState(RefereeStates::DownRefereeMoves::GetInstance()));
+    std::vector<UI_Manage_Message> shown;
+    for (const auto& [hide, show] : screens->requests) shown.push_back(show);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), UI_Manage_Message::UMM_Show_GameStart), 2);
+    EXPECT_TRUE(AskedToShow(UI_Manage_Message::UMM_Show_UIPlaying));
+    EXPECT_EQ(UI_GameStart::showWhichTeam, ShowWhichTeam::ShowOppsTeam);
+}
+
+// The serving side's taker is named by its team; the user takes him (blue) or waits with the blue
+// footballer nearest the ball (red).
+TEST_F(WalkOnTest, AtTheKickOffTheUserTakesTheBlueTakerOrWaitsNearTheBall) {
+    for (const bool blueServes : {true, false}) {
+        GameData::SaveIsMyTeamServe(blueServes);
+        Reload();
+        Blue().GetMembers()[4]->Body()->SetPosition({1.0f, 0.0f, -2.0f});
+        ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve));
+        SoccerTeam& serving = blueServes ? Blue() : Red();
+        EXPECT_TRUE(serving.GetIsServeTeam());
+        EXPECT_FALSE(serving.GetOpponents()->GetIsServeTeam());
+        EXPECT_EQ(serving.m_dSoccerTeamData.teamServer, serving.GetMembers()[9]);
+        EXPECT_EQ(serving.GetOpponents()->m_dSoccerTeamData.teamServer, nullptr);
+        EXPECT_TRUE(serving.TeamEntity()->GetFSM()->IsInState(SoccerTeamStates::GameMiddleReserve::GetInstance()));
+        MyControlPlayer& user = *Match().m_pControlledPlayer;
+        if (blueServes) {
+            EXPECT_EQ(user.ControlledPlayer(), Blue().GetMembers()[9]->Body());
+            EXPECT_TRUE(user.GetFSM()->IsInState(MyControlPlayerStates::GameMiddleServe::GetInstance()));
+            EXPECT_EQ(user.ControlledPlayer()->GetCurrentRunMode(), run_mode::Idle);
+        } else {
+            EXPECT_EQ(user.ControlledPlayer(), Blue().GetMembers()[4]->Body());
+            EXPECT_TRUE(user.GetFSM()->IsInState(MyControlPlayerStates::GameMiddleWaitingKickOff::GetInstance()));
+        }
+        EXPECT_EQ(Match().m_pCurrentControlTeam, serving.Color());
+        EXPECT_EQ(SoccerPitchData::lastTouchTheSoccerTeam, serving.Color());
+        const KeptEvent* restart = LastEvent("restart");
+        ASSERT_NE(restart, nullptr);
+        EXPECT_EQ(restart->Text("restart"), "kick-off");
+        EXPECT_EQ(restart->Text("side"), MatchEventLog::SideName(serving.Color()));
+    }
+}
+
+// The scripted taker plays the ball into his own half after the computer's delays, and the
+// pitch opens open play.
+TEST_F(WalkOnTest, TheKickOffIsTakenAfterTheTakersDelaysIntoTheTakersOwnHalf) {
+    GameData::SaveIsMyTeamServe(false);
+    Reload();
+    ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve));
+    const float opened = EnteredAt(pitch_state::GameMiddleReserve);
+    ASSERT_TRUE(RunUntil(pitch_state::GamePlaying));
+    const float taken = EnteredAt(pitch_state::GamePlaying) - opened;
+    EXPECT_GE(taken, 0.8f + 0.2333333f + 0.3333333f);
+    EXPECT_LE(taken, 0.8f + 0.2333333f + 0.3333333f + 3.0f * kStep);
+    EXPECT_TRUE(Match().gameTimeControl.enable);
+    RunUntil([] { return false; }, 200);
+    EXPECT_GT(SoccerBall::Pos().z, 1.0f) << "red defends the half z > 0";
+    EXPECT_LT(SoccerBall::Pos().z, 20.0f);
+}
+
+}  // namespace
