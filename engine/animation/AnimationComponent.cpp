@@ -46,7 +46,6 @@ void AnimationComponent::AddNodesBelow(const Object& parent, int parentNode, Nod
 
 void AnimationComponent::PlaceNodes(bool atRest) {
     for (const NodeObject& found : NodeObjects()) {
-        if (!player_.AnimatesNode(found.node)) continue;
         const Vector3 offset = atRest ? Vector3::zero() : player_.CurrentPose().NodeOffset(found.node);
         found.object->GetTransform().SetLocalPosition(restPositions_[found.node] + offset);
     }
@@ -56,9 +55,11 @@ const std::vector<AnimationComponent::NodeObject>& AnimationComponent::NodeObjec
     // The nodes are looked up by name among the live descendants whenever they change, so a node
     // object destroyed or moved elsewhere is simply no longer placed.
     const std::uint64_t version = Owner().SubtreeVersion();
-    if (nodeObjectsDue_ || version != nodeObjectsVersion_) {
+    const int animated = player_.AnimatedNodeCount();
+    if (nodeObjectsDue_ || version != nodeObjectsVersion_ || animated != nodeObjectsAnimated_) {
         nodeObjectsDue_ = false;
         nodeObjectsVersion_ = version;
+        nodeObjectsAnimated_ = animated;
         nodeObjects_.clear();
         std::vector<bool> found(player_.Nodes().Count(), false);
         AddNodeObjectsBelow(Owner(), found);
@@ -73,7 +74,7 @@ void AnimationComponent::AddNodeObjectsBelow(Object& parent, std::vector<bool>& 
         const int node = player_.Nodes().Find(child.Name());
         if (node != NodeHierarchy::kNone && !found[node]) {
             found[node] = true;
-            nodeObjects_.push_back({&child, node});
+            if (player_.AnimatesNode(node)) nodeObjects_.push_back({&child, node});
         }
         AddNodeObjectsBelow(child, found);
     }

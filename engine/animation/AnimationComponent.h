@@ -55,7 +55,8 @@ private:
     void AddNodesBelow(const Object& parent, int parentNode, NodeHierarchy& nodes);
     // Puts the animated nodes at rest + sampled offset, or only at rest.
     void PlaceNodes(bool atRest);
-    // The objects of the nodes, looked up again when the descendants or the nodes have changed.
+    // The objects of the animated nodes, looked up again when the descendants, the nodes or the
+    // clips' tracks have changed.
     const std::vector<NodeObject>& NodeObjects();
     void AddNodeObjectsBelow(Object& parent, std::vector<bool>& found);
 
@@ -63,7 +64,9 @@ private:
     std::vector<Vector3> restPositions_;  // per node
     std::vector<NodeObject> nodeObjects_;  // in the order of a depth-first walk
     bool nodeObjectsDue_ = true;
-    std::uint64_t nodeObjectsVersion_ = 0;  // the owner's subtree version they were found in
+    // What they were found for: the owner's subtree version and the count of animated nodes.
+    std::uint64_t nodeObjectsVersion_ = 0;
+    int nodeObjectsAnimated_ = 0;
 };
 
 }  // namespace engine::animation

@@ -13,11 +13,17 @@
 
 namespace engine::animation {
 
+// A playing clip and the time it is sampled at (ClipState::SampleTime).
+struct PlayingClip {
+    const ClipState* state;
+    float time;
+};
+
 class PoseBlender {
 public:
     // `playing` holds the playing clips ordered by layer, highest first; `nodes` the nodes that
     // any clip of the player has a track for.
-    static void Blend(std::span<const ClipState* const> playing, std::span<const int> nodes, Pose& pose);
+    static void Blend(std::span<const PlayingClip> playing, std::span<const int> nodes, Pose& pose);
 };
 
 }  // namespace engine::animation

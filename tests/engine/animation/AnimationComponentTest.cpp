@@ -176,6 +176,17 @@ TEST_F(AnimationComponentTest, RebindFindsNewNodesAndKeepsTheRestPlacesOfTheOldO
     ExpectNear(spine->GetTransform().LocalPosition(), kSpineRest + Vector3{0, 0, 0.5f});
 }
 
+TEST_F(AnimationComponentTest, AClipAddedBetweenFramesMovesTheNodesOnlyItAnimates) {
+    AnimationComponent& animation = MakeKeeper();
+    animation.Clips().Play("GK_Dive");
+    RunFrames(1);
+    animation.Clips().AddClip(Hold("Wave", {"NameLabel"}, {0, 2, 0}));
+    animation.Clips().SetLayer("Wave", 1);
+    animation.Clips().Play("Wave");
+    RunFrames(1);
+    ExpectNear(label->GetTransform().LocalPosition(), {0, 2, 0});
+}
+
 TEST_F(AnimationComponentTest, ANodeFollowsItsNameWhenObjectsAreMovedOrRenamedBetweenFrames) {
     AnimationComponent& animation = MakeKeeper();
     animation.Clips().AddClip(Hold("GK_Ready", {"RightHand"}, {0, 0, 0.5f}));
