@@ -20,6 +20,14 @@ void Object::SetActive(bool active) {
     RefreshActivity();
 }
 
+void Object::Relink(Object* parent) {
+    if (parent_) parent_->DetachChild(*this);
+    parent_ = parent;
+    if (parent_) parent_->AttachChild(*this);
+    transform_.NoteChange();
+    RefreshActivity();
+}
+
 void Object::RefreshActivity() {
     const bool chain = active_ && (!parent_ || parent_->activeChain_);
     if (chain == activeChain_) return;
@@ -54,10 +62,7 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
         return;
     }
     const Transform::Placement placement = transform_.WorldPlacement();
-    if (parent_) parent_->DetachChild(*this);
-    parent_ = parent;
-    if (parent_) parent_->AttachChild(*this);
-    RefreshActivity();
+    Relink(parent);
     if (keepWorldPlacement) transform_.SetWorldPlacement(placement);
 }
 

@@ -120,6 +120,9 @@ private:
     std::unique_ptr<Component> Detach(Component& component);
     void AttachChild(Object& child);
     void DetachChild(const Object& child);
+    // Hangs the object under `parent` (null: at the top of the scene); its activity and world
+    // placement follow the new parent.
+    void Relink(Object* parent);
     // Takes the parent's activity again and hands the change down.
     void RefreshActivity();
     // Marks the subtrees of this object and of every parent as changed.

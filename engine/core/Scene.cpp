@@ -56,9 +56,7 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
         Log::Warning("object " + object->Name() + " made at the top of the scene: its parent " + parent->Name() +
                      " is destroyed");
     } else if (parent) {
-        object->parent_ = parent;
-        parent->AttachChild(*object);
-        object->RefreshActivity();
+        object->Relink(parent);
     }
     return object;
 }
@@ -68,9 +66,7 @@ void Scene::Destroy(Object* object) {
     object->destroyed_ = true;
     for (Object* child : object->Children()) Destroy(child);
     for (Component* c : object->ComponentsSnapshot()) Destroy(c);
-    if (object->parent_) object->parent_->DetachChild(*object);
-    object->parent_ = nullptr;
-    object->RefreshActivity();
+    object->Relink(nullptr);
 
     SceneState& s = State();
     const auto it = std::find_if(s.live.begin(), s.live.end(),
