@@ -3,11 +3,9 @@
 // layer 1, and moves its nodes every frame.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
-#include <utility>
 
-#include "engine/animation/AnimationComponent.h"
+#include "bench/BodyClips.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Object.h"
@@ -17,8 +15,6 @@ namespace {
 
 using engine::Object;
 using engine::Scene;
-using engine::Vector3;
-using namespace engine::animation;
 
 constexpr int kBodies = 25;
 constexpr int kClipsPerBody = 63;
@@ -34,35 +30,16 @@ void BuildSkeleton(Object& body) {
     }
 }
 
-// A looping clip that swings every node through four keys.
-std::shared_ptr<const Clip> Swing(std::string name, float amplitude) {
-    Clip clip{std::move(name), 0.8f, WrapMode::Loop, {}, {}};
-    for (const char* node : {"Pelvis", "Spine", "Neck", "Head", "LeftArm", "LeftHand", "RightArm", "RightHand",
-                             "LeftLeg", "LeftFoot", "RightLeg", "RightFoot"})
-        clip.nodeTracks.push_back({node,
-                                   {{0.0f, {}},
-                                    {0.2f, {amplitude, 0, 0}},
-                                    {0.6f, {-amplitude, 0.1f, 0}},
-                                    {0.8f, {}}}});
-    return std::make_shared<const Clip>(std::move(clip));
-}
-
 void BM_FrameOfTwentyFiveAnimatedBodies(benchmark::State& state) {
     engine::HeadlessBackend backend(1.0f / 60.0f);
     engine::MainLoop loop(backend);
-    const auto run = Swing("run", 0.2f);
-    const auto look = Swing("LookLeftFront", 0.05f);
+    const bench_clips::RunAndLook clips = bench_clips::SwingClips({"Pelvis", "Spine", "Neck", "Head", "LeftArm",
+                                                                   "LeftHand", "RightArm", "RightHand", "LeftLeg",
+                                                                   "LeftFoot", "RightLeg", "RightFoot"});
     for (int b = 0; b < kBodies; ++b) {
         Object* body = Scene::CreateObject("Player");
         BuildSkeleton(*body);
-        ClipPlayer& clips = body->Add<AnimationComponent>()->Clips();
-        clips.AddClip(run);
-        clips.AddClip(look);
-        for (int c = 2; c < kClipsPerBody; ++c) clips.AddClipCopy("run", "clip" + std::to_string(c));
-        clips.SetLayer("LookLeftFront", 1);
-        clips.AddMixingNode("LookLeftFront", "Head");
-        clips.Play("run");
-        clips.Play("LookLeftFront");
+        bench_clips::AddPlayingClips(*body, clips, kClipsPerBody, "Head");
     }
     loop.RunFrame();  // finds the nodes
     for (auto _ : state) loop.RunFrame();

@@ -30,7 +30,7 @@ NodeHierarchy AnimationComponent::FindNodes() {
     NodeHierarchy nodes;
     restPositions_.clear();
     AddNodesBelow(Owner(), NodeHierarchy::kNone, nodes);
-    placed_.assign(nodes.Count(), false);
+    nodeObjectsDue_ = true;
     return nodes;
 }
 
@@ -45,24 +45,38 @@ void AnimationComponent::AddNodesBelow(const Object& parent, int parentNode, Nod
 }
 
 void AnimationComponent::PlaceNodes(bool atRest) {
-    std::fill(placed_.begin(), placed_.end(), false);
-    PlaceNodesBelow(Owner(), atRest);
+    for (const NodeObject& found : NodeObjects()) {
+        const Vector3 offset = atRest ? Vector3::zero() : player_.CurrentPose().NodeOffset(found.node);
+        found.object->GetTransform().SetLocalPosition(restPositions_[found.node] + offset);
+    }
 }
 
-void AnimationComponent::PlaceNodesBelow(const Object& parent, bool atRest) {
-    // The nodes are looked up by name among the live descendants every time, so a node object
-    // destroyed or moved elsewhere is simply no longer placed. The first of a name is its node,
-    // as when the nodes were found.
-    const NodeHierarchy& nodes = player_.Nodes();
+const std::vector<AnimationComponent::NodeObject>& AnimationComponent::NodeObjects() {
+    // The nodes are looked up by name among the live descendants whenever they change, so a node
+    // object destroyed or moved elsewhere is simply no longer placed.
+    const std::uint64_t version = Owner().SubtreeVersion();
+    const int animated = player_.AnimatedNodeCount();
+    if (nodeObjectsDue_ || version != nodeObjectsVersion_ || animated != nodeObjectsAnimated_) {
+        nodeObjectsDue_ = false;
+        nodeObjectsVersion_ = version;
+        nodeObjectsAnimated_ = animated;
+        nodeObjects_.clear();
+        std::vector<bool> found(player_.Nodes().Count(), false);
+        AddNodeObjectsBelow(Owner(), found);
+    }
+    return nodeObjects_;
+}
+
+void AnimationComponent::AddNodeObjectsBelow(Object& parent, std::vector<bool>& found) {
+    // The first of a name is its node, as when the nodes were found.
     for (size_t i = 0; i < parent.ChildCount(); ++i) {
         Object& child = *parent.Child(i);
-        const int node = nodes.Find(child.Name());
-        if (node != NodeHierarchy::kNone && !placed_[node] && player_.AnimatesNode(node)) {
-            placed_[node] = true;
-            const Vector3 offset = atRest ? Vector3::zero() : player_.CurrentPose().NodeOffset(node);
-            child.GetTransform().SetLocalPosition(restPositions_[node] + offset);
+        const int node = player_.Nodes().Find(child.Name());
+        if (node != NodeHierarchy::kNone && !found[node]) {
+            found[node] = true;
+            if (player_.AnimatesNode(node)) nodeObjects_.push_back({&child, node});
         }
-        PlaceNodesBelow(child, atRest);
+        AddNodeObjectsBelow(child, found);
     }
 }
 

@@ -13,6 +13,7 @@
 // clips before it builds the nodes. A node's rest place is its local position when it was found;
 // while a clip animates a node, the node's local position belongs to the animation.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,15 +45,28 @@ protected:
     void OnFrame() override;
 
 private:
+    // A node and the object that stands for it.
+    struct NodeObject {
+        Object* object;
+        int node;
+    };
+
     NodeHierarchy FindNodes();
     void AddNodesBelow(const Object& parent, int parentNode, NodeHierarchy& nodes);
     // Puts the animated nodes at rest + sampled offset, or only at rest.
     void PlaceNodes(bool atRest);
-    void PlaceNodesBelow(const Object& parent, bool atRest);
+    // The objects of the animated nodes, looked up again when the descendants, the nodes or the
+    // clips' tracks have changed.
+    const std::vector<NodeObject>& NodeObjects();
+    void AddNodeObjectsBelow(Object& parent, std::vector<bool>& found);
 
     ClipPlayer player_;
     std::vector<Vector3> restPositions_;  // per node
-    std::vector<bool> placed_;            // per node, scratch for PlaceNodes
+    std::vector<NodeObject> nodeObjects_;  // in the order of a depth-first walk
+    bool nodeObjectsDue_ = true;
+    // What they were found for: the owner's subtree version and the count of animated nodes.
+    std::uint64_t nodeObjectsVersion_ = 0;
+    int nodeObjectsAnimated_ = 0;
 };
 
 }  // namespace engine::animation

@@ -33,6 +33,7 @@ void ClipPlayer::BindNodes(NodeHierarchy nodes) {
     *nodes_ = std::move(nodes);
     pose_.SetNodeOffsets(std::move(offsets));
     animatedNodes_.assign(nodes_->Count(), false);
+    animatedNodeList_.clear();
     for (const auto& state : states_) {
         state->BindNodes();
         NoteAnimatedNodes(*state);
@@ -40,8 +41,11 @@ void ClipPlayer::BindNodes(NodeHierarchy nodes) {
 }
 
 void ClipPlayer::NoteAnimatedNodes(const ClipState& state) {
-    for (int n = 0; n < nodes_->Count(); ++n)
-        if (state.Tracks(n)) animatedNodes_[n] = true;
+    for (int n = 0; n < nodes_->Count(); ++n) {
+        if (!state.Tracks(n) || animatedNodes_[n]) continue;
+        animatedNodes_[n] = true;
+        animatedNodeList_.push_back(n);
+    }
 }
 
 bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip) {
@@ -70,6 +74,7 @@ bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip, std::string name) {
     NoteAnimatedNodes(*state);
     byName_.emplace(std::move(name), state.get());
     states_.push_back(std::move(state));
+    active_.reserve(states_.size());
     playing_.reserve(states_.size());
     finished_.reserve(states_.size());
     return true;
@@ -139,6 +144,7 @@ bool ClipPlayer::Play(std::string_view name, PlayMode mode) {
     if (!state) return false;
     SettleOthers(*state, mode, 0.0f);
     state->Start();
+    activeDue_ = true;
     return true;
 }
 
@@ -153,6 +159,7 @@ bool ClipPlayer::CrossFade(std::string_view name, float fadeLength, PlayMode mod
     if (!state) return false;
     SettleOthers(*state, mode, fadeLength);
     state->FadeIn(fadeLength);
+    activeDue_ = true;
     return true;
 }
 
@@ -192,6 +199,7 @@ bool ClipPlayer::FreezeAt(std::string_view name, float time) {
     if (state) {
         state->SetTime(time);
         state->Start();
+        activeDue_ = true;
         Sample();
         state->Halt();
     }
@@ -200,8 +208,8 @@ bool ClipPlayer::FreezeAt(std::string_view name, float time) {
 
 void ClipPlayer::Advance(float dt) {
     finished_.clear();
-    for (const auto& state : states_)
-        if (state->IsPlaying() && state->Step(dt)) finished_.push_back(state.get());
+    for (ClipState* state : Active())
+        if (state->IsPlaying() && state->Step(dt)) finished_.push_back(state);
     Sample();
     for (ClipState* state : finished_) state->Halt();
 }
@@ -209,18 +217,28 @@ void ClipPlayer::Advance(float dt) {
 void ClipPlayer::Sample() {
     EnsureNodes();
     GatherPlaying();
-    PoseBlender::Blend(playing_, pose_);
+    PoseBlender::Blend(playing_, animatedNodeList_, pose_);
+}
+
+const std::vector<ClipState*>& ClipPlayer::Active() {
+    if (activeDue_) {
+        activeDue_ = false;
+        active_.clear();
+        for (const auto& state : states_)
+            if (state->IsPlaying()) active_.push_back(state.get());
+    }
+    return active_;
 }
 
 void ClipPlayer::GatherPlaying() {
     // Highest layer first; within a layer, the order the clips were added in. The list never
     // outgrows the capacity reserved when clips were added.
     playing_.clear();
-    for (const auto& state : states_) {
+    for (const ClipState* state : Active()) {
         if (!state->IsPlaying()) continue;
         const auto below = std::find_if(playing_.begin(), playing_.end(),
-                                        [&](const ClipState* p) { return p->Layer() < state->Layer(); });
-        playing_.insert(below, state.get());
+                                        [&](const PlayingClip& p) { return p.state->Layer() < state->Layer(); });
+        playing_.insert(below, {state, state->SampleTime()});
     }
 }
 

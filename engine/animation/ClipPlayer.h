@@ -19,6 +19,7 @@
 #include "engine/animation/ClipState.h"
 #include "engine/animation/NodeHierarchy.h"
 #include "engine/animation/Pose.h"
+#include "engine/animation/PoseBlender.h"
 
 namespace engine::animation {
 
@@ -41,6 +42,8 @@ public:
     const NodeHierarchy& Nodes() const { return *nodes_; }
     // Whether any clip of the player has a track for the node.
     bool AnimatesNode(int node) const { return animatedNodes_[node]; }
+    // How many nodes a clip has a track for; it only grows until the nodes are found again.
+    int AnimatedNodeCount() const { return static_cast<int>(animatedNodeList_.size()); }
 
     // Adds a clip under its own name or under `name`; a null clip, a clip with a problem or a
     // name already taken is refused with a warning.
@@ -108,6 +111,8 @@ private:
     bool Change(std::string_view clip, void (ClipState::*set)(Value), Value value);
     // Stops (fadeLength <= 0) or fades out the clips `mode` says give way to `chosen`.
     void SettleOthers(const ClipState& chosen, PlayMode mode, float fadeLength);
+    // Every playing clip, and perhaps some stopped since, in the order they were added.
+    const std::vector<ClipState*>& Active();
     void GatherPlaying();
     // Asks the node source for the nodes when they are due.
     void EnsureNodes();
@@ -118,11 +123,15 @@ private:
     NodeSource nodeSource_;
     bool nodesDue_ = false;
     std::vector<bool> animatedNodes_;
+    std::vector<int> animatedNodeList_;  // the nodes marked in animatedNodes_
     Pose pose_;
     std::vector<std::unique_ptr<ClipState>> states_;  // in the order added
     std::map<std::string, ClipState*, std::less<>> byName_;
+    // Gathered again when due: every call that starts a clip marks it.
+    std::vector<ClipState*> active_;
+    bool activeDue_ = false;
     // Scratch lists reused by every Advance, so a frame does not allocate.
-    std::vector<const ClipState*> playing_;
+    std::vector<PlayingClip> playing_;
     std::vector<ClipState*> finished_;
 };
 

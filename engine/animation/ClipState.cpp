@@ -53,17 +53,17 @@ bool ClipState::Cover(const MixingNode& mixing) {
     return true;
 }
 
-Vector3 ClipState::NodeOffsetAt(int node) const {
+Vector3 ClipState::NodeOffsetAt(int node, float sampleTime) const {
     const int track = trackOfNode_[node];
-    return track < 0 ? Vector3::zero() : clip_->nodeTracks[track].Sample(SampleTime());
+    return track < 0 ? Vector3::zero() : clip_->nodeTracks[track].Sample(sampleTime);
 }
 
 bool ClipState::AnimatesProperty(int slot) const {
     return slot < static_cast<int>(trackOfSlot_.size()) && trackOfSlot_[slot] >= 0;
 }
 
-PropertyValue ClipState::PropertyAt(int slot) const {
-    return clip_->propertyTracks[trackOfSlot_[slot]].Sample(SampleTime());
+PropertyValue ClipState::PropertyAt(int slot, float sampleTime) const {
+    return clip_->propertyTracks[trackOfSlot_[slot]].Sample(sampleTime);
 }
 
 void ClipState::Start() {

@@ -50,14 +50,17 @@ public:
 
     bool IsPlaying() const { return playing_; }
 
-    // Sampling at the current time, for blending.
+    // Sampling, for blending: the time into the clip its tracks are sampled at now, wrapped
+    // into the clip as its wrap mode says.
+    float SampleTime() const;
     bool Covers(int node) const { return mixingNodes_.empty() || coveredNodes_[node]; }
     // Whether the clip has a track for the node.
     bool Tracks(int node) const { return trackOfNode_[node] >= 0; }
-    // The node's offset from its rest place; a node without a track in this clip stays at rest.
-    Vector3 NodeOffsetAt(int node) const;
+    // The node's offset from its rest place at a sample time; a node without a track in this
+    // clip stays at rest.
+    Vector3 NodeOffsetAt(int node, float sampleTime) const;
     bool AnimatesProperty(int slot) const;
-    PropertyValue PropertyAt(int slot) const;
+    PropertyValue PropertyAt(int slot, float sampleTime) const;
 
 private:
     friend class ClipPlayer;
@@ -84,7 +87,6 @@ private:
     // Moves time and fade on by `dt` seconds; true when the clip has finished (a once clip at
     // its end, or a fade to weight 0 complete).
     bool Step(float dt);
-    float SampleTime() const;
 
     std::shared_ptr<const Clip> clip_;
     std::string name_;

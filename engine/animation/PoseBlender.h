@@ -4,6 +4,7 @@
 // layers below share the rest. Only clips that cover a node count for it, so a clip mixed over
 // the head leaves the rest of the body to the layers below. The shares are then normalised, so
 // a lone clip fading in shows its own pose; a target no playing clip covers keeps its value.
+// Only the nodes some clip has a track for are blended: the others never leave their rest place.
 
 #include <span>
 
@@ -12,10 +13,17 @@
 
 namespace engine::animation {
 
+// A playing clip and the time it is sampled at (ClipState::SampleTime).
+struct PlayingClip {
+    const ClipState* state;
+    float time;
+};
+
 class PoseBlender {
 public:
-    // `playing` holds the playing clips ordered by layer, highest first.
-    static void Blend(std::span<const ClipState* const> playing, Pose& pose);
+    // `playing` holds the playing clips ordered by layer, highest first; `nodes` the nodes that
+    // any clip of the player has a track for.
+    static void Blend(std::span<const PlayingClip> playing, std::span<const int> nodes, Pose& pose);
 };
 
 }  // namespace engine::animation

@@ -14,7 +14,8 @@
 // - OnDestroyed: once, when the component or its object is destroyed (see Scene::Destroy), and
 //   only if OnCreated ran.
 // Within one pass, components are called in the order they were created. A component added
-// during a frame gets its first per-frame callbacks in the next frame.
+// during a frame gets its first per-frame callbacks in the next frame. The passes skip the
+// callbacks a component's type leaves as they are here, which do nothing.
 
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CallbackSet.h"
 #include "engine/core/CollisionNotice.h"
 #include "engine/core/MessageArg.h"
 #include "engine/core/Routines.h"
@@ -73,6 +75,7 @@ private:
     bool Deliver(std::string_view method, const MessageArg& arg);
 
     Object* owner_ = nullptr;
+    CallbackSet overridden_;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -2,6 +2,12 @@
 
 namespace engine {
 
+bool ComponentCallbacks::TakesPart(const Component& c, Callback pass) {
+    if (c.destroyed_) return false;
+    if (!c.started_ && c.overridden_.Has(Callback::FirstFrame)) return true;
+    return pass != Callback::FirstFrame && c.overridden_.Has(pass);
+}
+
 void ComponentCallbacks::Created(Component& c) {
     if (c.created_ || c.destroyed_) return;
     c.created_ = true;
@@ -15,32 +21,32 @@ void ComponentCallbacks::Destroyed(Component& c) {
 void ComponentCallbacks::Start(Component& c) {
     if (c.started_ || !c.ReceivesCallbacks()) return;
     c.started_ = true;
-    c.OnFirstFrame();
+    if (c.overridden_.Has(Callback::FirstFrame)) c.OnFirstFrame();
 }
 
-bool ComponentCallbacks::ReadyForFrame(Component& c) {
+bool ComponentCallbacks::ReadyFor(Component& c, Callback pass) {
     Start(c);
-    return c.started_ && c.ReceivesCallbacks();
+    return c.overridden_.Has(pass) && c.started_ && c.ReceivesCallbacks();
 }
 
 void ComponentCallbacks::PhysicsStep(Component& c) {
-    if (ReadyForFrame(c)) c.OnPhysicsStep();
+    if (ReadyFor(c, Callback::PhysicsStep)) c.OnPhysicsStep();
 }
 
 void ComponentCallbacks::Frame(Component& c) {
-    if (ReadyForFrame(c)) c.OnFrame();
+    if (ReadyFor(c, Callback::Frame)) c.OnFrame();
 }
 
 void ComponentCallbacks::AfterFrame(Component& c) {
-    if (ReadyForFrame(c)) c.OnAfterFrame();
+    if (ReadyFor(c, Callback::AfterFrame)) c.OnAfterFrame();
 }
 
 void ComponentCallbacks::DrawImmediate(Component& c) {
-    if (ReadyForFrame(c)) c.OnDrawImmediate();
+    if (ReadyFor(c, Callback::DrawImmediate)) c.OnDrawImmediate();
 }
 
 void ComponentCallbacks::Collision(Component& c, const CollisionNotice& notice) {
-    if (c.ReceivesCallbacks()) c.OnCollision(notice);
+    if (HearsCollisions(c) && c.ReceivesCallbacks()) c.OnCollision(notice);
 }
 
 }  // namespace engine

@@ -30,13 +30,13 @@ bool MainLoop::RunFrame() {
     EngineModule::ForEachRegistered([](EngineModule& m) { m.OnFrameStart(); });
     SceneManager::AdvancePendingLoad();
     Scene::FixFrameRoster();
-    Scene::ForEachComponent(ComponentCallbacks::Start);
+    Scene::ForEachInPass(Callback::FirstFrame, ComponentCallbacks::Start);
     RunPhysicsSteps();
-    Scene::ForEachComponent(ComponentCallbacks::Frame);
+    Scene::ForEachInPass(Callback::Frame, ComponentCallbacks::Frame);
     Routines::RunDue();
-    Scene::ForEachComponent(ComponentCallbacks::AfterFrame);
+    Scene::ForEachInPass(Callback::AfterFrame, ComponentCallbacks::AfterFrame);
     EngineModule::ForEachRegistered([](EngineModule& m) { m.OnDraw(); });
-    Scene::ForEachComponent(ComponentCallbacks::DrawImmediate);
+    Scene::ForEachInPass(Callback::DrawImmediate, ComponentCallbacks::DrawImmediate);
     backend_.Present();
     EngineModule::ForEachRegistered([](EngineModule& m) { m.OnFrameEnd(); });
     Scene::Reclaim();
@@ -53,7 +53,7 @@ void MainLoop::RunPhysicsSteps() {
     int steps = 0;
     while (physicsAccumulator_ + Time::kRoundingTolerance >= step && steps < Time::kMaxPhysicsStepsPerFrame) {
         Time::SetInPhysicsStep(true);
-        Scene::ForEachComponent(ComponentCallbacks::PhysicsStep);
+        Scene::ForEachInPass(Callback::PhysicsStep, ComponentCallbacks::PhysicsStep);
         EngineModule::ForEachRegistered([step](EngineModule& m) { m.OnPhysicsStep(step); });
         Time::SetInPhysicsStep(false);
         physicsAccumulator_ -= step;

@@ -10,11 +10,33 @@ namespace engine {
 
 Object::~Object() = default;
 
-bool Object::IsActiveInHierarchy() const {
-    if (destroyed_) return false;
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void Object::SetName(std::string name) {
+    name_ = std::move(name);
+    NoteSubtreeChange();
+}
+
+void Object::SetActive(bool active) {
+    active_ = active;
+    RefreshActivity();
+}
+
+void Object::Relink(Object* parent) {
+    if (parent_) parent_->DetachChild(*this);
+    parent_ = parent;
+    if (parent_) parent_->AttachChild(*this);
+    transform_.NoteChange();
+    RefreshActivity();
+}
+
+void Object::RefreshActivity() {
+    const bool chain = active_ && (!parent_ || parent_->activeChain_);
+    if (chain == activeChain_) return;
+    activeChain_ = chain;
+    for (Object* child : children_) child->RefreshActivity();
+}
+
+void Object::NoteSubtreeChange() {
+    for (Object* o = this; o; o = o->parent_) ++o->subtreeVersion_;
 }
 
 void Object::SetLayer(int layer) {
@@ -40,9 +62,7 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
         return;
     }
     const Transform::Placement placement = transform_.WorldPlacement();
-    if (parent_) parent_->DetachChild(*this);
-    parent_ = parent;
-    if (parent_) parent_->AttachChild(*this);
+    Relink(parent);
     if (keepWorldPlacement) transform_.SetWorldPlacement(placement);
 }
 
@@ -76,16 +96,21 @@ bool Object::SendMessage(std::string_view method, const MessageArg& arg) {
 }
 
 void Object::NotifyCollision(const CollisionNotice& notice) {
-    for (Component* c : ComponentsSnapshot()) ComponentCallbacks::Collision(*c, notice);
+    // A copy, as a notice may add or destroy components; most objects have none that listen.
+    std::vector<Component*> listeners;
+    for (const auto& c : components_)
+        if (ComponentCallbacks::HearsCollisions(*c)) listeners.push_back(c.get());
+    for (Component* c : listeners) ComponentCallbacks::Collision(*c, notice);
 }
 
-Component* Object::Attach(std::unique_ptr<Component> component) {
+Component* Object::Attach(std::unique_ptr<Component> component, CallbackSet overridden) {
     if (destroyed_) {
         Log::Warning("component not added to destroyed object " + name_);
         return nullptr;
     }
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->overridden_ = overridden;
     components_.push_back(std::move(component));
     Scene::Register(*raw);
     return raw->IsDestroyed() ? nullptr : raw;
@@ -100,7 +125,15 @@ std::unique_ptr<Component> Object::Detach(Component& component) {
     return detached;
 }
 
-void Object::DetachChild(const Object& child) { std::erase(children_, &child); }
+void Object::AttachChild(Object& child) {
+    children_.push_back(&child);
+    NoteSubtreeChange();
+}
+
+void Object::DetachChild(const Object& child) {
+    std::erase(children_, &child);
+    NoteSubtreeChange();
+}
 
 bool Object::IsSelfOrAncestorOf(const Object& other) const {
     for (const Object* o = &other; o; o = o->parent_)

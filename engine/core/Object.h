@@ -3,12 +3,14 @@
 // Objects are made and destroyed through Scene; the object owns its components.
 //
 // - An object is active in the hierarchy only when it and every parent are active; activating or
-//   deactivating an object carries its children with it.
+//   deactivating an object carries its children with it. Each object keeps the answer, brought up
+//   to date when it or a parent is activated, deactivated or moved, so asking costs nothing.
 // - Lookups include inactive objects and skip destroyed ones.
 // - Pointers to a destroyed object or component stay valid until the end of the frame
 //   (IsDestroyed() tells); afterwards the memory is gone.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@
 
 #include "engine/core/CollisionNotice.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCallbacks.h"
 #include "engine/core/MessageArg.h"
 #include "engine/core/Transform.h"
 
@@ -31,10 +34,10 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     bool ActiveSelf() const { return active_; }
-    void SetActive(bool active) { active_ = active; }
-    bool IsActiveInHierarchy() const;
+    void SetActive(bool active);
+    bool IsActiveInHierarchy() const { return !destroyed_ && activeChain_; }
     int Layer() const { return layer_; }
     // Layers run from 0 to kLayerCount - 1; another value is refused with a warning.
     void SetLayer(int layer);
@@ -55,6 +58,9 @@ public:
     // it stands in the world; otherwise it keeps its local placement. Refused with a warning when
     // the new parent is the object itself, one of its descendants or destroyed.
     void SetParent(Object* parent, bool keepWorldPlacement = true);
+    // Changes whenever an object joins or leaves this object's subtree or an object of it (this
+    // one included) is renamed, so that what was found among the descendants can be kept until then.
+    std::uint64_t SubtreeVersion() const { return subtreeVersion_; }
     // A descendant by a path of child names separated by '/', e.g. "Buttons/bt_Back".
     Object* FindChild(std::string_view path) const;
     // The first descendant with the name, depth first in child order.
@@ -65,7 +71,8 @@ public:
     // the component was destroyed before this returned.
     template <class T, class... Args>
     T* Add(Args&&... args) {
-        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T*>(
+            Attach(std::make_unique<T>(std::forward<Args>(args)...), ComponentCallbacks::OverriddenBy<T>()));
     }
     // The first live component of the type, in the order they were added.
     template <class T>
@@ -109,20 +116,29 @@ private:
     friend class SceneManager;
     explicit Object(std::string name) : name_(std::move(name)) {}
 
-    Component* Attach(std::unique_ptr<Component> component);
+    Component* Attach(std::unique_ptr<Component> component, CallbackSet overridden);
     std::unique_ptr<Component> Detach(Component& component);
-    void AttachChild(Object& child) { children_.push_back(&child); }
+    void AttachChild(Object& child);
     void DetachChild(const Object& child);
+    // Hangs the object under `parent` (null: at the top of the scene); its activity and world
+    // placement follow the new parent.
+    void Relink(Object* parent);
+    // Takes the parent's activity again and hands the change down.
+    void RefreshActivity();
+    // Marks the subtrees of this object and of every parent as changed.
+    void NoteSubtreeChange();
     bool IsSelfOrAncestorOf(const Object& other) const;
     std::vector<Component*> ComponentsSnapshot() const;
 
     std::string name_;
     bool active_ = true;
+    bool activeChain_ = true;  // this object and every parent active
     int layer_ = 0;
     bool destroyed_ = false;
     bool survivesSceneLoads_ = false;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
+    std::uint64_t subtreeVersion_ = 0;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -113,13 +113,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    // v' = v + 2 w (q x v) + 2 q x (q x v)
-    const Vector3 q{x, y, z};
-    const Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
 Vector3 Quaternion::EulerAngles() const {
     // Inverse of Euler(): q = qy * qx * qz, so the rotation matrix is Ry Rx Rz.
     const Quaternion q = Normalized();

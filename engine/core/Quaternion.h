@@ -40,7 +40,12 @@ struct Quaternion {
         return {w * r.x + x * r.w + y * r.z - z * r.y, w * r.y + y * r.w + z * r.x - x * r.z,
                 w * r.z + z * r.w + x * r.y - y * r.x, w * r.w - x * r.x - y * r.y - z * r.z};
     }
-    Vector3 operator*(const Vector3& v) const;
+    constexpr Vector3 operator*(const Vector3& v) const {
+        // v' = v + 2 w (q x v) + 2 q x (q x v)
+        const Vector3 q{x, y, z};
+        const Vector3 t = Vector3::Cross(q, v) * 2.0f;
+        return v + t * w + Vector3::Cross(q, t);
+    }
     constexpr bool operator==(const Quaternion& o) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/ComponentCallbacks.h"
 #include "engine/core/Log.h"
@@ -12,11 +13,26 @@ namespace {
 struct SceneState {
     std::vector<std::unique_ptr<Object>> live;   // creation order
     std::vector<Component*> components;          // creation order; destroyed ones until reclaimed
+    // Per pass, in creation order: the components it has to visit (ComponentCallbacks::TakesPart),
+    // and how many of them the frame's roster holds.
+    std::array<std::vector<Component*>, kFramePassCount> passes;
+    std::array<size_t, kFramePassCount> passRosters{};
+    bool componentsDestroyed = false;  // since the last reclaim
     std::vector<std::unique_ptr<Object>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
     std::vector<std::vector<Component*>> creationBatches;
-    size_t frameRoster = 0;  // the first components, which the frame's passes reach
 };
+
+Callback PassAt(size_t index) { return static_cast<Callback>(index); }
+
+// Whether a pass list holds a component it no longer has to visit: one destroyed, or one whose
+// first frame has come.
+bool PassesOutOfDate(const SceneState& s) {
+    if (s.componentsDestroyed) return true;
+    const std::vector<Component*>& due = s.passes[static_cast<size_t>(Callback::FirstFrame)];
+    return std::any_of(due.begin(), due.end(),
+                       [](const Component* c) { return !ComponentCallbacks::TakesPart(*c, Callback::FirstFrame); });
+}
 
 SceneState& State() {
     static SceneState state;
@@ -40,8 +56,7 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
         Log::Warning("object " + object->Name() + " made at the top of the scene: its parent " + parent->Name() +
                      " is destroyed");
     } else if (parent) {
-        object->parent_ = parent;
-        parent->AttachChild(*object);
+        object->Relink(parent);
     }
     return object;
 }
@@ -51,8 +66,7 @@ void Scene::Destroy(Object* object) {
     object->destroyed_ = true;
     for (Object* child : object->Children()) Destroy(child);
     for (Component* c : object->ComponentsSnapshot()) Destroy(c);
-    if (object->parent_) object->parent_->DetachChild(*object);
-    object->parent_ = nullptr;
+    object->Relink(nullptr);
 
     SceneState& s = State();
     const auto it = std::find_if(s.live.begin(), s.live.end(),
@@ -65,6 +79,7 @@ void Scene::Destroy(Object* object) {
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
     component->destroyed_ = true;
+    State().componentsDestroyed = true;
     ComponentCallbacks::Destroyed(*component);
     Routines::CancelAllOf(*component);
     if (std::unique_ptr<Component> detached = component->owner_->Detach(*component))
@@ -97,19 +112,29 @@ void Scene::DestroySceneObjects() {
         if (!root->SurvivesSceneLoads()) Destroy(root);
 }
 
-void Scene::FixFrameRoster() { State().frameRoster = State().components.size(); }
+void Scene::FixFrameRoster() {
+    SceneState& s = State();
+    for (size_t p = 0; p < kFramePassCount; ++p) s.passRosters[p] = s.passes[p].size();
+}
 
-void Scene::ForEachComponent(const std::function<void(Component&)>& fn) {
-    // Nothing leaves the list before the frame is over, so the roster's places hold.
-    const std::vector<Component*>& components = State().components;
-    for (size_t i = 0; i < State().frameRoster; ++i)
-        if (!components[i]->IsDestroyed()) fn(*components[i]);
+void Scene::ForEachInPass(Callback pass, void (*call)(Component&)) {
+    // Nothing leaves the lists before the frame is over, so the roster's places hold.
+    SceneState& s = State();
+    const size_t p = static_cast<size_t>(pass);
+    const std::vector<Component*>& components = s.passes[p];
+    for (size_t i = 0; i < s.passRosters[p]; ++i)
+        if (!components[i]->IsDestroyed()) call(*components[i]);
 }
 
 void Scene::Reclaim() {
     SceneState& s = State();
-    s.frameRoster = 0;
-    std::erase_if(s.components, [](const Component* c) { return c->IsDestroyed(); });
+    s.passRosters.fill(0);
+    if (PassesOutOfDate(s)) {
+        for (size_t p = 0; p < kFramePassCount; ++p)
+            std::erase_if(s.passes[p], [p](const Component* c) { return !ComponentCallbacks::TakesPart(*c, PassAt(p)); });
+    }
+    if (s.componentsDestroyed) std::erase_if(s.components, [](const Component* c) { return c->IsDestroyed(); });
+    s.componentsDestroyed = false;
     s.deadComponents.clear();
     s.deadObjects.clear();
 }
@@ -117,6 +142,8 @@ void Scene::Reclaim() {
 void Scene::Register(Component& component) {
     SceneState& s = State();
     s.components.push_back(&component);
+    for (size_t p = 0; p < kFramePassCount; ++p)
+        if (ComponentCallbacks::TakesPart(component, PassAt(p))) s.passes[p].push_back(&component);
     if (s.creationBatches.empty())
         ComponentCallbacks::Created(component);
     else

@@ -9,12 +9,12 @@
 // after the frame, so pointers held during the frame stay valid. Destroying twice does nothing.
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CallbackSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -56,8 +56,9 @@ public:
     // Used by the main loop: fixes the frame's roster, the components that exist now; those added
     // later in the frame wait for the next one.
     static void FixFrameRoster();
-    // Used by the main loop: calls fn on every live component of the roster, in creation order.
-    static void ForEachComponent(const std::function<void(Component&)>& fn);
+    // Used by the main loop: calls `call` on every live component of the roster that the pass has
+    // to visit (ComponentCallbacks::TakesPart), in creation order.
+    static void ForEachInPass(Callback pass, void (*call)(Component&));
     // Used by the main loop after the frame: frees what was destroyed and clears the roster.
     static void Reclaim();
 

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -21,25 +22,42 @@ const Transform* Transform::ParentTransform() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+std::uint64_t Transform::ChainVersion() const {
+    std::uint64_t version = changeStamp_;
+    for (const Transform* t = ParentTransform(); t; t = t->ParentTransform())
+        version = std::max(version, t->changeStamp_);
+    return version;
+}
+
 Vector3 Transform::Position() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+    const std::uint64_t version = ChainVersion();
+    if (position_.version != version) {
+        const Transform* parent = ParentTransform();
+        position_ = {parent ? parent->TransformPoint(localPosition_) : localPosition_, version};
+    }
+    return position_.value;
 }
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = ParentTransform();
     localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+    NoteChange();
 }
 
 Quaternion Transform::Rotation() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->Rotation() * localRotation_ : localRotation_;
+    const std::uint64_t version = ChainVersion();
+    if (rotation_.version != version) {
+        const Transform* parent = ParentTransform();
+        rotation_ = {parent ? parent->Rotation() * localRotation_ : localRotation_, version};
+    }
+    return rotation_.value;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = ParentTransform();
     const Quaternion local = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
     localRotation_ = local.Normalized();
+    NoteChange();
 }
 
 Vector3 Transform::WorldScale() const {
@@ -53,6 +71,7 @@ void Transform::SetWorldPlacement(const Placement& placement) {
     const Transform* parent = ParentTransform();
     const Vector3 parentScale = parent ? parent->WorldScale() : Vector3::one();
     localScale_ = DivideByScale(placement.scale, parentScale);
+    NoteChange();
 }
 
 float Transform::Yaw() const {

@@ -1,11 +1,14 @@
 #pragma once
 // Placement of an object: position, rotation and scale relative to its parent (local) and in the
-// world. World values are computed through the parent chain on every call, so a moved parent
-// carries its children at once.
+// world. World values are computed through the parent chain, so a moved parent carries its
+// children at once; the world position and rotation are kept from one read to the next until the
+// object or a parent is moved, turned, scaled or given another parent.
 //
 // Points go from local to world space by scale, then rotation, then translation, through every
 // parent in turn; directions only turn. Scale components of 0 map every point to the same world
 // point, so the inverse maps back 0 along those axes.
+
+#include <cstdint>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -25,20 +28,32 @@ public:
         Vector3 scale = Vector3::one();
     };
 
-    explicit Transform(Object& owner) : owner_(owner) {}
+    explicit Transform(Object& owner) : owner_(owner) { NoteChange(); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     Object& Owner() const { return owner_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition_ = position;
+        NoteChange();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation.Normalized(); }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation_ = rotation.Normalized();
+        NoteChange();
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        NoteChange();
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        localRotation_ = Quaternion::Euler(degrees);
+        NoteChange();
+    }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& position);
@@ -77,7 +92,21 @@ public:
     }
 
 private:
+    friend class Object;
+
+    // A world value read through the parent chain, kept with the chain's version it was read at.
+    template <class Value>
+    struct Kept {
+        Value value;
+        std::uint64_t version = 0;
+    };
+
     const Transform* ParentTransform() const;
+    // Marks the local values (or the parent) as changed since any world value was kept.
+    void NoteChange() { changeStamp_ = ++lastChangeStamp_; }
+    // The latest change stamp of this transform and its parents: a kept world value read at this
+    // version still holds.
+    std::uint64_t ChainVersion() const;
     // Applies a turn given in world axes or in the object's own axes.
     void Turn(const Quaternion& turn, Space space);
 
@@ -85,6 +114,12 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    std::uint64_t changeStamp_ = 0;
+    mutable Kept<Vector3> position_;
+    mutable Kept<Quaternion> rotation_;
+
+    // Stamps rise with every change of any transform, so a version is never met again.
+    static inline std::uint64_t lastChangeStamp_ = 0;
 };
 
 }  // namespace engine

@@ -20,6 +20,16 @@ constexpr int kMaxPasses = 16;
 // Rounds of pushing a body out of the colliders it is found inside; one is enough unless it is
 // wedged between them.
 constexpr int kSeparationRounds = 4;
+// A collider is surely farther than a gap from the body when the body's centre lies beyond the
+// sphere that holds the collider's shape by more than the body's radius, the gap, this margin
+// (metres) and this share of the distance, both far above what rounding can take from a measured gap.
+constexpr float kFarMargin = 0.01f;
+constexpr float kFarShare = 1e-4f;
+
+bool SurelyFartherThan(float gap, const SphereBody& body, const Collider& collider, const Vector3& colliderPosition) {
+    const float reach = collider.BoundingRadius() + body.Radius() + gap + kFarMargin;
+    return Vector3::Distance(body.Position(), colliderPosition) * (1.0f - kFarShare) > reach;
+}
 
 void MoveAlong(SphereBody& body, const Trajectory& path, float time) {
     body.SetPosition(path.PositionAt(time));
@@ -33,8 +43,12 @@ void MoveAlong(SphereBody& body, const Trajectory& path, float time) {
 }  // namespace
 
 BodyStepper::BodyStepper(const std::vector<ColliderEntry>& colliders, const WorldSettings& settings,
-                         float stepLength, ContactTracker& contacts)
-    : colliders_(colliders), settings_(settings), stepLength_(stepLength), contacts_(contacts) {}
+                         float stepLength, ContactTracker& contacts, std::vector<StepCandidate>& candidates)
+    : colliders_(colliders),
+      settings_(settings),
+      stepLength_(stepLength),
+      contacts_(contacts),
+      candidates_(candidates) {}
 
 Vector3 BodyStepper::Acceleration(const SphereBody& body) const {
     const Vector3 gravity = body.UsesGravity() ? settings_.gravity : Vector3::zero();
@@ -65,14 +79,14 @@ void BodyStepper::Advance(BodyId id, SphereBody& body) {
         Vector3 acceleration = pushed;
         float horizon = remaining;
         Separate(body, elapsed);
-        for (Candidate& candidate : candidates_) {
+        for (StepCandidate& candidate : candidates_) {
             candidate.touching = SettleTouch(id, body, *candidate.entry, elapsed, acceleration, horizon);
         }
 
         const Trajectory path{body.Position(), body.Velocity(), acceleration};
         float advance = horizon;
         const ColliderEntry* hit = nullptr;
-        for (const Candidate& candidate : candidates_) {
+        for (const StepCandidate& candidate : candidates_) {
             if (candidate.touching) continue;
             const SweepResult sweep = Sweep(path, body.Radius(), *candidate.entry->collider, elapsed, advance);
             if (sweep.time < advance || (sweep.hit && hit == nullptr && sweep.time == advance)) {
@@ -94,9 +108,11 @@ void BodyStepper::Advance(BodyId id, SphereBody& body) {
 void BodyStepper::Separate(SphereBody& body, float elapsed) {
     for (int round = 0; round < kSeparationRounds; ++round) {
         bool pushed = false;
-        for (const Candidate& candidate : candidates_) {
+        for (const StepCandidate& candidate : candidates_) {
             const Collider& collider = *candidate.entry->collider;
-            const SurfacePoint surface = collider.NearestSurfacePoint(body.Position(), collider.PositionAt(elapsed));
+            const Vector3 colliderPosition = collider.PositionAt(elapsed);
+            if (SurelyFartherThan(0.0f, body, collider, colliderPosition)) continue;
+            const SurfacePoint surface = collider.NearestSurfacePoint(body.Position(), colliderPosition);
             const float gap = surface.distance - body.Radius();
             if (gap >= 0.0f) continue;
             body.SetPosition(body.Position() - surface.normal * gap);
@@ -109,7 +125,9 @@ void BodyStepper::Separate(SphereBody& body, float elapsed) {
 bool BodyStepper::SettleTouch(BodyId id, SphereBody& body, const ColliderEntry& entry, float elapsed,
                               Vector3& acceleration, float& horizon) {
     const Collider& collider = *entry.collider;
-    const SurfacePoint surface = collider.NearestSurfacePoint(body.Position(), collider.PositionAt(elapsed));
+    const Vector3 colliderPosition = collider.PositionAt(elapsed);
+    if (SurelyFartherThan(kTouchGap, body, collider, colliderPosition)) return false;
+    const SurfacePoint surface = collider.NearestSurfacePoint(body.Position(), colliderPosition);
     const float gap = surface.distance - body.Radius();
     if (gap > kTouchGap) return false;
     Strike(id, body, entry, surface);

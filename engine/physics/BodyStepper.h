@@ -4,7 +4,8 @@
 // it is inside, the surfaces it touches take their impact and hold it on them while it presses
 // into them (resting contact); the pass then sweeps
 // the path against every other collider, moves the body to the first touch or to the end of the
-// step, and applies that impact. Bodies do not collide with one another.
+// step, and applies that impact. Bodies do not collide with one another. A collider the body is
+// surely far from, by the sphere that holds its shape, is passed over without measuring.
 
 #include <vector>
 
@@ -20,20 +21,22 @@ struct ColliderEntry {
     const Collider* collider = nullptr;
 };
 
+// A collider a body may meet in the step, and whether it touches the body in the current pass.
+struct StepCandidate {
+    const ColliderEntry* entry;
+    bool touching;
+};
+
 class BodyStepper {
 public:
-    // The colliders must have begun the step; they are visited in the order given.
+    // The colliders must have begun the step; they are visited in the order given. `candidates`
+    // is scratch space, kept by the caller so that a step does not allocate.
     BodyStepper(const std::vector<ColliderEntry>& colliders, const WorldSettings& settings, float stepLength,
-                ContactTracker& contacts);
+                ContactTracker& contacts, std::vector<StepCandidate>& candidates);
 
     void Advance(BodyId id, SphereBody& body);
 
 private:
-    struct Candidate {
-        const ColliderEntry* entry;
-        bool touching;
-    };
-
     // Pushes a body found inside colliders (put there, or a collider set down on it) out of them.
     void Separate(SphereBody& body, float elapsed);
     bool SettleTouch(BodyId id, SphereBody& body, const ColliderEntry& entry, float elapsed, Vector3& acceleration,
@@ -45,7 +48,7 @@ private:
     const WorldSettings& settings_;
     float stepLength_;
     ContactTracker& contacts_;
-    std::vector<Candidate> candidates_;
+    std::vector<StepCandidate>& candidates_;
 };
 
 }  // namespace engine::physics

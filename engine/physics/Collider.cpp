@@ -5,7 +5,10 @@
 
 namespace engine::physics {
 
-Collider::Collider(const Shape& shape, const Pose& pose) : shape_(CheckedShape(shape)) { SetPose(pose); }
+Collider::Collider(const Shape& shape, const Pose& pose)
+    : shape_(CheckedShape(shape)), boundingRadius_(physics::BoundingRadius(shape_)) {
+    SetPose(pose);
+}
 
 bool Collider::Accept(const Pose& pose) const {
     return IsFiniteInput(pose.position, "collider position") && IsRotationInput(pose.rotation, "collider rotation");

@@ -16,6 +16,8 @@ public:
     explicit Collider(const Shape& shape, const Pose& pose = {});
 
     const Shape& GetShape() const { return shape_; }
+    // Radius of a sphere about the collider's position that holds its shape (see physics::BoundingRadius).
+    float BoundingRadius() const { return boundingRadius_; }
     const Pose& GetPose() const { return pose_; }
     void SetPose(const Pose& pose);
     void MoveTo(const Pose& pose);
@@ -35,6 +37,7 @@ private:
     bool Accept(const Pose& pose) const;
 
     Shape shape_;
+    float boundingRadius_;
     Pose pose_;
     Vector3 stepStart_;
     Vector3 velocity_;

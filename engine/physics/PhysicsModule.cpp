@@ -51,6 +51,7 @@ void PhysicsModule::Join(BodyMember& member) {
     SphereBody entry = member.detached_;
     entry.SetUserData(static_cast<Component*>(&member));
     member.id_ = world_.AddBody(entry);
+    member.joined_ = world_.FindBody(member.id_);
     member.module_ = this;
     bodies_.push_back(&member);
 }
@@ -59,6 +60,7 @@ void PhysicsModule::Join(ColliderMember& member) {
     Collider entry = member.detached_;
     entry.SetUserData(static_cast<Component*>(&member));
     member.id_ = world_.AddCollider(entry);
+    member.joined_ = world_.FindCollider(member.id_);
     member.module_ = this;
     colliders_.push_back(&member);
 }
@@ -66,6 +68,7 @@ void PhysicsModule::Join(ColliderMember& member) {
 void PhysicsModule::Leave(BodyMember& member) {
     if (const SphereBody* entry = world_.FindBody(member.id_)) member.detached_ = *entry;
     world_.RemoveBody(member.id_);
+    member.joined_ = nullptr;
     member.module_ = nullptr;
     std::erase(bodies_, &member);
 }
@@ -73,6 +76,7 @@ void PhysicsModule::Leave(BodyMember& member) {
 void PhysicsModule::Leave(ColliderMember& member) {
     if (const Collider* entry = world_.FindCollider(member.id_)) member.detached_ = *entry;
     world_.RemoveCollider(member.id_);
+    member.joined_ = nullptr;
     member.module_ = nullptr;
     std::erase(colliders_, &member);
 }

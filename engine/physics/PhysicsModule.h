@@ -40,10 +40,6 @@ private:
     void Join(ColliderMember& member);
     void Leave(BodyMember& member);
     void Leave(ColliderMember& member);
-    SphereBody* Find(BodyId id) { return world_.FindBody(id); }
-    const SphereBody* Find(BodyId id) const { return world_.FindBody(id); }
-    Collider* Find(ColliderId id) { return world_.FindCollider(id); }
-    const Collider* Find(ColliderId id) const { return world_.FindCollider(id); }
 
     void DeliverNotices();
 

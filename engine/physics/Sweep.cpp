@@ -40,7 +40,7 @@ SweepResult SweepConvex(const Trajectory& path, float radius, const Collider& co
     if (!(speedBound > 0.0f)) return {limit, false};
     const Vector3 origin = collider.PositionAt(stepTime);
     const float reach = speedBound * limit;
-    if (Vector3::Distance(path.start, origin) - BoundingRadius(collider.GetShape()) - radius > reach) {
+    if (Vector3::Distance(path.start, origin) - collider.BoundingRadius() - radius > reach) {
         return {limit, false};
     }
     float t = 0.0f;

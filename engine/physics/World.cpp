@@ -64,13 +64,13 @@ void World::Step(float stepLength) {
         collider.BeginStep(stepLength);
         stepColliders_.push_back({id, &collider});
     }
-    BodyStepper stepper(stepColliders_, settings_, stepLength, contacts_);
+    BodyStepper stepper(stepColliders_, settings_, stepLength, contacts_, stepCandidates_);
     for (auto& [id, body] : bodies_) {
         if (body.IsEnabled()) stepper.Advance(id, body);
         body.ClearForce();
     }
     for (auto& [id, collider] : colliders_) collider.EndStep();
-    events_ = contacts_.FinishStep();
+    contacts_.FinishStep(events_);
     for (ContactEvent& event : events_) {
         event.bodyUserData = bodies_.at(event.body).UserData();
         event.colliderUserData = colliders_.at(event.collider).UserData();

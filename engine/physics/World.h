@@ -58,7 +58,9 @@ private:
     std::uint32_t lastColliderId_ = 0;
     ContactTracker contacts_;
     std::vector<ContactEvent> events_;
+    // Scratch lists of a step, kept so that steps do not allocate.
     std::vector<ColliderEntry> stepColliders_;
+    std::vector<StepCandidate> stepCandidates_;
 };
 
 }  // namespace engine::physics

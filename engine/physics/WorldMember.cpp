@@ -1,7 +1,5 @@
 #include "engine/physics/WorldMember.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsModule.h"
@@ -25,14 +23,12 @@ void WorldMember<Entry, Id>::LeaveWorld() {
 
 template <typename Entry, typename Id>
 Entry& WorldMember<Entry, Id>::State() {
-    Entry* joined = module_ ? module_->Find(id_) : nullptr;
-    return joined ? *joined : detached_;
+    return joined_ ? *joined_ : detached_;
 }
 
 template <typename Entry, typename Id>
 const Entry& WorldMember<Entry, Id>::State() const {
-    const Entry* joined = module_ ? std::as_const(*module_).Find(id_) : nullptr;
-    return joined ? *joined : detached_;
+    return joined_ ? *joined_ : detached_;
 }
 
 template <typename Entry, typename Id>

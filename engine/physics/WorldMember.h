@@ -42,6 +42,7 @@ private:
 
     PhysicsModule* module_ = nullptr;
     Id id_;
+    Entry* joined_ = nullptr;  // the entry in the module's world while the component is in it
     Entry detached_;
 };
 

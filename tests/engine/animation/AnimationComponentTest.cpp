@@ -176,5 +176,40 @@ TEST_F(AnimationComponentTest, RebindFindsNewNodesAndKeepsTheRestPlacesOfTheOldO
     ExpectNear(spine->GetTransform().LocalPosition(), kSpineRest + Vector3{0, 0, 0.5f});
 }
 
+TEST_F(AnimationComponentTest, AClipAddedBetweenFramesMovesTheNodesOnlyItAnimates) {
+    AnimationComponent& animation = MakeKeeper();
+    animation.Clips().Play("GK_Dive");
+    RunFrames(1);
+    animation.Clips().AddClip(Hold("Wave", {"NameLabel"}, {0, 2, 0}));
+    animation.Clips().SetLayer("Wave", 1);
+    animation.Clips().Play("Wave");
+    RunFrames(1);
+    ExpectNear(label->GetTransform().LocalPosition(), {0, 2, 0});
+}
+
+TEST_F(AnimationComponentTest, ANodeFollowsItsNameWhenObjectsAreMovedOrRenamedBetweenFrames) {
+    AnimationComponent& animation = MakeKeeper();
+    animation.Clips().AddClip(Hold("GK_Ready", {"RightHand"}, {0, 0, 0.5f}));
+    animation.Clips().Play("GK_Ready");
+    RunFrames(1);
+    const Vector3 held = kHandRest + Vector3{0, 0, 0.5f};
+    ExpectNear(hand->GetTransform().LocalPosition(), held);
+
+    // Moved out of the body, the hand is no longer placed; the label renamed into its name is.
+    hand->SetParent(Scene::CreateObject("Bench"), false);
+    hand->GetTransform().SetLocalPosition(Vector3::zero());
+    label->SetName("RightHand");
+    RunFrames(1);
+    ExpectNear(hand->GetTransform().LocalPosition(), Vector3::zero());
+    ExpectNear(label->GetTransform().LocalPosition(), held);
+
+    // Back under the spine, the hand comes first in the walk again and is the node once more.
+    label->GetTransform().SetLocalPosition(Vector3::zero());
+    hand->SetParent(spine, false);
+    RunFrames(1);
+    ExpectNear(hand->GetTransform().LocalPosition(), held);
+    ExpectNear(label->GetTransform().LocalPosition(), Vector3::zero());
+}
+
 }  // namespace
 }  // namespace engine::animation

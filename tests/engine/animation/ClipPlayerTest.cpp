@@ -150,6 +150,28 @@ TEST(ClipPlayerTest, PlayContinuesFromTheSetTimeAndStopRewinds) {
     EXPECT_EQ(player.Find("shoot")->Speed(), 1.0f);
 }
 
+TEST(ClipPlayerTest, StoppedClipsStayRewoundWhileThePlayerAdvances) {
+    ClipPlayer player(Body());
+    player.AddClip(Hold("run", {"Spine"}, {}));
+    player.AddClip(Ramp("shoot", 1.0f, WrapMode::Once, {"RightFoot"}, {0, 0, 0}, {1, 0, 0}));
+    player.SetLayer("shoot", 1);
+    player.Play("run");
+    player.Play("shoot");
+    player.Advance(0.1f);
+
+    player.Stop("shoot");
+    player.Advance(0.1f);
+    EXPECT_EQ(player.Time("shoot"), 0.0f);
+    EXPECT_NEAR(player.Time("run"), 0.2f, kTolerance);
+    player.StopAll();
+    player.Advance(0.1f);
+    EXPECT_EQ(player.Time("run"), 0.0f);
+    player.FreezeAt("shoot", 0.5f);
+    player.Advance(0.1f);
+    EXPECT_EQ(player.Time("shoot"), 0.0f);
+    EXPECT_NEAR(player.NodeOffset("RightFoot").x, 0.5f, kTolerance);
+}
+
 TEST(ClipPlayerTest, CopiedClipIsIndependentOfItsOriginal) {
     ClipPlayer player(Body());
     player.AddClip(Ramp("LookRightBack", 1.0f, WrapMode::Once, {"Head", "Spine"}, {0, 0, 0}, {1, 0, 0}));

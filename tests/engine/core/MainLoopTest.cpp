@@ -173,6 +173,65 @@ TEST_F(MainLoopTest, AComponentAddedDuringAFrameStartsInTheNextOne) {
     EXPECT_EQ(trace, (Trace{"new.first", "old.frame", "new.frame", "old.after", "new.after", "old.draw", "new.draw"}));
 }
 
+// Callbacks declared privately, and callbacks a component inherits from the class it derives
+// from, are called like any others.
+class PrivateFrame : public Component {
+public:
+    explicit PrivateFrame(Trace& trace) : trace_(trace) {}
+
+protected:
+    Trace& trace_;
+
+private:
+    void OnFrame() override { trace_.push_back("private.frame"); }
+};
+
+class InheritedFrame : public PrivateFrame {
+public:
+    using PrivateFrame::PrivateFrame;
+
+private:
+    void OnAfterFrame() override { trace_.push_back("inherited.after"); }
+};
+
+// Has nothing to do but at its first frame.
+class FirstFrameOnly : public Component {
+public:
+    explicit FirstFrameOnly(Trace& trace) : trace_(trace) {}
+
+private:
+    void OnFirstFrame() override { trace_.push_back("only.first"); }
+    Trace& trace_;
+};
+
+TEST_F(MainLoopTest, CallbacksAreCalledWhateverTheirAccessAndWhereverTheyAreDeclared) {
+    Time::SetFixedStep(10.0f);
+    Object* o = Scene::CreateObject("o");
+    o->Add<PrivateFrame>(trace);
+    o->Add<InheritedFrame>(trace);
+    o->Add<FirstFrameOnly>(trace);
+    loop->RunFrame();
+    EXPECT_EQ(trace, (Trace{"only.first", "private.frame", "private.frame", "inherited.after"}));
+}
+
+TEST_F(MainLoopTest, AComponentActivatedDuringAFrameHasItsFirstFrameInTheSamePasses) {
+    Time::SetFixedStep(10.0f);
+    Object* later = Scene::CreateObject("later");
+    Object* activator = Scene::CreateObject("activator");
+    later->SetActive(false);
+    later->Add<FirstFrameOnly>(trace);
+    later->Add<Probe>("probe", trace);
+    activator->Add<Probe>("activator", trace)->onFrame = [later](Probe&) { later->SetActive(true); };
+    trace.clear();
+    loop->RunFrame();
+    EXPECT_EQ(trace, (Trace{"activator.first", "activator.frame", "only.first", "probe.first", "probe.after",
+                            "activator.after", "probe.draw", "activator.draw"}));
+    trace.clear();
+    loop->RunFrame();
+    EXPECT_EQ(trace, (Trace{"probe.frame", "activator.frame", "probe.after", "activator.after", "probe.draw",
+                            "activator.draw"}));
+}
+
 TEST_F(MainLoopTest, CollisionNoticesReachTheComponentsThatReceiveCallbacks) {
     Object* ball = Scene::CreateObject("Soccer");
     Object* post = Scene::CreateObject("post");

@@ -30,6 +30,31 @@ TEST_F(ObjectTest, ActiveInHierarchyNeedsEveryParentActive) {
     EXPECT_FALSE(c->IsActiveInHierarchy());
 }
 
+TEST_F(ObjectTest, ActivityFollowsMovesUnderInactiveParentsToTheDeepestChild) {
+    Object* hidden = Scene::CreateObject("hidden");
+    hidden->SetActive(false);
+    Object* shown = Scene::CreateObject("shown");
+    Object* made = Scene::CreateObject("made", hidden);
+    Object* a = Scene::CreateObject("a", shown);
+    Object* c = Scene::CreateObject("c", Scene::CreateObject("b", a));
+    EXPECT_FALSE(made->IsActiveInHierarchy());
+    EXPECT_TRUE(c->IsActiveInHierarchy());
+
+    a->SetParent(hidden);
+    EXPECT_FALSE(c->IsActiveInHierarchy());
+    c->SetActive(false);
+    a->SetParent(shown);
+    EXPECT_FALSE(c->IsActiveInHierarchy());  // its own flag still holds it back
+    c->SetActive(true);
+    EXPECT_TRUE(c->IsActiveInHierarchy());
+    c->SetParent(made);
+    EXPECT_FALSE(c->IsActiveInHierarchy());
+    hidden->SetActive(true);
+    EXPECT_TRUE(c->IsActiveInHierarchy());
+    Scene::Destroy(made);
+    EXPECT_FALSE(c->IsActiveInHierarchy());
+}
+
 TEST_F(ObjectTest, LookupByNamePathAndComponentType) {
     Object* screen = Scene::CreateObject("UI_MainMenu");
     Object* buttons = Scene::CreateObject("Buttons", screen);

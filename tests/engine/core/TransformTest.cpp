@@ -63,6 +63,30 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementOrTheLocalOne) {
     ExpectNear(child->GetTransform().Position(), local);
 }
 
+TEST_F(TransformTest, WorldValuesReadBeforeAParentChangesFollowTheChange) {
+    Object* grandchild = Scene::CreateObject("grandchild", child);
+    grandchild->GetTransform().SetLocalPosition({0, 0, 1});
+    const Transform& g = grandchild->GetTransform();
+    const struct {
+        const char* change;
+        void (*apply)(Object& parent, Object& child);
+    } changes[] = {
+        {"parent moved", [](Object& p, Object&) { p.GetTransform().SetLocalPosition({-3, 1, 4}); }},
+        {"parent turned", [](Object& p, Object&) { p.GetTransform().SetLocalEulerAngles({0, -60, 0}); }},
+        {"parent scaled", [](Object& p, Object&) { p.GetTransform().SetLocalScale({1, 1, 4}); }},
+        {"child given no parent", [](Object&, Object& c) { c.SetParent(nullptr, false); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        (void)g.Position();
+        (void)g.Rotation();
+        c.apply(*parent, *child);
+        const Transform& middle = child->GetTransform();
+        ExpectNear(g.Position(), middle.TransformPoint({0, 0, 1}));
+        EXPECT_LT(Quaternion::Angle(g.Rotation(), middle.Rotation() * g.LocalRotation()), 0.01f);
+    }
+}
+
 TEST_F(TransformTest, RotateInWorldOrLocalAxes) {
     Transform& t = Scene::CreateObject("t")->GetTransform();
     t.SetRotation(Quaternion::Euler(0, 0, 90));  // own right points up
