@@ -19,6 +19,7 @@
 #include "game/ui/framework/UI_GamePause_Creator.h"
 #include "game/ui/framework/UI_Manage.h"
 #include "game/ui/framework/UI_PlayingUI_Creator.h"
+#include "game/ui/screens/MatchScreens.h"
 #include "tools/sound-synth/GameSounds.h"
 
 namespace football {
@@ -32,6 +33,7 @@ void RegisterContentOnce() {
         engine::TemplateFiles::InstallDefault();
         soundsynth::RegisterGameSounds(engine::AudioSystem::Main().Clips());
         engine::StoreFrameCommit::Install();
+        RegisterMatchScreens();
         return true;
     }();
     (void)registered;

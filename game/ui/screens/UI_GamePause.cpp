@@ -32,7 +32,7 @@ bool AtABreak(Stage stage, NextPeriod& next) {
 
 }  // namespace
 
-void UI_GamePause::Show() {
+void UI_GamePause::OnCreated() {
     if (SoccerPitch* pitch = SoccerPitch::GetInstance()) pitch->m_dSoccerPitchData.gameTimeControl.SetGameTimeEnable(false);
 }
 

@@ -3,9 +3,14 @@
 // extra time and between its halves): showing it stops the match clock, and its resume button,
 // Resume, starts the next period with a kick-off. The user's own pause comes with the HUD.
 
-class UI_GamePause {
+#include "engine/core/Component.h"
+
+class UI_GamePause : public engine::Component {
 public:
-    static void Show();
     // Nothing outside a break.
     static void Resume();
+
+protected:
+    // The screen is shown when it is created.
+    void OnCreated() override;
 };

@@ -16,6 +16,7 @@
 #include "game/team/SoccerTeam.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 #include "game/ui/framework/UI_GamePause_Creator.h"
+#include "game/ui/screens/MatchScreens.h"
 #include "game/ui/framework/UI_Manage.h"
 #include "game/ui/framework/UI_PlayingUI_Creator.h"
 #include "tests/game/match/pitch/MatchFixture.h"
@@ -46,6 +47,7 @@ protected:
         shell->Add<UI_DoubleTouch_Creator>();
         shell->Add<UI_PlayingUI_Creator>();
         shell->Add<UI_GamePause_Creator>();
+        RegisterMatchScreens();
         pitch = LoadMatch();
         ASSERT_NE(pitch, nullptr);
         MatchEventLog::Listen([this](const MatchEvent& e) { events.push_back({e, SoccerPitchData::LogicTime}); });
