@@ -33,6 +33,10 @@ bool SimEvents::WriteTo(const std::string& file) {
     return lines_.is_open();
 }
 
+void SimEvents::Flush() {
+    if (lines_.is_open()) lines_.flush();
+}
+
 void SimEvents::Listen() {
     shootout_ = ShootoutTally{};
     MatchEventLog::Listen([this](const MatchEvent& event) { Take(event); });

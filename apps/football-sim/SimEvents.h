@@ -1,7 +1,8 @@
 #pragma once
 // Listens to the match's event log while football-sim plays: keeps the shoot-out's tally and,
 // when asked, writes each event as one line of JSON with the logic step and the logic time it
-// happened at.
+// happened at. A write that fails is noticed, so the run can end instead of leaving a file that
+// silently lacks events.
 
 #include <fstream>
 #include <string>
@@ -25,6 +26,10 @@ public:
     bool WriteTo(const std::string& file);
     // Listens from now on, with a fresh tally, until the recorder goes.
     void Listen();
+    // Whether a line could not be written (a full disk): the file is then incomplete. Flush
+    // writes out what is buffered first.
+    bool Failed() const { return lines_.is_open() && lines_.fail(); }
+    void Flush();
     ~SimEvents();
 
     const ShootoutTally& Shootout() const { return shootout_; }

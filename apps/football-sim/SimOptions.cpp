@@ -91,7 +91,7 @@ const Flags& SimFlags() {
             {"--match-length", NumberFlag(&SimOptions::matchLength, 1, 100000)},
             {"--quality-tier", NumberFlag(&SimOptions::qualityTier, 0,
                                           static_cast<int>(std::size(SimOptions::kTierScreenHeights)) - 1)},
-            {"--frame-length", NumberFlag(&SimOptions::frameLength, 0.0001f, 1.0f)},
+            {"--frame-length", Flags::FrameLength(&SimOptions::frameLength)},
             {"--max-steps", NumberFlag(&SimOptions::maxSteps, 1, INT32_MAX)},
             {"--events", Flags::Text(&SimOptions::eventsFile)},
             {"--data-dir", Flags::Text(&SimOptions::dataDir)},
@@ -130,8 +130,9 @@ std::string SimUsage() {
            "  --cup-stage N       the World Cup round by teams left: 32 (groups), 16, 8, 4 or 2 (default 32)\n"
            "  --match-length S    seconds of regular time: 240, 360, 480, 600, 720, 960 or 1200 (default 240)\n"
            "  --quality-tier T    0 to 4, the tier of a screen 240, 360, 480, 720 or 1080 pixels high (default 2)\n"
-           "  --frame-length S    seconds of virtual time per frame (default 1/60)\n"
-           "  --max-steps N       stop after this many logic steps (default 500000)\n"
+           "  --frame-length S    seconds of virtual time per frame, more than 0.001 and at most 1 (default 1/60)\n"
+           "  --max-steps N       stop after this many logic steps, or after this many frames in a row\n"
+           "                      without one (default 500000)\n"
            "  --json              print the summary as one JSON object\n"
            "  --events FILE       write one JSON line per match event to FILE\n"
            "  --data-dir DIR      keep the store in DIR (default: a temporary folder, removed afterwards)\n"

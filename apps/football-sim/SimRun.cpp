@@ -9,6 +9,7 @@
 #include "apps/football/GameStartup.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Screen.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/FrameDrawing.h"
 #include "game/data/GameData.h"
+#include "game/data/ReadTeamAndPlayerData.h"
 #include "game/match/pitch/FootballScene.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/team/SoccerTeam.h"
@@ -30,6 +32,17 @@ constexpr int kForfeitSize = 6;
 
 bool Forfeited(const SoccerPitch& pitch) {
     return pitch.GetRedTeam()->MemberCount() <= kForfeitSize || pitch.GetBlueTeam()->MemberCount() <= kForfeitSize;
+}
+
+using TeamRecord = std::optional<CountryTeamProperties>;
+
+// Stores the user's current record of the mode as a copy of the team's initial record, as the
+// team choice does; a current record of that team already stored (a kept data folder) stays.
+void StoreCurrentRecord(int team, TeamRecord (*current)(), TeamRecord (*initial)(int),
+                        void (*store)(const CountryTeamProperties&)) {
+    const TeamRecord stored = current();
+    if (stored && stored->ID == team) return;
+    if (const TeamRecord chosen = initial(team)) store(*chosen);
 }
 
 }  // namespace
@@ -85,23 +98,30 @@ bool SimRun::OpenDataFolder() {
     return true;
 }
 
-// Writes the mode, the teams, the World Cup round and the match length to the store, as the
-// menus would.
+// Writes the mode, the teams with the user's current record, the World Cup round and the match
+// length to the store, as the menus would.
 bool SimRun::ChooseTheMatch() {
+    using R = ReadTeamAndPlayerData;
     GameData::SaveCurrentSelectWhichGameMode(options_.mode);
     switch (options_.mode) {
         case GM_Country:
             GameData::SaveMyCountryTeamNumber(options_.userTeam);
             GameData::SaveCountryOppsTeamNumber(options_.opponentTeam);
             GameData::SaveWorldCupCountryCurrentProgress(options_.cupStage);
+            StoreCurrentRecord(options_.userTeam, &R::GetTeamCountryCurrentData, &R::GetTeamCountryInitialData,
+                               &R::SetTeamCountryCurrentData);
             break;
         case GM_QuickPlay:
             GameData::SaveQuickPlayMyTeamNumber(options_.userTeam);
             GameData::SaveQucikPlayeOppsTeamNumber(options_.opponentTeam);
+            StoreCurrentRecord(options_.userTeam, &R::GetTeamQuickPlayCurrentData, &R::GetTeamClubInitialData,
+                               &R::SetTeamQuickPlayCurrentData);
             break;
         default:
             GameData::SaveMyClubTeamNumber(options_.userTeam);
             GameData::SaveClubOppsTeamNumber(options_.opponentTeam);
+            StoreCurrentRecord(options_.userTeam, &R::GetTeamClubCurrentData, &R::GetTeamClubInitialData,
+                               &R::SetTeamClubCurrentData);
             break;
     }
     for (int option = 0; option < GameData::HalfLengthOptions; ++option) {
@@ -110,6 +130,12 @@ bool SimRun::ChooseTheMatch() {
     }
     error_ = "no match of " + std::to_string(options_.matchLength) + " s; see --help for the lengths";
     return false;
+}
+
+bool SimRun::EventFileFailed() {
+    if (!events_.Failed()) return false;
+    error_ = "writing the event file " + options_.eventsFile + " failed; the run is stopped";
+    return true;
 }
 
 std::optional<SimResult> SimRun::PlayMatch() {
@@ -126,7 +152,9 @@ std::optional<SimResult> SimRun::PlayMatch() {
     SimResult result;
     const std::clock_t cpuStart = std::clock();
     const auto wallStart = std::chrono::steady_clock::now();
+    int framesWithoutStep = 0;
     while (result.end.empty()) {
+        if (EventFileFailed()) return std::nullopt;
         if (SoccerPitchData::pitchCurrentState == pitch_state::GamePause) UI_GamePause::Resume();
         const bool frozen = engine::Time::Scale() == 0.0f;
         if (frozen && SoccerPitchData::pitchCurrentState == pitch_state::GameOver) {
@@ -138,11 +166,19 @@ std::optional<SimResult> SimRun::PlayMatch() {
             result.end = "frozen";
         } else if (pitch->StepsRun() >= options_.maxSteps) {
             result.end = "step_limit";
+        } else if (framesWithoutStep >= options_.maxSteps) {
+            engine::Log::Error("football-sim: " + std::to_string(framesWithoutStep) +
+                               " frames in a row ran no logic step; the match is stopped");
+            result.end = "frozen";
         } else {
+            const int stepsBefore = pitch->StepsRun();
             engine_->loop.RunFrame();
             ++result.frames;
+            framesWithoutStep = pitch->StepsRun() == stepsBefore ? framesWithoutStep + 1 : 0;
         }
     }
+    events_.Flush();
+    if (EventFileFailed()) return std::nullopt;
     result.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const SoccerPitchData& match = pitch->m_dSoccerPitchData;

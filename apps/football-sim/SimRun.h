@@ -1,7 +1,9 @@
 #pragma once
 // A run of football-sim: the headless backend with its own store, opened once (a first start on
 // an empty data folder), then whole matches, each played frame by frame until GameOver, a
-// forfeit or the step limit. The breaks are resumed through the rest screen's resume.
+// forfeit or the step limit. The breaks are resumed through the rest screen's resume. A match
+// whose frames run no logic step for as many frames in a row as the step limit is stopped as
+// frozen, with an error line.
 
 #include <memory>
 #include <optional>
@@ -45,6 +47,8 @@ private:
 
     bool OpenDataFolder();
     bool ChooseTheMatch();
+    // Ends the run when the event file lost a line; true when it did.
+    bool EventFileFailed();
 
     SimOptions options_;
     std::string error_;

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         if (!result) break;
         matches.push_back(*result);
     }
-    if (matches.empty()) {
+    if (matches.empty() || !run.Error().empty()) {
         std::fprintf(stderr, "football-sim: %s\n", run.Error().c_str());
         return 1;
     }

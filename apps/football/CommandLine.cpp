@@ -1,6 +1,5 @@
 #include "apps/football/CommandLine.h"
 
-#include <cmath>
 #include <utility>
 
 #include "apps/football/CommandLineFlags.h"
@@ -38,13 +37,7 @@ const Flags& GameFlags() {
                  o.frames = *n;
                  return true;
              }},
-            {"--frame-length",
-             [](const std::string& v, PlayOptions& o) {
-                 const auto s = ParseNumber<float>(v);
-                 if (!s || !std::isfinite(*s) || *s <= 0.0f) return false;
-                 o.frameLength = *s;
-                 return true;
-             }},
+            {"--frame-length", Flags::FrameLength(&PlayOptions::frameLength)},
             {"--seed",
              [](const std::string& v, PlayOptions& o) {
                  const auto n = ParseNumber<int32_t>(v);
@@ -84,7 +77,8 @@ std::string Usage() {
            "Opens a window where there is a display, else runs headless.\n"
            "  --headless                 run without a window, on virtual time\n"
            "  --frames N                 frames to run (headless default 600; a window runs until closed)\n"
-           "  --frame-length S           seconds of virtual time per headless or screenshot frame (default 1/60)\n"
+           "  --frame-length S           seconds of virtual time per headless or screenshot frame, more than\n"
+           "                             0.001 and at most 1 (default 1/60)\n"
            "  --seed N                   seed the random generator and the clock, for reproducible runs\n"
            "  --data-dir DIR             keep the saved game in DIR instead of the user's data folder\n"
            "  --width N, --height N      the window's size in pixels (default 1280 x 720)\n"

@@ -1,7 +1,5 @@
 #include "engine/animation/ClipFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine::animation {
 
@@ -141,13 +140,13 @@ std::optional<std::vector<Clip>> ClipFile::Parse(std::string_view text, std::str
 
 std::vector<std::shared_ptr<const Clip>> ClipFile::Load(const std::filesystem::path& file, ClipLibrary& library) {
     std::vector<std::shared_ptr<const Clip>> added;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("animation: clip file " + file.string() + " cannot be read");
+    std::string problem;
+    const std::optional<std::string> text = ReadRegularFile(file, problem);
+    if (!text) {
+        Log::Error("animation: clip file " + file.string() + " cannot be read: " + problem);
         return added;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::optional<std::vector<Clip>> clips = Parse(text, file.string());
+    std::optional<std::vector<Clip>> clips = Parse(*text, file.string());
     if (!clips) return added;
     for (Clip& clip : *clips)
         if (auto shared = library.Add(std::move(clip))) added.push_back(std::move(shared));

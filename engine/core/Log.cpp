@@ -50,8 +50,16 @@ void Log::OpenFileAt(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     CloseFile();
+    const std::filesystem::path older = file.string() + ".1";
+    bool large = false;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size >= kLargestFile) {
+        large = true;
+        std::filesystem::rename(file, older, ec);
+    }
     State().file.open(file, std::ios::app);
     if (!State().file.is_open()) Warning("log file cannot be opened: " + file.string());
+    if (large && ec) Warning("log file " + file.string() + " cannot be set aside (" + ec.message() + ")");
+    if (large && !ec) Info("the previous log is kept as " + older.string());
 }
 
 void Log::CloseFile() {

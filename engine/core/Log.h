@@ -2,6 +2,7 @@
 // Info, warning and error lines to stderr and to a log file in the user's state folder
 // ($XDG_STATE_HOME or ~/.local/state, per application). Tests capture lines with LogCapture.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,8 +24,13 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
+    // Files of this size or more are set aside when the log opens.
+    static constexpr std::uintmax_t kLargestFile = 1024 * 1024;
+
     // Opens <state folder>/<application>/<application>.log for appending; until then lines go
-    // to stderr only. A folder that cannot be created leaves the log on stderr.
+    // to stderr only. A folder that cannot be created leaves the log on stderr. A file of
+    // kLargestFile or more is first renamed to "<name>.1" (replacing an older one), and a new
+    // file begun, so the log never grows without bound across runs.
     static void OpenFile(const std::string& application);
     static void OpenFileAt(const std::filesystem::path& file);
     static void CloseFile();

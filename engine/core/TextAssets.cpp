@@ -1,10 +1,9 @@
 #include "engine/core/TextAssets.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 #ifndef FOOTBALL_SOURCE_ASSETS_DIR
 #define FOOTBALL_SOURCE_ASSETS_DIR "assets"
@@ -57,14 +56,10 @@ std::optional<std::filesystem::path> TextAssets::Locate(std::string_view path, s
 std::optional<std::string> TextAssets::Read(std::string_view path, std::string_view extension) {
     const std::optional<std::filesystem::path> file = Locate(path, extension);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Log::Warning("text asset not found: " + std::string(path) + " (" + file->string() + ")");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string problem;
+    std::optional<std::string> text = ReadRegularFile(*file, problem);
+    if (!text) Log::Warning("text asset not found: " + std::string(path) + " (" + file->string() + ": " + problem + ")");
+    return text;
 }
 
 }  // namespace engine

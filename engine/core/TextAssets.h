@@ -14,7 +14,8 @@ namespace engine {
 
 class TextAssets {
 public:
-    // The file's text, or nothing with a warning when it is missing or unreadable. A path that
+    // The file's text, or nothing with a warning when it is missing, unreadable or no regular
+    // file. A path that
     // is absolute or climbs out of the assets root with ".." is refused with a warning.
     static std::optional<std::string> Read(std::string_view path, std::string_view extension = ".txt");
     // The file a resource path names, or nothing (with a warning) for a refused path.

@@ -1,8 +1,7 @@
 #include "engine/render/MaterialRegistry.h"
 
-#include <fstream>
-
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/render/JsonValues.h"
 
 namespace engine {
@@ -33,11 +32,12 @@ MaterialPtr MaterialRegistry::Load(std::string_view path) {
 }
 
 MaterialPtr MaterialRegistry::ReadFile(std::string_view path, const std::filesystem::path& file) {
-    std::ifstream in(file);
-    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
     const std::string where = "Material \"" + std::string(path) + "\" (" + file.string() + ")";
+    std::string problem;
+    const std::optional<std::string> text = ReadRegularFile(file, problem);
+    const nlohmann::json data = nlohmann::json::parse(text.value_or(""), nullptr, false);
     if (!data.is_object()) {
-        Log::Warning(where + " is not a JSON object");
+        Log::Warning(where + (text ? " is not a JSON object" : " cannot be read: " + problem));
         return nullptr;
     }
     Material material;

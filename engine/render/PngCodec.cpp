@@ -3,8 +3,9 @@
 #include <png.h>
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "engine/core/RegularFile.h"
 
 namespace engine::PngCodec {
 
@@ -21,10 +22,10 @@ bool HasConsistentSize(const Image& image) {
            image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
 }
 
-std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file, std::string& problem) {
+    const std::optional<std::string> bytes = ReadRegularFile(file, problem);
+    if (!bytes) return std::nullopt;
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
 }
 
 }  // namespace
@@ -66,9 +67,10 @@ std::vector<uint8_t> Encode(const Image& image) {
 }
 
 std::optional<Image> ReadFile(const std::filesystem::path& file, std::string& error) {
-    const std::optional<std::vector<uint8_t>> bytes = ReadBytes(file);
+    std::string problem;
+    const std::optional<std::vector<uint8_t>> bytes = ReadBytes(file, problem);
     if (!bytes) {
-        error = "cannot open " + file.string();
+        error = file.string() + ": " + problem;
         return std::nullopt;
     }
     return Decode(*bytes, error);
@@ -80,7 +82,8 @@ bool WriteFile(const std::filesystem::path& file, const Image& image, std::strin
         error = "cannot encode a " + std::to_string(image.width) + " x " + std::to_string(image.height) + " picture";
         return false;
     }
-    if (ReadBytes(file) == bytes) return true;
+    std::string unread;
+    if (ReadBytes(file, unread) == bytes) return true;
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

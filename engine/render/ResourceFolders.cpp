@@ -36,7 +36,9 @@ std::optional<std::filesystem::path> ResourceFolders::Find(std::string_view reso
     for (const std::filesystem::path& root : roots_) {
         std::filesystem::path candidate = root / relative;
         std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        const std::filesystem::file_status status = std::filesystem::status(candidate, ec);
+        if (std::filesystem::is_regular_file(status)) return candidate;
+        if (std::filesystem::exists(status)) Log::Warning("Resource " + candidate.string() + " is not a file; skipped");
     }
     return std::nullopt;
 }

@@ -17,8 +17,9 @@ public:
     // The assets root of the text assets, then assets-generated/ of the build tree.
     static ResourceFolders Default();
 
-    // The first root that holds <root>/<resourcePath><extension>. A path that is absolute or
-    // climbs out of the roots ("..") is refused with a warning line.
+    // The first root that holds <root>/<resourcePath><extension> as a file; anything else of
+    // that name (a folder) is skipped with a warning line. A path that is absolute or climbs out
+    // of the roots ("..") is refused with a warning line.
     std::optional<std::filesystem::path> Find(std::string_view resourcePath, std::string_view extension) const;
     const std::vector<std::filesystem::path>& Roots() const { return roots_; }
 

@@ -1,10 +1,10 @@
 #include "engine/render/TemplateFiles.h"
 
-#include <fstream>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/render/ComponentTypes.h"
@@ -126,11 +126,13 @@ int TemplateFiles::Install(ResourceFolders folders, TextureRegistry& textures, M
         const std::optional<std::filesystem::path> file = folders.Find(path, ".json");
         if (!file) return {};
         return [file = *file, path = std::string(path), &textures, &materials](Object& root) {
-            std::ifstream in(file);
-            const json data = json::parse(in, nullptr, false);
             const std::string where = "template " + path + " (" + file.string() + ")";
+            std::string problem;
+            const std::optional<std::string> text = ReadRegularFile(file, problem);
+            const json data = json::parse(text.value_or(""), nullptr, false);
             if (!data.is_object()) {
-                Log::Warning(where + " is not a JSON object; nothing instantiated");
+                Log::Warning(where + (text ? " is not a JSON object" : " cannot be read: " + problem) +
+                             "; nothing instantiated");
                 Scene::Destroy(&root);
                 return;
             }

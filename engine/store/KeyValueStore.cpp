@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DamagedStoreFile.h"
+#include "engine/store/StoreValueConversion.h"
 
 #include <cmath>
 #include <system_error>
@@ -12,24 +13,32 @@ namespace engine {
 
 namespace {
 
-// The database at the file, or a fresh one in its place when it is damaged; null (logged) when
-// no file can be used.
+std::string NotUsed(const std::filesystem::path& file, const std::string& reason) {
+    return "store " + file.string() + " cannot be opened (" + reason +
+           "); it is left as it is and this run keeps its values in memory";
+}
+
+// The database at the file, or a fresh one in its place when it is damaged; null (with one error
+// line) when no file can be used.
 std::unique_ptr<StoreDatabase> OpenOrReplace(const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) {
-        Log::Error("store folder " + file.parent_path().string() + " cannot be created: " + ec.message());
+        Log::Error(NotUsed(file, "its folder cannot be created: " + ec.message()));
         return nullptr;
     }
     StoreOpenFailure failure;
     if (auto database = StoreDatabase::Open(file, failure)) return database;
     if (!failure.damaged) {
-        Log::Error("store " + file.string() + " cannot be opened (" + failure.reason + ")");
+        Log::Error(NotUsed(file, failure.reason));
         return nullptr;
     }
-    Log::Error("store " + file.string() + " is damaged or unreadable (" + failure.reason + ")");
+    Log::Error("store " + file.string() + " is damaged (" + failure.reason + ")");
     const std::optional<std::filesystem::path> aside = MoveDamagedStoreAside(file);
-    if (!aside) return nullptr;
+    if (!aside) {
+        Log::Error("store " + file.string() + " is not used: this run keeps its values in memory");
+        return nullptr;
+    }
     Log::Error("store: the damaged file is kept as " + aside->string() + "; starting a fresh store");
     auto fresh = StoreDatabase::Open(file, failure);
     if (!fresh) Log::Error("store " + file.string() + " cannot be created (" + failure.reason + ")");
@@ -47,18 +56,22 @@ KeyValueStore::~KeyValueStore() { Close(); }
 void KeyValueStore::Open(const std::filesystem::path& file) {
     Close();
     database_ = OpenOrReplace(file);
-    if (database_) {
-        file_ = file;
-    } else {
-        Log::Error("store " + file.string() + " is not used: the store keeps its values in memory for this run");
+    if (!database_) return;
+    file_ = file;
+    writeFailures_ = RepeatedFailureReport("store " + file.string() + ": writing the changes");
+    if (ReadOnly()) {
+        Log::Error("store " + file.string() + " can be read but not written: this run's changes are not saved");
     }
 }
 
 void KeyValueStore::Close() {
-    if (database_ && !CommitPending()) Log::Error("store " + file_.string() + ": the pending writes are lost at close");
+    if (database_ && !ReadOnly() && !CommitPending()) {
+        Log::Error("store " + file_.string() + ": the pending writes are lost at close");
+    }
     database_.reset();
     file_.clear();
     pending_.Clear();
+    keysOfAnotherKind_.clear();
 }
 
 std::optional<StoreValue> KeyValueStore::Lookup(std::string_view key) const {
@@ -68,18 +81,36 @@ std::optional<StoreValue> KeyValueStore::Lookup(std::string_view key) const {
 }
 
 template <class T>
-T KeyValueStore::Get(std::string_view key, T defaultValue) const {
-    std::optional<StoreValue> value = Lookup(key);
-    if (value && std::holds_alternative<T>(*value)) return std::get<T>(std::move(*value));
-    return defaultValue;
+void KeyValueStore::WarnOfKind(std::string_view key, const StoreValue& value, bool converted) const {
+    if (!keysOfAnotherKind_.emplace(key).second) return;
+    Log::Warning("store: key \"" + std::string(key) + "\" holds " + Describe(value) + " where " + KindName<T>() +
+                 " is read; " + (converted ? "it reads as that value" : "it reads as the default"));
 }
 
-int KeyValueStore::GetInt(std::string_view key, int defaultValue) const { return Get(key, defaultValue); }
+template <class T>
+std::optional<T> KeyValueStore::Find(std::string_view key) const {
+    const std::optional<StoreValue> value = Lookup(key);
+    if (!value) return std::nullopt;
+    if (std::holds_alternative<T>(*value)) return std::get<T>(*value);
+    std::optional<T> converted;
+    if constexpr (std::is_same_v<T, int>) converted = IntOf(*value);
+    if constexpr (std::is_same_v<T, float>) converted = FloatOf(*value);
+    if constexpr (std::is_same_v<T, std::string>) converted = TextOf(*value);
+    WarnOfKind<T>(key, *value, converted.has_value());
+    return converted;
+}
 
-float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const { return Get(key, defaultValue); }
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) const { return Find<int>(key).value_or(defaultValue); }
+
+std::optional<int> KeyValueStore::FindInt(std::string_view key) const { return Find<int>(key); }
+
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Find<float>(key).value_or(defaultValue);
+}
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return Get(key, std::string(defaultValue));
+    std::optional<std::string> text = Find<std::string>(key);
+    return text ? std::move(*text) : std::string(defaultValue);
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) { pending_.Set(key, value); }
@@ -101,13 +132,25 @@ void KeyValueStore::DeleteKey(std::string_view key) { pending_.Erase(key); }
 void KeyValueStore::DeleteAll() { pending_.EraseAll(); }
 
 bool KeyValueStore::CommitPending() {
-    if (!database_) return false;
+    // A store in memory or read-only was reported when it was opened.
+    if (!database_ || ReadOnly()) return false;
     if (pending_.Empty()) return true;
-    if (!database_->Apply(pending_)) return false;
+    std::string failure;
+    if (!database_->Apply(pending_, failure)) {
+        writeFailures_.Failed(failure + "; the changes stay pending");
+        return false;
+    }
+    writeFailures_.Succeeded();
     pending_.Clear();
     return true;
 }
 
-bool KeyValueStore::Save() { return CommitPending() && database_->Checkpoint(); }
+bool KeyValueStore::Save() {
+    if (!CommitPending()) return false;
+    std::string failure;
+    if (database_->Checkpoint(failure)) return true;
+    if (!failure.empty()) writeFailures_.Failed(failure);
+    return false;
+}
 
 }  // namespace engine

@@ -23,6 +23,13 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// Damage is what SQLite reports as a damaged file or as no database at all; everything else
+// (locks, permissions, a full disk, I/O errors) says nothing about the file's contents.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 // The text the first row of a fixed query gives, or nullopt when the query fails.
 std::optional<std::string> QueryText(sqlite3* db, const char* sql) {
     SqliteStatement query;
@@ -38,22 +45,22 @@ std::unique_ptr<StoreDatabase> StoreDatabase::Open(const std::filesystem::path& 
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<StoreDatabase> store(new StoreDatabase(db));
-    const auto fail = [&](std::string reason) {
-        const int code = db ? sqlite3_errcode(db) : opened;
-        failure = {std::move(reason), code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_NOMEM};
+    const auto fail = [&](std::string reason, bool damaged) {
+        failure = {std::move(reason), damaged};
         return nullptr;
     };
-    if (opened != SQLITE_OK) return fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(opened));
+    const auto failWithError = [&] { return fail(sqlite3_errmsg(db), IsDamage(sqlite3_errcode(db))); };
+    if (opened != SQLITE_OK) return db ? failWithError() : fail(sqlite3_errstr(opened), false);
     sqlite3_busy_timeout(db, kOpenWaitMilliseconds);
     const std::optional<std::string> check = QueryText(db, "PRAGMA quick_check");
-    if (!check) return fail(sqlite3_errmsg(db));
-    if (*check != "ok") return fail("integrity check: " + OneLine(*check));
+    if (!check) return failWithError();
+    if (*check != "ok") return fail("integrity check: " + OneLine(*check), true);
     const std::optional<std::string> journal = QueryText(db, "PRAGMA journal_mode=WAL");
-    if (!journal) return fail(sqlite3_errmsg(db));
+    if (!journal) return failWithError();
     if (*journal != "wal") {
         Log::Warning("store " + file.string() + " keeps a " + *journal + " journal: this file system has no WAL");
     }
-    if (!store->Prepare()) return fail(sqlite3_errmsg(db));
+    if (!store->Prepare()) return failWithError();
     sqlite3_busy_timeout(db, 0);
     return store;
 }
@@ -116,7 +123,9 @@ std::optional<StoreValue> StoreDatabase::FoundValue(std::string_view key) const 
     }
 }
 
-bool StoreDatabase::Apply(const PendingChanges& changes) {
+bool StoreDatabase::ReadOnly() const { return sqlite3_db_readonly(Db(), "main") == 1; }
+
+bool StoreDatabase::Apply(const PendingChanges& changes, std::string& failure) {
     bool written = begin_.Run();
     if (written && changes.ErasesAll()) written = eraseAll_.Run();
     for (auto it = changes.Changes().begin(); written && it != changes.Changes().end(); ++it) {
@@ -124,8 +133,7 @@ bool StoreDatabase::Apply(const PendingChanges& changes) {
     }
     if (written) written = commit_.Run();
     if (!written) {
-        Log::Error(std::string("store: committing the pending writes failed: ") + sqlite3_errmsg(Db()) +
-                   "; they stay pending");
+        failure = sqlite3_errmsg(Db());
         if (!sqlite3_get_autocommit(Db())) rollback_.Run();
     }
     return written;
@@ -149,11 +157,11 @@ bool StoreDatabase::Erase(const std::string& key) {
     return erase_.Run();
 }
 
-bool StoreDatabase::Checkpoint() {
+bool StoreDatabase::Checkpoint(std::string& failure) {
     const int step = checkpoint_.Step();
     const bool complete = step == SQLITE_ROW && checkpoint_.ColumnInteger(0) == 0;
     if (step != SQLITE_ROW) {
-        Log::Error(std::string("store: syncing to disk failed: ") + sqlite3_errmsg(Db()));
+        failure = std::string("syncing to disk: ") + sqlite3_errmsg(Db());
     } else if (!complete) {
         Log::Warning("store: syncing to disk waits for another connection to the file");
     }

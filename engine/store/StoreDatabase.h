@@ -20,15 +20,17 @@ namespace engine {
 // Why a store file could not be opened.
 struct StoreOpenFailure {
     std::string reason;
-    // False when the file is only locked by another program (or memory ran out): it is not to
-    // be replaced then.
-    bool damaged = true;
+    // True only when SQLite finds the file damaged or no database at all: then it is to be kept
+    // aside and replaced. Any other failure (locked, unreadable, a full disk, a folder that cannot
+    // be written) leaves the file as it is.
+    bool damaged = false;
 };
 
 class StoreDatabase {
 public:
     // Opens or creates the file and checks it; null, with the failure filled in, when it is
-    // damaged, cannot be read or stays locked by another program.
+    // damaged, cannot be opened or stays locked by another program. A file the program may read
+    // but not write opens read-only.
     static std::unique_ptr<StoreDatabase> Open(const std::filesystem::path& file, StoreOpenFailure& failure);
     StoreDatabase(const StoreDatabase&) = delete;
     StoreDatabase& operator=(const StoreDatabase&) = delete;
@@ -36,10 +38,15 @@ public:
     // A stored value that does not fit its kind (damage, or a file written elsewhere) logs a
     // warning and reads as absent.
     std::optional<StoreValue> Find(std::string_view key);
-    // Writes the changes as one transaction; on failure none of them is written.
-    bool Apply(const PendingChanges& changes);
-    // Syncs the journal and copies every commit into the database file, synced as well.
-    bool Checkpoint();
+    // Whether the file opened read-only: every write fails.
+    bool ReadOnly() const;
+    // Writes the changes as one transaction; on failure none of them is written and `failure`
+    // says why.
+    bool Apply(const PendingChanges& changes, std::string& failure);
+    // Syncs the journal and copies every commit into the database file, synced as well. False
+    // when that fails (`failure` says why) or, with a warning, when another connection holds part
+    // of it back.
+    bool Checkpoint(std::string& failure);
 
 private:
     struct CloseConnection {

@@ -2,8 +2,22 @@
 
 #include "engine/core/Log.h"
 #include "game/data/GameData.h"
+#include "game/data/StoredValue.h"
+
+#include <optional>
+#include <string>
 
 namespace {
+
+// Keys only a first start writes before anything else does: the record counts of the import and
+// the currencies.
+bool HoldsAFirstStartsKeys() {
+    for (const char* key : {"Players_Sum_Number_String_Name", "Teams_Country_Sum_Number_String_Name",
+                            "Teams_Club_Sum_Number_String_Name", "My_Sum_Coins_Name", "My_Sum_Points_Name"}) {
+        if (StoredValue::Has(key)) return true;
+    }
+    return false;
+}
 
 void ResetProgressAndSettings() {
     GameData::ResetFirstTimeChooseLeagueOrWorldCupTeam();
@@ -38,9 +52,19 @@ void ResetProgressAndSettings() {
 }  // namespace
 
 bool FirstStart::RunIfFirstTime(ReadConfigure& reader) {
-    if (!GameData::ReadIsFirstTimeStartGame()) return false;
+    if (!IsDue()) return false;
     Run(reader);
     return true;
+}
+
+bool FirstStart::IsDue() {
+    const std::string flag = "Is_First_Time_Start_Game";
+    if (!StoredValue::Has(flag)) return true;
+    if (const std::optional<int> stored = StoredValue::FindInt(flag)) return *stored == 1;
+    if (!HoldsAFirstStartsKeys()) return true;
+    engine::Log::Warning("First start: \"" + flag +
+                         "\" cannot be read in a store that holds a game; the first start is taken as done");
+    return false;
 }
 
 void FirstStart::Run(ReadConfigure& reader) {

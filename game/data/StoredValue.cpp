@@ -19,6 +19,10 @@ constexpr int kLastTeam = 31;
 
 int ReadInt(const std::string& key, int absent) { return Store().GetInt(key, absent); }
 
+std::optional<int> FindInt(const std::string& key) { return Store().FindInt(key); }
+
+bool Has(const std::string& key) { return Store().HasKey(key); }
+
 void SaveInt(const std::string& key, int value) { Store().SetInt(key, value); }
 
 bool ReadBool(const std::string& key, bool absent) { return Store().GetInt(key, absent ? 1 : 0) == 1; }
@@ -68,8 +72,6 @@ void SaveFlagTable(std::string_view base, std::span<const bool> table) {
     for (std::size_t i = 0; i < table.size(); ++i) SaveBool(ElementKey(base, static_cast<int>(i)), table[i]);
 }
 
-void Flush() {
-    if (!Store().Save()) engine::Log::Error("The store could not be written to disk");
-}
+void Flush() { Store().Save(); }
 
 }  // namespace StoredValue

@@ -4,6 +4,7 @@
 // values as decimal text. Reads of values that index a table are checked against its range.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@
 namespace StoredValue {
 
 int ReadInt(const std::string& key, int absent);
+// The stored int; nullopt when the key is absent or holds no int (a text "2" or a real 2.0 reads
+// as 2; any other value of another kind is logged).
+std::optional<int> FindInt(const std::string& key);
+bool Has(const std::string& key);
 void SaveInt(const std::string& key, int value);
 bool ReadBool(const std::string& key, bool absent);
 void SaveBool(const std::string& key, bool value);
@@ -34,7 +39,7 @@ void ReadTeamTable(std::string_view base, std::span<int> table);
 void ReadFlagTable(std::string_view base, std::span<bool> table);
 void SaveFlagTable(std::string_view base, std::span<const bool> table);
 
-// Flushes the store to disk at once.
+// Flushes the store to disk at once (the store reports a failure itself).
 void Flush();
 
 }  // namespace StoredValue

@@ -36,6 +36,15 @@ bool WriteAll(int descriptor, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
+// A new private file beside the screenshot's name, to be renamed over it; -1 with the reason when
+// none can be made (a folder without write permission, a name too long).
+int MakeTemporary(const std::filesystem::path& file, std::string& temporary, std::string& error) {
+    temporary = (FolderOf(file) / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) error = "cannot write " + file.string() + ": " + std::strerror(errno);
+    return descriptor;
+}
+
 }  // namespace
 
 std::string Problem(const std::filesystem::path& file) {
@@ -45,6 +54,12 @@ std::string Problem(const std::filesystem::path& file) {
     const std::filesystem::file_status status = std::filesystem::symlink_status(file, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) && !std::filesystem::is_symlink(status))
         return "not a plain file, left alone: " + file.string();
+    // Tried before any frame is drawn, so that a picture that cannot be kept costs no run.
+    std::string temporary, error;
+    const int descriptor = MakeTemporary(file, temporary, error);
+    if (descriptor < 0) return error;
+    ::close(descriptor);
+    ::unlink(temporary.c_str());
     return {};
 }
 
@@ -55,12 +70,9 @@ bool Write(const std::filesystem::path& file, const Image& image, std::string& e
         error = "the frame could not be encoded as PNG";
         return false;
     }
-    std::string temporary = (FolderOf(file) / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        error = "cannot write in " + FolderOf(file).string() + ": " + std::strerror(errno);
-        return false;
-    }
+    std::string temporary;
+    const int descriptor = MakeTemporary(file, temporary, error);
+    if (descriptor < 0) return false;
     // Readable by others like any picture the user saves; mkstemp makes it private.
     const bool written = ::fchmod(descriptor, 0644) == 0 && WriteAll(descriptor, png);
     const bool closed = ::close(descriptor) == 0;

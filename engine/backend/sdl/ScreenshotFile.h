@@ -12,7 +12,8 @@
 
 namespace engine::ScreenshotFile {
 
-// Why the path cannot take a screenshot; empty when it can.
+// Why the path cannot take a screenshot; empty when it can (the temporary file it is written
+// through can be made there).
 std::string Problem(const std::filesystem::path& file);
 // False, with the reason, when the picture could not be written.
 bool Write(const std::filesystem::path& file, const Image& image, std::string& error);

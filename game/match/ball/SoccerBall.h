@@ -34,6 +34,8 @@ public:
     SoccerBallData m_dSoccerBallData;
     // Kick speed cap in m/s.
     float m_dMaxSpeed = 100.0f;
+    // The ball's bounding radius as BRadius answers it: nothing sets it, so it reads 0.
+    float m_dBoundingRadius = 0.0f;
     // Air density and ball radius of the curve force.
     float p = 1.293f;
     float r = 0.1f;
@@ -70,6 +72,7 @@ public:
     void AddVDirRotation(float w, MagenvlisiType mType);
     // Shows or hides the ball object (while a body holds a ball of its own).
     void SetObjectActivity(bool enable);
+    float BRadius() const { return m_dBoundingRadius; }
     engine::physics::PhysicsBody* Body() const { return body_; }
 
     // One logic step (the match loop calls it first in every step).

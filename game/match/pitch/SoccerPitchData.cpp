@@ -12,6 +12,7 @@ SoccerPitchData SoccerPitchData::Snapshot() const {
     copy.LogicTime_NotStatic = LogicTime;
     copy.LogicAddTime_NotStatic = LogicAddTime;
     copy.updateTime_NotStatic = updateTime;
+    copy.soccerServePos_NotStatic = soccerServePos;
     copy.soccerServeTeam_NotStatic = soccerServeTeam;
     copy.lastTouchTheSoccerTeam_NotStatic = lastTouchTheSoccerTeam;
     copy.pitchCurrentState_NotStatic = pitchCurrentState;
@@ -23,6 +24,7 @@ void SoccerPitchData::ResumeStateAndStaticData() const {
     LogicTime = LogicTime_NotStatic;
     LogicAddTime = LogicAddTime_NotStatic;
     updateTime = updateTime_NotStatic;
+    soccerServePos = soccerServePos_NotStatic;
     soccerServeTeam = soccerServeTeam_NotStatic;
     lastTouchTheSoccerTeam = lastTouchTheSoccerTeam_NotStatic;
     pitchCurrentState = pitchCurrentState_NotStatic;

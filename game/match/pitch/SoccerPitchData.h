@@ -97,7 +97,9 @@ public:
     static inline float LogicAddTime = 0.0f;
     // The length of one logic step: the fixed step, or the frame's length when replays are off.
     static inline float updateTime = ParamLoader::FrameUpdateTime;
-    // The side to serve after an offside.
+    // The spot and the side of the restart after an offside (the team AI's offside test writes
+    // them).
+    static inline engine::Vector3 soccerServePos;
     static inline team_color soccerServeTeam = team_color::blue;
     static inline team_color lastTouchTheSoccerTeam = team_color::blue;
     // The previous and current phase, written by SoccerPitch::ChangePitchState.
@@ -107,6 +109,7 @@ public:
     float LogicTime_NotStatic = 0.0f;
     float LogicAddTime_NotStatic = 0.0f;
     float updateTime_NotStatic = ParamLoader::FrameUpdateTime;
+    engine::Vector3 soccerServePos_NotStatic;
     team_color soccerServeTeam_NotStatic = team_color::blue;
     team_color lastTouchTheSoccerTeam_NotStatic = team_color::blue;
     pitch_state pitchCurrentState_NotStatic = pitch_state::GameStartState;

@@ -1,5 +1,6 @@
 // The frame loop: frame time into logic steps, the actors of a step in their order, and the
 // drawing offset of the bodies.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -43,6 +44,10 @@ void SoccerPitch::OnFrame() {
         RunLogicStep();
         d.executionTime -= SoccerPitchData::updateTime;
     }
+    // Frames longer than the steps the cap lets run play the match in slow motion; what the cap
+    // left is not carried on beyond one step, so the bodies are never drawn more than one step
+    // ahead of their logic positions.
+    d.executionTime = std::min(d.executionTime, SoccerPitchData::updateTime);
     if (enablePlayingBack) SaveAndSetPlayerRendPos();
 }
 

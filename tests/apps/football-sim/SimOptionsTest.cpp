@@ -37,7 +37,7 @@ TEST(SimOptionsTest, RefusesWhatItCannotRead) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--seed"}, {"--seed", "x"}, {"--teams", "3"}, {"--teams", "3,32"}, {"--teams", "-1,2"},
              {"--mode", "league"}, {"--cup-stage", "12"}, {"--quality-tier", "5"}, {"--frame-length", "0"},
-             {"--frame-length", "nan"}, {"--max-steps", "0"}, {"--bench", "-2"}, {"--events", ""}, {"--wat"}}) {
+             {"--frame-length", "nan"}, {"--frame-length", "0.001"}, {"--frame-length", "1.5"}, {"--max-steps", "0"}, {"--bench", "-2"}, {"--events", ""}, {"--wat"}}) {
         const ParsedSimOptions parsed = ParseSimOptions(args);
         EXPECT_FALSE(parsed.options) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(parsed.error.empty());

@@ -19,10 +19,22 @@ using Json = nlohmann::ordered_json;
 struct Ran {
     int exitCode = -1;
     std::string out;
+    std::string err;
 };
 
-Ran RunSim(const std::string& args) {
-    const std::string command = std::string("'") + FOOTBALL_SIM_PROGRAM + "' " + args + " 2>/dev/null";
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs football-sim with the arguments, after the environment settings ("NAME='value' ...").
+Ran RunSim(const std::string& args, const std::string& environment = "") {
+    const testsupport::TempFolder errors;
+    const std::filesystem::path err = errors / "stderr.txt";
+    const std::string command =
+        environment + " '" + FOOTBALL_SIM_PROGRAM + "' " + args + " 2>'" + err.string() + "'";
     Ran ran;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return ran;
@@ -30,14 +42,8 @@ Ran RunSim(const std::string& args) {
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.out.append(buffer, n);
     const int status = pclose(pipe);
     ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ran.err = Contents(err);
     return ran;
-}
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The summary without its timing values.
@@ -92,10 +98,50 @@ TEST(SimProgramTest, TwoRunsWithTheSameSeedPlayTheSameWholeLeagueMatch) {
 
 TEST(SimProgramTest, ABadCommandLineIsRefusedAndHelpExplainsTheFlags) {
     EXPECT_EQ(RunSim("--teams 40,2").exitCode, 2);
+    // No logic step runs on frames this short without replays: the match would never end.
+    const Ran tooShort = RunSim("--frame-length 0.001");
+    EXPECT_EQ(tooShort.exitCode, 2);
+    EXPECT_NE(tooShort.err.find("no logic step runs on shorter ones"), std::string::npos) << tooShort.err;
     const Ran help = RunSim("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--events FILE"), std::string::npos);
     EXPECT_NE(help.out.find("--bench N"), std::string::npos);
+}
+
+// A plain run warns of nothing: the user's team has its current record, as the team choice
+// would have stored it.
+TEST(SimProgramTest, APlainRunPrintsNoWarning) {
+    const Ran ran = RunSim("--max-steps 50");
+    EXPECT_EQ(ran.exitCode, 0);
+    EXPECT_EQ(ran.err, "");
+}
+
+TEST(SimProgramTest, AnEventFileThatCannotBeWrittenEndsTheRunWithAnError) {
+    const Ran ran = RunSim("--events /dev/full");
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_NE(ran.err.find("football-sim: writing the event file /dev/full failed"), std::string::npos) << ran.err;
+}
+
+// A folder where the clips, a picture or a text asset should be costs a log line, and the match
+// is still played.
+TEST(SimProgramTest, AFolderWhereAnAssetShouldBeCostsALogLineAndTheMatchIsPlayed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Animations/Player.json", "Player.json cannot be read: a folder, not a file"},
+        {"Configure/CanBuyPlayers.txt", "CanBuyPlayers.txt: a folder, not a file"},
+        {"Texture/Number/numberBlack.png", "numberBlack.png is not a file; skipped"},
+    };
+    for (const auto& [entry, line] : cases) {
+        SCOPED_TRACE(entry);
+        const testsupport::TempFolder folder;
+        const std::filesystem::path assets = folder / "assets";
+        std::filesystem::copy(FOOTBALL_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(assets / entry);
+        std::filesystem::create_directories(assets / entry);
+        const Ran ran = RunSim("--json --max-steps 300", "FOOTBALL_ASSETS='" + assets.string() + "'");
+        EXPECT_EQ(ran.exitCode, 0) << ran.err;
+        EXPECT_NE(ran.err.find(line), std::string::npos) << ran.err;
+        EXPECT_EQ(Json::parse(ran.out, nullptr, false).value("logic_steps", 0), 300) << ran.out;
+    }
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ TEST(CommandLineTest, RefusesScreenshotsThatCannotBeTaken) {
         {"--screenshot", folder.Path().string() + "/", "--frames", "3"},
         {"--screenshot", (folder.Path() / "taken.png").string(), "--frames", "3"},
         {"--screenshot", "/dev/null.png/x.png", "--frames", "3"},
+        // The picture's temporary file cannot be made: a name too long for it, a folder that
+        // takes no files.
+        {"--screenshot", (folder.Path() / (std::string(250, 's') + ".png")).string(), "--frames", "3"},
+        {"--screenshot", "/proc/shot.png", "--frames", "3"},
     };
     for (const auto& args : cases) {
         const ParsedCommandLine parsed = ParseCommandLine(args);
@@ -80,6 +84,7 @@ TEST(CommandLineTest, RefusesWhatItCannotRead) {
         {"--frames", "10x"},
         {"--frame-length", "0"},
         {"--frame-length", "nan"},
+        {"--frame-length", "inf"},
         {"--seed", "99999999999"},
         {"--data-dir", ""},
         {"--width", "159"},
@@ -92,6 +97,19 @@ TEST(CommandLineTest, RefusesWhatItCannotRead) {
         EXPECT_FALSE(parsed.options) << args[0];
         EXPECT_FALSE(parsed.error.empty()) << args[0];
     }
+}
+
+// The game takes the simulation's range of frame lengths: on shorter frames no logic step runs
+// without replays, and far longer ones overflow the clocks.
+TEST(CommandLineTest, FrameLengthsOutsideTheStepRangeAreRefusedWithTheReason) {
+    for (const char* length : {"0.001", "0.0005", "1.5", "1e30"}) {
+        const ParsedCommandLine parsed = ParseCommandLine({"--frame-length", length});
+        EXPECT_FALSE(parsed.options) << length;
+        EXPECT_NE(parsed.error.find("more than 0.001 s (no logic step runs on shorter ones) and at most 1 s"),
+                  std::string::npos)
+            << parsed.error;
+    }
+    for (const char* length : {"0.0011", "1"}) EXPECT_TRUE(ParseCommandLine({"--frame-length", length}).options) << length;
 }
 
 TEST(HeadlessRunTest, PlaysTheFramesItIsAskedForInAMatch) {

@@ -100,7 +100,11 @@ TEST_F(ClipFileLoadTest, UnreadableOrMalformedFileLeavesTheLibraryAlone) {
     ClipLibrary library;
     LogCapture log;
     EXPECT_TRUE(ClipFile::Load(folder_.Path() / "Missing.json", library).empty());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Missing.json cannot be read: no such file"));
+    std::filesystem::create_directory(folder_.Path() / "Player.json");
+    EXPECT_TRUE(ClipFile::Load(folder_.Path() / "Player.json", library).empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Player.json cannot be read: a folder, not a file"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_TRUE(ClipFile::Load(Write("Broken.json", R"({"clips": [{"name": "ok", "length": 1}, {"name": ""}]})"),
                                library)
                     .empty());

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempFolder.h"
+
+#include <fstream>
+#include <string>
 
 using engine::Log;
 using engine::LogCapture;
@@ -13,4 +18,30 @@ TEST(LogTest, CaptureRecordsLinesWithTheirLevel) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "ID is invalid"));
     EXPECT_FALSE(capture.Contains(LogLevel::Warning, "ID is invalid"));
     EXPECT_EQ(capture.Count(LogLevel::Info), 1);
+}
+
+// A log grown past its limit is set aside at the next start, replacing the one set aside before;
+// a smaller one is appended to.
+TEST(LogTest, ALargeFileIsSetAsideWhenTheLogOpens) {
+    const testsupport::TempFolder folder;
+    const auto file = folder / "football.log";
+    const auto older = folder / "football.log.1";
+    folder.Write("football.log.1", "an older log\n");
+    const std::string large(2 * 1024 * 1024, 'x');
+    folder.Write("football.log", large);
+
+    Log::OpenFileAt(file);
+    Log::Error("after the rotation");
+    Log::CloseFile();
+    EXPECT_EQ(std::filesystem::file_size(older), large.size());
+    const std::string fresh = testsupport::FileText(file);
+    EXPECT_NE(fresh.find("the previous log is kept as " + older.string()), std::string::npos);
+    EXPECT_NE(fresh.find("[error] after the rotation"), std::string::npos);
+    EXPECT_LT(fresh.size(), 1000u);
+
+    Log::OpenFileAt(file);
+    Log::Info("next run");
+    Log::CloseFile();
+    EXPECT_EQ(std::filesystem::file_size(older), large.size());
+    EXPECT_NE(testsupport::FileText(file).find("after the rotation"), std::string::npos);
 }

@@ -41,7 +41,8 @@ TEST_F(TextAssetsTest, ReadsTheTextFileOfAResourcePath) {
 
 TEST_F(TextAssetsTest, MissingOrEscapingPathsGiveNothingAndAWarning) {
     std::ofstream(folder / "secret.txt") << "outside";
-    const char* cases[] = {"Configure/nobody", "../secret", "Configure/../../x", "/etc/hostname"};
+    std::filesystem::create_directory(root / "Configure" / "teamClub.txt");
+    const char* cases[] = {"Configure/nobody", "Configure/teamClub", "../secret", "Configure/../../x", "/etc/hostname"};
     for (const char* path : cases) {
         LogCapture log;
         EXPECT_EQ(TextAssets::Read(path), std::nullopt) << path;

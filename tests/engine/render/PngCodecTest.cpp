@@ -55,6 +55,17 @@ TEST(PngCodec, DamagedOrOversizedFilesAreRefusedWithAMessage) {
     }
 }
 
+TEST(PngCodec, AFolderOrAMissingFileIsRefusedWithAMessage) {
+    const testsupport::TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "Kit.png");
+    const std::pair<const char*, const char*> cases[] = {{"Kit.png", "a folder, not a file"}, {"Gone.png", "no such file"}};
+    for (const auto& [name, problem] : cases) {
+        std::string error;
+        EXPECT_FALSE(PngCodec::ReadFile(folder.Path() / name, error)) << name;
+        EXPECT_NE(error.find(problem), std::string::npos) << error;
+    }
+}
+
 TEST(PngCodec, EncodingAPictureWithoutPixelsGivesNothing) {
     EXPECT_TRUE(PngCodec::Encode(Image()).empty());
     Image inconsistent(2, 2);

@@ -42,11 +42,13 @@ TEST_F(TextureRegistryTest, RealArtInTheFirstFolderReplacesGeneratedArt) {
 
 TEST_F(TextureRegistryTest, MissingDamagedOrEscapingPathsGiveNullAndAWarning) {
     assets.Write("UI/Broken.png", "not a picture");
+    std::filesystem::create_directories(assets.Path() / "UI" / "Folder.png");
     WritePicture(generated, "Secret", 1);
     TextureRegistry registry = MakeRegistry();
     const std::vector<std::pair<std::string, std::string>> cases{
         {"UI/Missing", "Texture not found"},
         {"UI/Broken", "could not be read"},
+        {"UI/Folder", "Folder.png is not a file"},
         {"", "Refused"},
         {"../" + generated.Path().filename().string() + "/Secret", "Refused"},
         {"UI/../../" + generated.Path().filename().string() + "/Secret", "Refused"},
@@ -57,6 +59,17 @@ TEST_F(TextureRegistryTest, MissingDamagedOrEscapingPathsGiveNullAndAWarning) {
         EXPECT_EQ(registry.Load(path), nullptr) << path;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, warning)) << path;
     }
+}
+
+// A folder named as a picture in the first root does not hide the generated art.
+TEST_F(TextureRegistryTest, AFolderInPlaceOfAPictureIsSkippedForTheNextFolder) {
+    WritePicture(generated, "UI/Flag/Land", 2);
+    std::filesystem::create_directories(assets.Path() / "UI" / "Flag" / "Land.png");
+    TextureRegistry registry = MakeRegistry();
+    const TexturePtr flag = registry.Load("UI/Flag/Land");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->Width(), 2);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
 TEST_F(TextureRegistryTest, UnloadUnusedKeepsTexturesThatAreStillHeld) {

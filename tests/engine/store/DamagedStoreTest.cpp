@@ -6,12 +6,11 @@
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/TempFolder.h"
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -59,7 +58,7 @@ TEST_F(DamagedStoreTest, RandomBytesAreKeptAsideAndAFreshStoreStarts) {
     {
         LogCapture capture;
         KeyValueStore store(file);
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, "game.db is damaged or unreadable"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "game.db is damaged"));
         EXPECT_TRUE(capture.Contains(LogLevel::Error, "kept as " + (folder / "game.db.damaged-20260101-120000").string()));
         EXPECT_EQ(store.File(), file);
         EXPECT_FALSE(store.HasKey("My_Sum_Coins_Name"));
@@ -92,61 +91,26 @@ TEST_F(DamagedStoreTest, DamagedPagesFailTheCheckAndTheFileIsKept) {
 
     LogCapture capture;
     KeyValueStore store(file);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "game.db is damaged or unreadable"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "game.db is damaged (integrity check"));
     EXPECT_EQ(ReadFile(folder / "game.db.damaged-20260101-120000"), bytes);
     EXPECT_FALSE(store.HasKey("Teammates_Initial_Datas_String_Name0"));
     store.SetInt("Fresh", 1);
     EXPECT_TRUE(store.Save());
 }
 
-TEST_F(DamagedStoreTest, AnUnreadableStoreMovesAsideWithItsJournalSoNoneIsReplayedIntoTheFreshOne) {
-    std::filesystem::create_directory(file);  // cannot be opened as a file at all
-    WriteFile(file / "inside", "kept");
-    const std::string journal = RandomBytes(4096, 5);
-    WriteFile(folder / "game.db-wal", journal);
-    {
-        LogCapture capture;
-        KeyValueStore store(file);
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, "game.db is damaged or unreadable"));
-        store.SetInt("Fresh", 1);
-    }
-    EXPECT_EQ(ReadFile(folder / "game.db.damaged-20260101-120000" / "inside"), "kept");
-    EXPECT_EQ(ReadFile(folder / "game.db.damaged-20260101-120000-wal"), journal);
-    LogCapture capture;
-    KeyValueStore store(file);
-    EXPECT_EQ(store.GetInt("Fresh", 0), 1);
-    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
-}
-
-TEST_F(DamagedStoreTest, AFolderThatCannotBeCreatedKeepsTheStoreInMemory) {
-    WriteFile(folder / "blocker", "a file where a folder should be");
-    LogCapture capture;
-    KeyValueStore store(folder / "blocker" / "football" / "football.db");
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot be created"));
-    EXPECT_TRUE(store.File().empty());
-    store.SetInt("My_Sum_Points_Name", 5);
-    EXPECT_EQ(store.GetInt("My_Sum_Points_Name", 0), 5);
-    EXPECT_FALSE(store.Save());
-    EXPECT_EQ(ReadFile(folder / "blocker"), "a file where a folder should be");
-}
-
-TEST_F(DamagedStoreTest, AStoreLockedByAnotherProgramIsLeftAloneAndNotReplaced) {
-    { KeyValueStore(file).SetInt("My_Sum_Coins_Name", 900); }
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    {
-        LogCapture capture;
-        KeyValueStore store(file);
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot be opened (database is locked)"));
-        EXPECT_FALSE(capture.Contains(LogLevel::Error, "damaged"));
-        EXPECT_TRUE(store.File().empty());
-        EXPECT_EQ(store.GetInt("My_Sum_Coins_Name", 0), 0);
-    }
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_FALSE(std::filesystem::exists(folder / "game.db.damaged-20260101-120000"));
-    EXPECT_EQ(KeyValueStore(file).GetInt("My_Sum_Coins_Name", 0), 900);
+// The journal files belong to the damaged file and go with it, so that none is replayed into
+// the fresh store that takes its place.
+TEST_F(DamagedStoreTest, ADamagedFileIsMovedAsideWithItsJournals) {
+    WriteFile(file, "damaged");
+    WriteFile(folder / "game.db-wal", "journal");
+    WriteFile(folder / "game.db-shm", "index");
+    const std::optional<std::filesystem::path> aside = engine::MoveDamagedStoreAside(file);
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(*aside, folder / "game.db.damaged-20260101-120000");
+    EXPECT_EQ(ReadFile(*aside), "damaged");
+    EXPECT_EQ(ReadFile(aside->string() + "-wal"), "journal");
+    EXPECT_EQ(ReadFile(aside->string() + "-shm"), "index");
+    for (const char* left : {"game.db", "game.db-wal", "game.db-shm"}) EXPECT_FALSE(std::filesystem::exists(folder / left));
 }
 
 TEST(DamagedStoreNameTest, StampsTheLocalTimeAndCountsRepeats) {

@@ -2,13 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/StoreValueConversion.h"
 #include "tests/support/TempFolder.h"
 
 #include <sqlite3.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -46,19 +50,56 @@ TEST_F(KeyValueStoreTest, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(store.GetString("WithNul", ""), withNul);
 }
 
-TEST_F(KeyValueStoreTest, AKeyHoldsOneKindAndOtherKindsReadTheDefault) {
+// A value of another kind than the one read warns, naming the key, and reads as the value it
+// holds exactly, or as the default when it holds none of that kind.
+TEST_F(KeyValueStoreTest, AValueOfAnotherKindWarnsAndReadsAsTheExactValueItHolds) {
+    using engine::StoreValue;
+    const struct {
+        StoreValue stored;
+        std::optional<int> asInt;
+        std::optional<float> asFloat;
+        std::optional<std::string> asText;
+    } cases[] = {
+        {StoreValue(std::string("0")), 0, 0.0f, "0"},
+        {StoreValue(std::string("2")), 2, 2.0f, "2"},
+        {StoreValue(std::string("-17")), -17, -17.0f, "-17"},
+        {StoreValue(std::string("2.5")), std::nullopt, 2.5f, "2.5"},
+        {StoreValue(std::string("abc")), std::nullopt, std::nullopt, "abc"},
+        {StoreValue(std::string(" 2")), std::nullopt, std::nullopt, " 2"},
+        {StoreValue(std::string("")), std::nullopt, std::nullopt, ""},
+        {StoreValue(0.0f), 0, 0.0f, std::nullopt},
+        {StoreValue(-3.0f), -3, -3.0f, std::nullopt},
+        {StoreValue(2.5f), std::nullopt, 2.5f, std::nullopt},
+        {StoreValue(3e9f), std::nullopt, 3e9f, std::nullopt},
+        {StoreValue(5), 5, 5.0f, std::nullopt},
+        {StoreValue(16777217), 16777217, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::Describe(c.stored));
+        {
+            KeyValueStore store(file);
+            std::visit(
+                [&store](const auto& v) {
+                    using Kind = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<Kind, int>) store.SetInt("Key", v);
+                    if constexpr (std::is_same_v<Kind, float>) store.SetFloat("Key", v);
+                    if constexpr (std::is_same_v<Kind, std::string>) store.SetString("Key", v);
+                },
+                c.stored);
+        }
+        LogCapture capture;
+        KeyValueStore store(file);
+        EXPECT_EQ(store.FindInt("Key"), c.asInt);
+        EXPECT_EQ(store.GetInt("Key", -1), c.asInt.value_or(-1));
+        EXPECT_EQ(store.GetFloat("Key", -1.0f), c.asFloat.value_or(-1.0f));
+        EXPECT_EQ(store.GetString("Key", "none"), c.asText.value_or("none"));
+        // One warning for the key, however often it is read.
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "key \"Key\" holds"));
+    }
     KeyValueStore store(file);
-    store.SetInt("Key", 5);
-    EXPECT_EQ(store.GetFloat("Key", -1.0f), -1.0f);
-    EXPECT_EQ(store.GetString("Key", "none"), "none");
-    store.SetString("Key", "5");
-    store.CommitPending();
-    EXPECT_EQ(store.GetInt("Key", -1), -1);
-    EXPECT_EQ(store.GetString("Key", "none"), "5");
-    store.SetFloat("Key", 2.5f);
-    EXPECT_EQ(store.GetFloat("Key", -1.0f), 2.5f);
-    EXPECT_EQ(store.GetString("Key", "none"), "none");
     EXPECT_EQ(store.GetInt("Absent", 7), 7);
+    EXPECT_EQ(store.FindInt("Absent"), std::nullopt);
     EXPECT_FALSE(store.HasKey("Absent"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/FileSystemFaults.h"
 #include "tests/support/TempFolder.h"
 
 #include <sqlite3.h>
@@ -20,57 +21,14 @@ using engine::LogLevel;
 constexpr int kKeys = 40;
 constexpr int kSaveEvery = 5;
 
-// SQLite's own file layer, except that the process kills itself just before its n-th file write:
-// the same as a SIGKILL from outside landing at that point of a commit or a save.
-namespace killing {
-
-int writesLeft = 0;
-int (*realOpen)(sqlite3_vfs*, sqlite3_filename, sqlite3_file*, int, int*) = nullptr;
-
-// Each kind of file (database, journal) has its own method table; each gets a copy whose
-// write counts down first.
-struct WrappedMethods {
-    const sqlite3_io_methods* real = nullptr;
-    sqlite3_io_methods copy{};
-};
-WrappedMethods wrapped[8];
-
-int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
-    if (--writesLeft == 0) raise(SIGKILL);
-    for (const WrappedMethods& w : wrapped) {
-        if (&w.copy == file->pMethods) return w.real->xWrite(file, data, size, offset);
-    }
-    return SQLITE_IOERR_WRITE;
-}
-
-const sqlite3_io_methods* Wrap(const sqlite3_io_methods* real) {
-    for (WrappedMethods& w : wrapped) {
-        if (w.real == nullptr) {
-            w.real = real;
-            w.copy = *real;
-            w.copy.xWrite = Write;
-        }
-        if (w.real == real) return &w.copy;
-    }
-    return real;
-}
-
-int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-    const int opened = realOpen(vfs, name, file, flags, outFlags);
-    if (opened == SQLITE_OK && file->pMethods) file->pMethods = Wrap(file->pMethods);
-    return opened;
-}
-
+// The process kills itself just before its n-th file write: the same as a SIGKILL from outside
+// landing at that point of a commit or a save.
 void KillBeforeWrite(int n) {
-    static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
-    realOpen = vfs.xOpen;
-    vfs.zName = "kill-before-write";
-    vfs.xOpen = Open;
-    writesLeft = n;
-    sqlite3_vfs_register(&vfs, 1);
+    storefaults::Install([writesLeft = n]() mutable {
+        if (--writesLeft == 0) raise(SIGKILL);
+        return SQLITE_OK;
+    });
 }
-
-}  // namespace killing
 
 std::string Text(int frame) { return std::string(64, static_cast<char>('a' + frame % 26)) + std::to_string(frame); }
 
@@ -98,7 +56,7 @@ int LastSaveOfAWriterKilledAtWrite(const std::filesystem::path& file, bool commi
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        killing::KillBeforeWrite(n);
+        KillBeforeWrite(n);
         WriteFramesUntilKilled(file, commitEveryFrame, pipeEnds[1]);
     }
     close(pipeEnds[1]);

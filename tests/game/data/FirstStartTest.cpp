@@ -6,8 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <climits>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -60,22 +61,30 @@ const std::pair<const char*, int> kFirstStartValues[] = {
     {"Club_Current_Lose_Or_Draw_Number", -1},
 };
 
+// The stored value of an int key and of a text key ("text:" and the text), or what is wrong
+// with it.
 std::string Value(engine::KeyValueStore& store, const std::string& key) {
     if (!store.HasKey(key)) return "absent";
-    const int number = store.GetInt(key, INT_MIN);
-    return number != INT_MIN ? std::to_string(number) : "text:" + store.GetString(key, "");
+    const std::optional<int> number = store.FindInt(key);
+    return number ? std::to_string(*number) : "not an int";
+}
+
+std::string Text(engine::KeyValueStore& store, const std::string& key) {
+    if (!store.HasKey(key)) return "absent";
+    return "text:" + store.GetString(key, "(not a text)");
 }
 
 // Every key the first start writes, as the store now holds it.
 Snapshot TakeSnapshot(engine::KeyValueStore& store) {
     Snapshot snapshot;
     const auto add = [&](const std::string& key) { snapshot[key] = Value(store, key); };
+    const auto addText = [&](const std::string& key) { snapshot[key] = Text(store, key); };
     for (const auto& [key, value] : kFirstStartValues) add(key);
-    for (const char* key : {"Award_Last_Login_Time_Name", "Players_Sum_Number_String_Name",
-                            "Teams_Country_Sum_Number_String_Name", "Teams_Club_Sum_Number_String_Name",
-                            "Club_Mode_Store_Player_Number_Name"}) {
+    for (const char* key : {"Players_Sum_Number_String_Name", "Teams_Country_Sum_Number_String_Name",
+                            "Teams_Club_Sum_Number_String_Name", "Club_Mode_Store_Player_Number_Name"}) {
         add(key);
     }
+    addText("Award_Last_Login_Time_Name");
     for (int k = 0; k < GameData::CapacityCardCount; ++k) add("My_Buyed_Capicity_Card_Name" + std::to_string(k));
     for (int i = 0; i < store.GetInt("Club_Mode_Store_Player_Number_Name", 0); ++i) {
         add("Club_Mode_Store_Player_Number_Name" + std::to_string(i));
@@ -83,12 +92,12 @@ Snapshot TakeSnapshot(engine::KeyValueStore& store) {
     for (int id = 0; id < store.GetInt("Players_Sum_Number_String_Name", 0); ++id) {
         for (const char* base : {"Teammates_Initial_Datas_String_Name", "Club_Players_Add_Datas_String_Name",
                                  "World_Cup_Players_Add_Datas_String_Name"}) {
-            add(base + std::to_string(id));
+            addText(base + std::to_string(id));
         }
     }
     for (int id = 0; id < SquadData::TeamCount; ++id) {
-        add("Teams_Country_Initial_Datas_String_Name" + std::to_string(id));
-        add("Teams_Club_Initial_Datas_String_Name" + std::to_string(id));
+        addText("Teams_Country_Initial_Datas_String_Name" + std::to_string(id));
+        addText("Teams_Club_Initial_Datas_String_Name" + std::to_string(id));
     }
     return snapshot;
 }
@@ -116,7 +125,7 @@ TEST_F(FirstStartTest, LeavesTheCompleteFirstStartStore) {
     engine::KeyValueStore& kv = store.Store();
 
     for (const auto& [key, value] : kFirstStartValues) EXPECT_EQ(Value(kv, key), std::to_string(value)) << key;
-    EXPECT_EQ(Value(kv, "Award_Last_Login_Time_Name"), "text:0");
+    EXPECT_EQ(Text(kv, "Award_Last_Login_Time_Name"), "text:0");
     for (int k = 0; k < GameData::CapacityCardCount; ++k) {
         EXPECT_EQ(kv.GetInt("My_Buyed_Capicity_Card_Name" + std::to_string(k), -1), k % 3 == 0 ? 1 : 0);
     }
@@ -172,6 +181,40 @@ TEST_F(FirstStartTest, AConfigurationThatCannotBeReadLeavesTheFlagSet) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Configure/CanBuyPlayers"));
     EXPECT_TRUE(GameData::ReadIsFirstTimeStartGame());
     EXPECT_EQ(GameData::ReadTeamsClubSumNumber(), 32);
+}
+
+// The first start never runs over a played game unless its flag holds 1: a flag stored as the
+// text "0" or the real 0.0 reads as done, and one that holds no int at all is taken as done too.
+// Over a store without a first start's keys such a flag leaves the first start to run.
+TEST_F(FirstStartTest, AFlagOfAnotherKindNeverResetsAPlayedGame) {
+    ReadConfigure reader;
+    ASSERT_TRUE(FirstStart::RunIfFirstTime(reader));
+    const struct {
+        const char* name;
+        std::function<void(engine::KeyValueStore&)> store;
+        bool runs;
+    } flags[] = {
+        {"text 0", [](engine::KeyValueStore& kv) { kv.SetString("Is_First_Time_Start_Game", "0"); }, false},
+        {"real 0.0", [](engine::KeyValueStore& kv) { kv.SetFloat("Is_First_Time_Start_Game", 0.0f); }, false},
+        {"text abc", [](engine::KeyValueStore& kv) { kv.SetString("Is_First_Time_Start_Game", "abc"); }, false},
+        {"real 0.5", [](engine::KeyValueStore& kv) { kv.SetFloat("Is_First_Time_Start_Game", 0.5f); }, false},
+        {"int 1", [](engine::KeyValueStore& kv) { kv.SetInt("Is_First_Time_Start_Game", 1); }, true},
+    };
+    for (const auto& flag : flags) {
+        SCOPED_TRACE(flag.name);
+        GameData::SaveMySumCoins(777777);
+        GameData::SaveClubModePlayedSumNumber(12);
+        flag.store(store.Store());
+        store.Reopen();
+        EXPECT_EQ(FirstStart::RunIfFirstTime(reader), flag.runs);
+        EXPECT_EQ(GameData::ReadMySumCoins(), flag.runs ? 400 : 777777);
+        EXPECT_EQ(GameData::ReadClubModePlayedSumNumber(), flag.runs ? 0 : 12);
+    }
+
+    TempStore fresh;
+    fresh.Store().SetString("Is_First_Time_Start_Game", "abc");
+    EXPECT_TRUE(FirstStart::RunIfFirstTime(reader));
+    EXPECT_EQ(GameData::ReadIsFirstTimeStartGame(), false);
 }
 
 TEST_F(FirstStartTest, AFirstStartKilledDuringTheImportIsCompletedByTheNextLaunch) {

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreValue.h"
 #include "game/data/GameData.h"
 #include "tests/game/data/TempStore.h"
+
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -244,6 +248,35 @@ TEST(StoredKeys, OutOfRangeIndexesReadTheirDefaultWithAWarning) {
     GameData::ReadWorldCupCountryGroup32();
     EXPECT_EQ(GameData::world_cup_group_32[6], 0);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "World_Cup_Group_32_Name6"));
+}
+
+// A value stored as another kind (a store written elsewhere, or damaged) is warned of by its key
+// and reads as the number it holds exactly, else as its default.
+TEST(StoredKeys, ValuesOfAnotherKindWarnAndReadOnlyWhatTheyHoldExactly) {
+    TempStore store;
+    struct Case {
+        const char* key;
+        engine::StoreValue stored;
+        int (*read)();
+        int expected;
+    };
+    const Case cases[] = {
+        {"Setting_Half_Length_String_Name", 2.5f, GameData::ReadSettingSystemHalfLength, 0},
+        {"Setting_Half_Length_String_Name", std::string("3"), GameData::ReadSettingSystemHalfLength, 3},
+        {"My_Sum_Coins_Name", std::string("777777"), GameData::ReadMySumCoins, 777777},
+        {"My_Sum_Coins_Name", std::string("lots"), GameData::ReadMySumCoins, 400},
+        {"Setting_Menu_Music_Name", 20.0f, GameData::ReadSettingMenuMusic, 20},
+        {"Setting_RADAR_Name", std::string("0"), [] { return static_cast<int>(GameData::ReadSettingRADAR()); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        store.Reopen();
+        if (const float* real = std::get_if<float>(&c.stored)) store.Store().SetFloat(c.key, *real);
+        if (const std::string* text = std::get_if<std::string>(&c.stored)) store.Store().SetString(c.key, *text);
+        LogCapture log;
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("key \"") + c.key + "\" holds"));
+    }
 }
 
 TEST(StoredKeys, GameModeMapsToAndFromTheStoredInt) {

@@ -53,16 +53,26 @@ TEST_F(StepLoopTest, ShortFramesCarryTheirTimeAndStepOnlyOnceItExceedsAStep) {
     EXPECT_NEAR(steps, 10, 1);
 }
 
-TEST_F(StepLoopTest, AFrameTooLongForTheStepCapCarriesWhatIsLeft) {
-    Start(0.2f);
-    SoccerPitchData::Max_Frame_Skip = 2;
-    const float carried = Match().executionTime;
-    loop->RunFrame();
-    EXPECT_EQ(Match().loops, 2);
-    EXPECT_NEAR(SoccerPitchData::LogicTime, 0.08f, 1e-5f);
-    EXPECT_NEAR(Match().executionTime, carried + 0.12f, 1e-5f);
-    loop->RunFrame();
-    EXPECT_NEAR(Match().executionTime, carried + 0.24f, 1e-5f);
+// Frames longer than the cap's steps play in slow motion, and at most one step of time is
+// carried into the next frame, so the bodies are never drawn more than one step ahead.
+TEST_F(StepLoopTest, FramesTooLongForTheStepCapPlayInSlowMotionCarryingAtMostOneStep) {
+    const struct {
+        float frame;
+        int cap;
+    } cases[] = {{0.2f, 2}, {0.25f, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        Start(c.frame);
+        SoccerPitchData::Max_Frame_Skip = c.cap;
+        for (int frame = 0; frame < 40; ++frame) {
+            const float logicTime = SoccerPitchData::LogicTime;
+            loop->RunFrame();
+            ASSERT_EQ(Match().loops, c.cap) << "frame " << frame;
+            EXPECT_NEAR(SoccerPitchData::LogicTime - logicTime, 0.04f * c.cap, 1e-4f);
+            EXPECT_LE(Match().executionTime, 0.04f);
+            EXPECT_LE(pitch->interpolation, 0.04f);
+        }
+    }
 }
 
 TEST_F(StepLoopTest, WithReplaysOffEachFrameRunsOneStepOfItsOwnLength) {
