@@ -9,7 +9,9 @@
 // Its lines, marking, support spots, path search and pass and shot choices are not here yet: their
 // operations are plain stand-ins, each marked.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"

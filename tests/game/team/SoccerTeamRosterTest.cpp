@@ -1,5 +1,5 @@
-// Who plays for a side: send-offs and the line-up changes made in a pause, with each player's
-// match statistics following him.
+// Who plays for a side: send-offs, the poses kept at an offside, and the line-up changes made in
+// a pause, with each player's match statistics following him.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,13 +13,18 @@
 #include "game/data/GameData.h"
 #include "game/data/PlayerAddProperties.h"
 #include "game/data/PlayerProperties.h"
+#include "game/match/framework/Telegram.h"
+#include "game/player/AnimationController.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/roles/forward/ForwardRoles.h"
 #include "game/team/SoccerTeam.h"
 #include "tests/game/match/pitch/MatchFixture.h"
 #include "tests/game/player/StoredPlayers.h"
 
 namespace {
+
+using engine::Vector3;
 
 // Substitutes on the blue bench (team 3): speed 80 with a club gain of 10.
 constexpr int kBench = 311;
@@ -182,6 +187,46 @@ TEST_F(SoccerTeamRosterTest, ASubstituteTakesHisRecordAndTheModesGainsAndRunsOnH
     const std::vector<int> before = PlayingIds();
     blue->ExchangeTeamMate();
     EXPECT_EQ(PlayingIds(), before);
+}
+
+// At an offside each member's pose is kept, and put back frozen after the side's players heard
+// of the offside.
+TEST_F(SoccerTeamRosterTest, TheOffsideFreezeKeepsAndPutsBackEachMembersPlaceTurnAndClip) {
+    MyPlayerBase& member = Member(7);
+    Player& body = *member.Body();
+    body.SetPosition({4.0f, 0.0f, -6.0f});
+    body.SetRotation(70.0f);
+    body.animationCtrl->PlayAnimation(animation_type::Run_slowRun);
+    animation_type kind = animation_type::Null;
+    std::string clip;
+    float time = 0.0f;
+    body.animationCtrl->GetCurrentAnimationNameAndTime(kind, clip, time);
+    blue->SavePlayerInformation();
+    const SoccerTeamData& d = blue->m_dSoccerTeamData;
+    EXPECT_EQ(d.positions[7], (Vector3{4.0f, 0.0f, -6.0f}));
+    EXPECT_EQ(d.animationType[7], animation_type::Run_slowRun);
+    EXPECT_EQ(d.animationName[7], clip);
+    EXPECT_FLOAT_EQ(d.animationTime[7], time);
+
+    body.SetPosition({20.0f, 0.0f, 20.0f});
+    body.SetRotation(200.0f);
+    body.animationCtrl->PlayAnimation(animation_type::Run_idle);
+    struct Listening : State<CenterForward> {
+        bool OnMessage(CenterForward*, const Telegram& telegram) override {
+            heard = telegram.msg;
+            return true;
+        }
+        MessageType heard = MessageType::Msg_Wait;
+    } listening;
+    auto* forward = dynamic_cast<CenterForward*>(&Member(9));
+    ASSERT_NE(forward, nullptr);
+    forward->GetFSM()->SetCurrentState(&listening);
+    blue->ResetPlayerInformation();
+    EXPECT_EQ(listening.heard, MessageType::Msg_HasOffside);
+    EXPECT_EQ(body.Pos(), (Vector3{4.0f, 0.0f, -6.0f}));
+    EXPECT_NEAR(body.Angle(), 70.0f, 1e-3f);
+    // Frozen in the kept pose: the next clip asked for starts whatever it is.
+    EXPECT_EQ(body.animationCtrl->currentAnimTypeLayer0, animation_type::Null);
 }
 
 }  // namespace

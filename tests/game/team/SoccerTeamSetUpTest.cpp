@@ -288,4 +288,19 @@ TEST_F(SoccerTeamSetUpTest, ASnapshotRestoredAfterLiveChangesGivesBackEveryField
     EXPECT_EQ(SoccerTeam::GetGameDifficulty(), 1);
 }
 
+// The difficulty is read when the match is built and again whenever it resumes from a pause, not
+// while it plays.
+TEST_F(SoccerTeamSetUpTest, TheDifficultyIsReadAtTheBuildAndAtEachResume) {
+    GameData::SaveSettingDifficultyLevel(1);
+    SoccerPitch* pitch = LoadMatch();
+    ASSERT_NE(pitch, nullptr);
+    EXPECT_EQ(SoccerTeam::GetGameDifficulty(), 1);
+    GameData::SaveSettingDifficultyLevel(0);
+    EXPECT_EQ(SoccerTeam::GetGameDifficulty(), 1);
+    pitch->ChangePitchState(pitch_state::GamePause);
+    EXPECT_EQ(SoccerTeam::GetGameDifficulty(), 1);
+    pitch->ChangePitchState(pitch_state::GamePlaying);
+    EXPECT_EQ(SoccerTeam::GetGameDifficulty(), 0);
+}
+
 }  // namespace
