@@ -15,10 +15,10 @@
 #include <string>
 
 #include "engine/core/Vector3.h"
-#include "game/match/framework/MyBaseGameEntity.h"
-#include "game/match/framework/State.h"
 #include "game/data/PlayerAddProperties.h"
 #include "game/data/PlayerProperties.h"
+#include "game/match/framework/MyBaseGameEntity.h"
+#include "game/match/framework/State.h"
 #include "game/player/BallArea.h"
 #include "game/player/MyPlayerBaseData.h"
 #include "game/player/StandLeftOrRight.h"
