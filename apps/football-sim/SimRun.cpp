@@ -141,8 +141,9 @@ bool SimRun::EventFileFailed() {
 std::optional<SimResult> SimRun::PlayMatch() {
     if (!error_.empty()) return std::nullopt;
     events_.Listen();
-    // As the loading scene does when it starts a match.
+    // As the loading scene does when it starts a match; the computer plays both sides.
     engine::Time::SetScale(1.0f);
+    SoccerPitch::ComputerDrivesBothSides = true;
     engine::SceneManager::LoadScene(FootballScene::SceneName);
     SoccerPitch* pitch = SoccerPitch::GetInstance();
     if (pitch == nullptr) {

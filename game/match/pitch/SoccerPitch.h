@@ -42,6 +42,10 @@ public:
     static inline bool ShowBackNumber = true;
     static inline bool UseRigidbody = true;
     static inline bool ShowShadow = true;
+    // Read when a match is built: the computer drives the blue side too, and no footballer is
+    // handed to the user. The game builds its matches so until the user's kicks and set pieces
+    // exist, so that a match can be watched.
+    static inline bool ComputerDrivesBothSides = true;
     static inline float FollowBallCameraFieldOfView = 38.0f;
     // Snapshot requests, served at the start of the next logic step.
     static inline bool shouldSaveFrameDate = false;

@@ -4,11 +4,13 @@
 
 #include "game/roles/template/OutfieldRole.h"
 
-struct CenterBackRules {};
-struct LeftCenterBackRules {};
-struct RightCenterBackRules {};
-struct LeftBackRules {};
-struct RightBackRules {};
+// A role on InterimRoleRules keeps the stand-in reset until its own row exists.
+
+struct CenterBackRules : CentreRoleRules {};
+struct LeftCenterBackRules : InterimRoleRules {};
+struct RightCenterBackRules : InterimRoleRules {};
+struct LeftBackRules : InterimRoleRules {};
+struct RightBackRules : InterimRoleRules {};
 
 using CenterBack = OutfieldRole<CenterBackRules>;
 using LeftCenterBack = OutfieldRole<LeftCenterBackRules>;

@@ -3,9 +3,11 @@
 
 #include "game/roles/template/OutfieldRole.h"
 
-struct DefendingMidfielderRules {};
-struct LeftDefendingMidfielderRules {};
-struct RightDefendingMidfielderRules {};
+// A role on InterimRoleRules keeps the stand-in reset until its own row exists.
+
+struct DefendingMidfielderRules : CentreRoleRules {};
+struct LeftDefendingMidfielderRules : InterimRoleRules {};
+struct RightDefendingMidfielderRules : InterimRoleRules {};
 
 using DefendingMidfielder = OutfieldRole<DefendingMidfielderRules>;
 using LeftDefendingMidfielder = OutfieldRole<LeftDefendingMidfielderRules>;

@@ -42,6 +42,7 @@ protected:
 TEST_F(PenaltyTest, APenaltyEndsWhenTheKeeperHoldsItFourSecondsAfterTheShotOrWithTheBallOut) {
     enum class Outcome { KeeperHolds, StaysInPlay, Scored };
     for (const Outcome outcome : {Outcome::KeeperHolds, Outcome::StaysInPlay, Outcome::Scored}) {
+        SoccerPitch::ComputerDrivesBothSides = false;
         Reload();
         pitch->ChangePitchState(pitch_state::GamePlaying);
         Blue().SetIsServeTeam(true);
