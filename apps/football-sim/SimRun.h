@@ -1,7 +1,9 @@
 #pragma once
 // A run of football-sim: the headless backend with its own store, opened once (a first start on
-// an empty data folder), then whole matches, each played frame by frame until GameOver, a
-// forfeit or the step limit. The breaks are resumed through the rest screen's resume.
+// an empty data folder), then whole matches, each entered as the game enters one (through
+// "GameLoading", first from the launch scene) and played frame by frame, from the match scene's
+// first frame, until GameOver, a forfeit or the step limit. The breaks are resumed through the
+// rest screen's resume.
 
 #include <memory>
 #include <optional>
@@ -10,6 +12,8 @@
 #include "apps/football-sim/SimEvents.h"
 #include "apps/football-sim/SimOptions.h"
 #include "game/match/pitch/GoalScoresController.h"
+
+class SoccerPitch;
 
 namespace footballsim {
 
@@ -45,6 +49,7 @@ private:
 
     bool OpenDataFolder();
     bool ChooseTheMatch();
+    SoccerPitch* EnterTheMatch();
 
     SimOptions options_;
     std::string error_;
