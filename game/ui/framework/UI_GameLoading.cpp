@@ -17,32 +17,33 @@ void UI_GameLoading::Tint(float alpha) {
     if (LoadingBackground != nullptr) LoadingBackground->SetTint({kNeutral, kNeutral, kNeutral, alpha});
 }
 
+float UI_GameLoading::PlayFade(std::string_view clip, float speed) {
+    if (LoadingClips == nullptr) return 0.0f;
+    // From its start, as the timer is armed for the whole fade.
+    LoadingClips->Clips().StopAll();
+    LoadingClips->Clips().SetSpeed(clip, speed);
+    LoadingClips->Clips().Play(clip);
+    return LoadingClips->Clips().Length(clip) / speed;
+}
+
 void UI_GameLoading::Show() {
     ScreenPattern::SetActiveWithChildren(Owner(), true);
-    const float length = LoadingClips != nullptr ? LoadingClips->Clips().Length(kAppear) : 0.0f;
-    timeRegulator.ResetPeriodTime(length / kAppearSpeed);
     Tint(0.0f);
-    if (LoadingClips != nullptr) {
-        LoadingClips->Clips().SetSpeed(kAppear, kAppearSpeed);
-        LoadingClips->Clips().Play(kAppear);
-    }
+    timeRegulator.ResetPeriodTime(PlayFade(kAppear, kAppearSpeed));
     gameLoadingState = GameLoadingState::Showing;
 }
 
 void UI_GameLoading::SetShowing() {
     ScreenPattern::SetActiveWithChildren(Owner(), true);
+    // At once: a fade still running would take the tint back.
+    if (LoadingClips != nullptr) LoadingClips->Clips().StopAll();
     Tint(kNeutral);
 }
 
 void UI_GameLoading::SetHide() { ScreenPattern::SetActiveWithChildren(Owner(), false); }
 
 void UI_GameLoading::Hide() {
-    const float length = LoadingClips != nullptr ? LoadingClips->Clips().Length(kDisappear) : 0.0f;
-    timeRegulator.ResetPeriodTime(length / kDisappearSpeed);
-    if (LoadingClips != nullptr) {
-        LoadingClips->Clips().SetSpeed(kDisappear, kDisappearSpeed);
-        LoadingClips->Clips().Play(kDisappear);
-    }
+    timeRegulator.ResetPeriodTime(PlayFade(kDisappear, kDisappearSpeed));
     gameLoadingState = GameLoadingState::Hiding;
 }
 

@@ -27,7 +27,7 @@ public:
 
     // Starts the fade-in.
     void Show();
-    // Shows the curtain at once, at its neutral tint.
+    // Shows the curtain at once, at its neutral tint (a fade in progress stops).
     void SetShowing();
     // Hides it at once.
     void SetHide();
@@ -45,6 +45,8 @@ protected:
 
 private:
     void Tint(float alpha);
+    // Plays the fade from its start at the speed; answers how long it lasts.
+    float PlayFade(std::string_view clip, float speed);
 
     FlexibleRealTimeController timeRegulator;
 };

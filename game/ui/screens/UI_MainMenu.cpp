@@ -15,7 +15,10 @@ void UI_MainMenu::OnCreated() {
 void UI_MainMenu::OnFirstFrame() { AndroidZandorInteract::BeginLaunchWait(); }
 
 void UI_MainMenu::OnFrame() {
-    if (AndroidZandorInteract::StepLaunchWait()) return;
+    if (AndroidZandorInteract::isWaittingLaunch) {
+        AndroidZandorInteract::StepLaunchWait();
+        return;
+    }
     UIScreenPattern::OnFrame();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in for the main menu until the real one comes: the game's title and one button,
 // bt_League, whose tap (in TV mode the K key or the pad's button 0) plays the league match the
-// store describes, through "GameLoading". Like the real menu it runs the host's launch wait:
-// nothing else happens in the frame that ends it.
+// store describes, through "GameLoading". Like the real menu it runs the host's launch wait and
+// takes no input until the wait is over.
 
 #include "engine/input/KeyCode.h"
 #include "game/ui/framework/UIScreen.h"

@@ -1,7 +1,5 @@
 // Runs the built football-sim as its users do.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
@@ -10,28 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/apps/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Ran {
-    int exitCode = -1;
-    std::string out;
-};
+using Ran = testsupport::ProgramRun;
 
-Ran RunSim(const std::string& args) {
-    const std::string command = std::string("'") + FOOTBALL_SIM_PROGRAM + "' " + args + " 2>/dev/null";
-    Ran ran;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return ran;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.out.append(buffer, n);
-    const int status = pclose(pipe);
-    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ran;
-}
+Ran RunSim(const std::string& args) { return testsupport::RunProgram(FOOTBALL_SIM_PROGRAM, args); }
 
 std::string Contents(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -14,7 +14,7 @@
 #include "game/ui/host/BillingManager.h"
 #include "game/ui/screens/UI_SelectTeams.h"
 
-ShellTest::ShellTest() {
+ShellTest::ShellTest(float frameLength) : backend(frameLength), loop(backend) {
     engine::Host::Install(&host);
     StartNewRun();
     ShellScenes::Register();

@@ -1,5 +1,5 @@
 #pragma once
-// A headless loop on frames of 1/64 s with a test host and a fresh store, and the class-wide
+// A headless loop on frames of 1/64 s (or another length) with a test host and a fresh store, and the class-wide
 // values of the shell as a new run of the program has them. Launch() starts the launch scene
 // with an empty stand-in for "GameLoading" that counts its loads.
 
@@ -18,7 +18,7 @@ class ShellTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 64.0f;
 
-    ShellTest();
+    explicit ShellTest(float frameLength = kFrame);
     ~ShellTest() override;
 
     // The class-wide values of a new run of the program.
@@ -30,7 +30,7 @@ protected:
 
     TempStore store;
     engine::TestHost host;
-    engine::HeadlessBackend backend{kFrame};
-    engine::MainLoop loop{backend};
+    engine::HeadlessBackend backend;
+    engine::MainLoop loop;
     int loadingSceneLoads = 0;
 };
