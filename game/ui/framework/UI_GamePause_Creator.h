@@ -6,7 +6,5 @@
 
 class UI_GamePause_Creator : public UI_CreatorOf<UI_GamePause_Creator> {
 public:
-    static constexpr std::string_view kTemplatePath = "UIPrefab/UI_GamePause";
-
-    UI_GamePause_Creator() : UI_CreatorOf({kTemplatePath, ScreenGets::Creator, AfterHide::Inactive, true}) {}
+    UI_GamePause_Creator() : UI_CreatorOf({"UIPrefab/UI_GamePause", ScreenGets::Creator, AfterHide::Inactive, true}) {}
 };

@@ -14,9 +14,7 @@ protected:
 
 class UI_MainMenu_Creator : public UI_CreatorOf<UI_MainMenu_Creator> {
 public:
-    static constexpr std::string_view kTemplatePath = "UIPrefab/UI_MainMenu";
-
-    UI_MainMenu_Creator() : UI_CreatorOf({kTemplatePath}) {}
+    UI_MainMenu_Creator() : UI_CreatorOf({"UIPrefab/UI_MainMenu"}) {}
 
     // Hides the offer's button on the menu, if the menu exists.
     void DisableLimitedBuyButton();

@@ -222,8 +222,8 @@ void UI_Manage::StartChange(UI_Manage_Message HideUI, UI_Manage_Message ShowUI) 
     CurrentHideMsg = HideUI;
     CurrentShowMsg = ShowUI;
     DisableOrHideUI(HideUI, false);
-    changeFrame = engine::Time::FrameCount();
     if (uiGameLoading != nullptr) {
+        changeFrame = engine::Time::FrameCount();
         uiGameLoading->Show();
         return;
     }

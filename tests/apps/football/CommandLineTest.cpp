@@ -5,6 +5,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/host/Host.h"
+#include "game/ui/host/AndroidZandorInteract.h"
 #include "tests/support/TempFolder.h"
 
 namespace football {
@@ -118,6 +119,7 @@ TEST(GameLaunchTest, WithTheTvFlagTheHostIsATvBoxForTheRun) {
         engine::MainLoop loop(backend);
         const GameLaunch launch(options);
         EXPECT_TRUE(engine::Host::Services().IsTvMode());
+        EXPECT_TRUE(AndroidZandorInteract::IsTVModeGame) << "the host bridge of the launch scene asked";
     }
     EXPECT_FALSE(engine::Host::Services().IsTvMode());
 }

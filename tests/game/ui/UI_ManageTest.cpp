@@ -285,4 +285,18 @@ TEST_F(ScreenManagerTest, ALaterScreenManagerRemovesItselfAndTheFirstStaysRegist
     EXPECT_FALSE(second->IsDestroyed());
 }
 
+// Without a curtain (a match built without the shell) a change is carried out at once.
+TEST_F(ShellTest, WithoutACurtainAChangeHappensAtOnce) {
+    const FixtureScreens fixtures;
+    engine::Object* shell = engine::Scene::CreateObject("UI_Manage");
+    UI_Manage* screens = shell->Add<UI_Manage>();
+    engine::Scene::CreateObject("Career", shell)->Add<UI_Career_Creator>();
+    engine::Scene::CreateObject("Standing", shell)->Add<UI_Standing_Creator>();
+    screens->HandleMessage(M::UMM_Hide_UIStanding, M::UMM_Show_UICareer);
+    screens->HandleMessage(M::UMM_Hide_UICareer, M::UMM_Show_UIStanding);
+    EXPECT_EQ(FixtureScreens::TakeCalls(),
+              "UI_Career:Show UI_Career:Disable UI_Career:Enable UI_Career:Disable UI_Career:Hide UI_Standing:Show "
+              "UI_Standing:Disable UI_Standing:Enable");
+}
+
 }  // namespace
