@@ -50,6 +50,12 @@ const Flags& GameFlags() {
             {"--height", Side(&PlayOptions::height)},
             {"--screenshot", Flags::Text(&PlayOptions::screenshot)},
             {"--controller-mappings", Flags::Text(&PlayOptions::controllerMappings)},
+            {"--tap",
+             [](const std::string& v, PlayOptions& o) {
+                 const std::optional<ScreenTap> tap = ParseScreenTap(v);
+                 if (tap) o.taps.push_back(*tap);
+                 return tap.has_value();
+             }},
         },
     };
     return flags;
@@ -57,7 +63,9 @@ const Flags& GameFlags() {
 
 // Why options that each read well do not go together; empty when they do.
 std::string Conflict(const PlayOptions& o) {
-    if (o.screenshot.empty() || o.help || o.version) return {};
+    if (o.help || o.version) return {};
+    if (!o.taps.empty() && !o.headless) return "--tap touches the screens of headless runs: add --headless";
+    if (o.screenshot.empty()) return {};
     if (o.headless) return "--screenshot draws frames, which --headless does not";
     if (!o.frames || *o.frames < 1) return "--screenshot needs --frames N with N of 1 or more";
     return engine::ScreenshotFile::Problem(o.screenshot);
@@ -87,6 +95,9 @@ std::string Usage() {
            "                             without a display, on SDL's offscreen driver)\n"
            "  --controller-mappings FILE game-pad mappings to add (default: controller-mappings.txt\n"
            "                             beside the program, when it is there)\n"
+           "  --tap NAME@FRAME           headless: touch the centre of the screen element NAME (a name, or\n"
+           "                             a path such as UI_MainMenu/bt_League) at frame FRAME and lift the\n"
+           "                             finger the next frame; may be given more than once\n"
            "  --help                     show this and exit\n"
            "  --version                  show the version and exit\n";
 }

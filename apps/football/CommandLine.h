@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/football/ScreenTaps.h"
+
 namespace football {
 
 struct PlayOptions {
@@ -32,6 +34,8 @@ struct PlayOptions {
     std::string screenshot;
     // SDL game-controller mappings to add to SDL's own; empty for the file beside the program.
     std::string controllerMappings;
+    // Taps on the screens of a headless run.
+    std::vector<ScreenTap> taps;
     bool help = false;
     bool version = false;
 

@@ -9,6 +9,7 @@ ArtCatalogue AllPlaceholderArt() {
     AddTeamKits(catalogue);
     AddFaceTextures(catalogue);
     AddHairTextures(catalogue);
+    AddShellArt(catalogue);
     AddTestTextures(catalogue);
     return catalogue;
 }

@@ -1,7 +1,5 @@
 // Runs the built football-sim as its users do.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
@@ -10,40 +8,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/apps/ProgramRun.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Ran {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Ran = testsupport::ProgramRun;
 
 // Runs football-sim with the arguments, after the environment settings ("NAME='value' ...").
 Ran RunSim(const std::string& args, const std::string& environment = "") {
-    const testsupport::TempFolder errors;
-    const std::filesystem::path err = errors / "stderr.txt";
-    const std::string command =
-        environment + " '" + FOOTBALL_SIM_PROGRAM + "' " + args + " 2>'" + err.string() + "'";
-    Ran ran;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return ran;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.out.append(buffer, n);
-    const int status = pclose(pipe);
-    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    ran.err = Contents(err);
-    return ran;
+    return testsupport::RunProgram(FOOTBALL_SIM_PROGRAM, args, environment.empty() ? "" : environment + " ");
 }
 
 // The summary without its timing values.
@@ -79,8 +56,8 @@ TEST(SimProgramTest, TwoRunsWithTheSameSeedPlayTheSameWholeLeagueMatch) {
     EXPECT_TRUE(summary.contains("steps_per_second"));
     EXPECT_EQ(WithoutTimings(summaries[0]), WithoutTimings(summaries[1]));
 
-    const std::string events = Contents(folder / "one.jsonl");
-    EXPECT_EQ(events, Contents(folder / "two.jsonl"));
+    const std::string events = testsupport::FileText(folder / "one.jsonl");
+    EXPECT_EQ(events, testsupport::FileText(folder / "two.jsonl"));
     std::istringstream lines(events);
     int lastStep = 0;
     Json last;
