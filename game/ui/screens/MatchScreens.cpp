@@ -4,7 +4,9 @@
 #include "engine/render/TemplateFiles.h"
 #include "engine/render/TextLabel.h"
 #include "game/ui/screens/UI_DoubleTouch.h"
+#include "game/ui/screens/UI_GameOver.h"
 #include "game/ui/screens/UI_GamePause.h"
+#include "game/ui/screens/UI_GameStart.h"
 #include "game/ui/screens/UI_MainMenu.h"
 #include "game/ui/screens/UI_PlayingUI.h"
 
@@ -29,6 +31,8 @@ void RegisterMatchScreens() {
         {"bt_Pause", Field(&UI_PlayingUI::bt_Pause)},
     });
     ComponentTypes::Register<UI_GamePause>("UI_GamePause", {});
+    ComponentTypes::Register<UI_GameStart>("UI_GameStart", {});
+    ComponentTypes::Register<UI_GameOver>("UI_GameOver", {});
 }
 
 void RegisterScreens() {
