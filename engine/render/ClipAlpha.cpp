@@ -1,0 +1,29 @@
+#include "engine/render/ClipAlpha.h"
+
+#include "engine/animation/AnimationComponent.h"
+#include "engine/core/Object.h"
+#include "engine/render/MeshVisual.h"
+#include "engine/render/ScreenTexture.h"
+
+namespace engine {
+
+void ClipAlpha::OnAfterFrame() {
+    const auto* animation = Owner().Get<animation::AnimationComponent>();
+    const animation::PropertyValue* value = animation ? animation->Clips().CurrentPose().Property(PropertyName) : nullptr;
+    if (value == nullptr) return;
+    const float alpha = value->values[0];
+    if (applied_ == alpha) return;
+    applied_ = alpha;
+    if (ScreenTexture* texture = Owner().Get<ScreenTexture>()) {
+        Color tint = texture->Tint();
+        tint.a = alpha;
+        texture->SetTint(tint);
+    }
+    if (MeshVisual* visual = Owner().Get<MeshVisual>()) {
+        Color colour = visual->GetMaterial().colour;
+        colour.a = alpha;
+        visual->SetColour(colour);
+    }
+}
+
+}  // namespace engine
