@@ -1,11 +1,18 @@
 #pragma once
-// The creator of the match HUD. For now it keeps what the HUD was asked to show.
+// The creator of the match HUD. For now it keeps what the HUD was asked to show; showing the HUD
+// shows the scene's mini-map when the radar setting is on (hiding it otherwise), and hiding the
+// HUD hides the mini-map.
 
 #include "game/match/framework/SolenInstance.h"
 #include "game/ui/framework/UI_ScreenCreator.h"
 
 class UI_PlayingUI_Creator : public SolenInstance<UI_PlayingUI_Creator>, public UI_ScreenCreator {
 public:
+    // The scene object of the mini-map.
+    static constexpr const char* MiniMapObjectName = "LittlePitchRadax";
+
+    void Show() override;
+    void Hide() override;
     // Rewrites the HUD's team names and score from the score controller.
     void UpdateScore() { ++scoreUpdates; }
     void ShowPauseButton(bool showing) { pauseButtonShown = showing; }
