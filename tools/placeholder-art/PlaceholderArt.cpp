@@ -9,6 +9,7 @@ ArtCatalogue AllPlaceholderArt() {
     AddTeamKits(catalogue);
     AddFaceTextures(catalogue);
     AddHairTextures(catalogue);
+    AddMatchPresentationArt(catalogue);
     AddTestTextures(catalogue);
     return catalogue;
 }
