@@ -119,9 +119,9 @@ Image Badge(Rgba8 colour, const char* letter) {
 }
 
 Image NameBackground() {
-    Image image(176, 28);
-    Fill(image, RoundedRect(0, 0, 176, 28, 7), kLabelEdge);
-    Fill(image, RoundedRect(2, 2, 174, 26, 5), kLabelBlue);
+    Image image(200, 28);
+    Fill(image, RoundedRect(0, 0, 200, 28, 7), kLabelEdge);
+    Fill(image, RoundedRect(2, 2, 198, 26, 5), kLabelBlue);
     return image;
 }
 

@@ -9,11 +9,7 @@
 #include "game/player/Player.h"
 
 void ArrowControl::OnFirstFrame() {
-    for (engine::Object* arrow : {objectArrow1, objectArrow2})
-        if (arrow) arrow->SetActive(false);
     if (objectArrow1) currentArrowPos.y = objectArrow1->GetTransform().Position().y;
-    arrowShowState = ArrowShowState::ShowNull;
-    currentRunState = CurrentRunState::ShowNull;
     if (SoccerPitch* pitch = SoccerPitch::GetInstance()) controlPlayer = pitch->m_dSoccerPitchData.m_pControlledPlayer;
 }
 

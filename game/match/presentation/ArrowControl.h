@@ -1,7 +1,8 @@
 #pragma once
 // The arrow on the ground that shows where the user steers the controlled player: one object for
 // a normal pace and one for a sprint, 2 m from the player in the steering direction and turned to
-// (0, angle, 180). It follows the player after the frame's other updates, without delay.
+// (0, angle, 180). It follows the player after the frame's other updates, without delay. The scene
+// builds both arrows hidden.
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"

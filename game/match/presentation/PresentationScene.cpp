@@ -46,7 +46,7 @@ using engine::Vector3;
 constexpr float kLabelZ = 3.0f;
 constexpr float kOverlayZ = 100.0f;
 // The label box and the bar, in pixels of the 800 × 480 reference screen.
-constexpr float kLabelWidth = 176.0f;
+constexpr float kLabelWidth = 200.0f;
 constexpr float kLabelHeight = 28.0f;
 constexpr float kBadgeSide = 22.0f;
 constexpr float kPassWidth = 120.0f;
@@ -74,11 +74,11 @@ std::shared_ptr<const engine::animation::Clip> PresentationClip(std::string_view
 }
 
 // An object under `parent` showing a texture laid out for the reference screen and fitted to the
-// real one.
+// real one. Its scale leaves the size to the inset and keeps its children's drawing order apart.
 ScreenTexture* ScreenPicture(const char* name, Object* parent, const char* texture, const Rect& inset, float z) {
     Object* object = Scene::CreateObject(name, parent);
     object->GetTransform().SetLocalPosition({0.0f, 0.0f, z});
-    object->GetTransform().SetLocalScale(Vector3::zero());
+    object->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     ScreenTexture* picture = object->Add<ScreenTexture>();
     picture->SetTexture(Texture(texture));
     picture->SetPixelInset(inset);
@@ -128,6 +128,7 @@ Object* BuildArrow(const char* name, Object* parent, const char* texture, float 
                                                       {length * 0.6f, 1.0f, length},
                                                       engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
     picture->SetTexture(Texture(texture));
+    arrow->SetActive(false);
     return arrow;
 }
 
@@ -156,7 +157,7 @@ PlayerInfoControl* BuildPlayerInfo(Object* parent, engine::Camera* camera) {
                                            kLabelHeight / 2.0f / engine::ScreenLayout::kReferenceHeight, 0.2f});
     info->playerNameAndNumber = text->Add<engine::TextLabel>();
     info->playerNameAndNumber->SetAnchor(engine::TextAnchor::MiddleLeft);
-    info->playerNameAndNumber->SetSizeClass(engine::Screen::height >= 600 ? 2 : 1);
+    info->playerNameAndNumber->SetSizeClass(engine::Screen::height < 500 ? 1 : 2);
     info->playerNameAndNumber->SetShadow(engine::TextShadow{});
     label->SetActive(false);
 

@@ -122,7 +122,7 @@ TEST_F(MarkersTest, TheNameLabelShowsBadgeCodeAndNameCentredOverTheHead) {
     const Vector3 label = Info().ObjectPlayerName->GetTransform().Position();
     EXPECT_NEAR(label.x + Info().halfAreaName.x, head.x, kSway);
     EXPECT_NEAR(label.y, head.y + 0.02f, kSway);
-    EXPECT_NEAR(Info().halfAreaName.x, 176.0f / 2.0f / 800.0f, 1e-5f);
+    EXPECT_NEAR(Info().halfAreaName.x, 200.0f / 2.0f / 800.0f, 1e-5f);
     EXPECT_TRUE(Drawn(LabelText()));
 
     Markers().DisableNameAndPass();
