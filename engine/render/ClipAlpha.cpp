@@ -8,8 +8,9 @@
 namespace engine {
 
 void ClipAlpha::OnAfterFrame() {
-    const auto* animation = Owner().Get<animation::AnimationComponent>();
-    const animation::PropertyValue* value = animation ? animation->Clips().CurrentPose().Property(PropertyName) : nullptr;
+    const animation::Pose& pose = clips_.Clips().CurrentPose();
+    if (slot_ < 0) slot_ = pose.PropertySlot(PropertyName);
+    const animation::PropertyValue* value = slot_ >= 0 ? pose.PropertyAt(slot_) : nullptr;
     if (value == nullptr) return;
     const float alpha = value->values[0];
     if (applied_ == alpha) return;

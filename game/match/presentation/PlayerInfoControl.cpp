@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationComponent.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
+#include "engine/render/ClipAlpha.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/TextLabel.h"
@@ -56,6 +57,8 @@ bool PlayerInfoControl::HeadInView(Vector3& viewportPoint) const {
 }
 
 void PlayerInfoControl::SetDrawn(bool drawn) {
+    if (drawn == drawn_) return;
+    drawn_ = drawn;
     if (ObjectPlayerName) SetDrawablesEnabled(*ObjectPlayerName, drawn);
     if (guiPassStrength) SetDrawablesEnabled(guiPassStrength->Owner(), drawn);
 }
@@ -79,7 +82,16 @@ void PlayerInfoControl::TintLabelTextures(float alpha) {
         if (texture) texture->SetTint({0.5f, 0.5f, 0.5f, alpha});
 }
 
+void PlayerInfoControl::RunAppearClips(bool run) {
+    for (engine::ScreenTexture* texture : LabelTextures()) {
+        if (texture == nullptr) continue;
+        if (auto* animation = texture->Owner().Get<engine::animation::AnimationComponent>()) animation->SetEnabled(run);
+        if (auto* alpha = texture->Owner().Get<engine::ClipAlpha>()) alpha->SetEnabled(run);
+    }
+}
+
 void PlayerInfoControl::PlayAppear() {
+    RunAppearClips(true);
     float length = 0.0f;
     for (engine::ScreenTexture* texture : LabelTextures()) {
         auto* animation = texture ? texture->Owner().Get<engine::animation::AnimationComponent>() : nullptr;
@@ -163,6 +175,7 @@ void PlayerInfoControl::OnFrame() {
     if (name) {
         if (inView) PlaceName(head);
         if (showingState == ShowName::Appear && timeRegulator.IsTimeEnd()) {
+            RunAppearClips(false);
             TintLabelTextures(0.5f);
             timeRegulator.ResetPeriodTime(kShowingTime);
             showingState = ShowName::Showing;

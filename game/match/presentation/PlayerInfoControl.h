@@ -85,7 +85,10 @@ private:
     void SetDrawn(bool drawn);
     void TintLabelTextures(float alpha);
     void PlayAppear();
+    // The label textures' clips run only while the label appears.
+    void RunAppearClips(bool run);
     std::array<engine::ScreenTexture*, 3> LabelTextures() const { return {playerStandGUI, playerBackGround, playerArrow}; }
 
     bool prepared_ = false;
+    bool drawn_ = true;
 };

@@ -90,7 +90,7 @@ ScreenTexture* ScreenPicture(const char* name, Object* parent, const char* textu
 void FadesWithClip(ScreenTexture& picture, const char* clip) {
     auto* animation = picture.Owner().Add<engine::animation::AnimationComponent>();
     if (auto found = PresentationClip(clip)) animation->Clips().AddClip(found);
-    picture.Owner().Add<engine::ClipAlpha>();
+    picture.Owner().Add<engine::ClipAlpha>(*animation);
 }
 
 engine::Camera* BuildCamera(Object& ball) {
@@ -191,7 +191,7 @@ void BuildOffsideLine() {
     visual->SetTextureScale({16.0f, 1.0f});
     auto* animation = line->Add<engine::animation::AnimationComponent>();
     if (auto clip = PresentationClip(OffsideLineControl::ClipName)) animation->Clips().AddClip(clip);
-    line->Add<engine::ClipAlpha>();
+    line->Add<engine::ClipAlpha>(*animation);
     line->SetActive(false);
     control->OffsideLine = line;
 }

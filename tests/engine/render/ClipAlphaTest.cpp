@@ -30,7 +30,7 @@ TEST(ClipAlphaTest, TheClipsAlphaReachesTheTintAndTheColourWhileItWritesNewValue
     Clip appear{"UI_TextureAppear", 0.5f, animation::WrapMode::Once, {}, {}};
     appear.propertyTracks.push_back({ClipAlpha::PropertyName, {{0.0f, {{0.0f}}}, {0.5f, {{0.5f}}}}});
     animation.Clips().AddClip(std::make_shared<const Clip>(std::move(appear)));
-    object.Add<ClipAlpha>();
+    object.Add<ClipAlpha>(animation);
 
     animation.Clips().Play("UI_TextureAppear");
     loop.RunFrame();
