@@ -1,5 +1,6 @@
 #include "game/match/presentation/MainCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
