@@ -216,7 +216,9 @@ void MainCamera::PlayWalkClip(float dt) {
     if (!clips_.IsPlaying()) return;
     clips_.Advance(dt);
     const engine::animation::Pose& pose = clips_.CurrentPose();
-    const auto vector = [](const engine::animation::PropertyValue& v) { return Vector3{v.values[0], v.values[1], v.values[2]}; };
+    const auto vector = [](const engine::animation::PropertyValue& v) {
+        return Vector3{v.values[0], v.values[1], v.values[2]};
+    };
     if (const auto* position = pose.Property("position")) GetTransform().SetPosition(vector(*position));
     if (const auto* rotation = pose.Property("rotation")) GetTransform().SetEulerAngles(vector(*rotation));
     if (const auto* fieldOfView = pose.Property("fieldOfView"))

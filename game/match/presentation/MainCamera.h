@@ -114,7 +114,9 @@ private:
     static const OrbitRow* FindOrbitRow(CameraState state);
 
     void ApplyPose(const engine::Vector3& position, const engine::Vector3& rotation, float fieldOfView);
-    void ApplyPose(const PoseFields& pose) { ApplyPose(this->*pose.position, this->*pose.rotation, this->*pose.fieldOfView); }
+    void ApplyPose(const PoseFields& pose) {
+        ApplyPose(this->*pose.position, this->*pose.rotation, this->*pose.fieldOfView);
+    }
     void StartFollowingBall();
     void StartOrbit(const OrbitRow& row);
     void StartOffsideGlide();

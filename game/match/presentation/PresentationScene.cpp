@@ -135,13 +135,15 @@ Object* BuildArrow(const char* name, Object* parent, const char* texture, float 
 PlayerInfoControl* BuildPlayerInfo(Object* parent, engine::Camera* camera) {
     Object* object = Scene::CreateObject("PlayerInfoControl", parent);
     PlayerInfoControl* info = object->Add<PlayerInfoControl>();
-    for (size_t line = 0; line < info->GUIPlayerStand.size(); ++line) info->GUIPlayerStand[line] = Texture(Art::Badges[line]);
+    for (size_t line = 0; line < info->GUIPlayerStand.size(); ++line)
+        info->GUIPlayerStand[line] = Texture(Art::Badges[line]);
     info->renderCamera = camera;
 
     Object* label = Scene::CreateObject("ObjectPlayerName", object);
     label->GetTransform().SetLocalPosition({0.0f, 0.0f, kLabelZ});
     info->ObjectPlayerName = label;
-    info->playerBackGround = ScreenPicture("playerBackGround", label, Art::NameBackground, {0, 0, kLabelWidth, kLabelHeight}, 0.0f);
+    info->playerBackGround =
+        ScreenPicture("playerBackGround", label, Art::NameBackground, {0, 0, kLabelWidth, kLabelHeight}, 0.0f);
     info->guiScaleName = info->playerBackGround->Owner().Get<GUITextureScale>();
     const float badgeMargin = (kLabelHeight - kBadgeSide) / 2.0f;
     info->playerStandGUI = ScreenPicture("playerStandGUI", label, Art::Badges[0],
@@ -161,7 +163,8 @@ PlayerInfoControl* BuildPlayerInfo(Object* parent, engine::Camera* camera) {
     info->playerNameAndNumber->SetShadow(engine::TextShadow{});
     label->SetActive(false);
 
-    info->guiPassStrength = ScreenPicture("guiPassStrength", object, Art::PassBar, {0, 0, kPassWidth, kPassHeight}, kLabelZ);
+    info->guiPassStrength =
+        ScreenPicture("guiPassStrength", object, Art::PassBar, {0, 0, kPassWidth, kPassHeight}, kLabelZ);
     info->guiScalePass = info->guiPassStrength->Owner().Get<GUITextureScale>();
     ScreenPicture("PassBarFrame", &info->guiPassStrength->Owner(), Art::PassBarFrame,
                   {-2.0f, -2.0f, kPassWidth + 4.0f, kPassHeight + 4.0f}, -0.1f);
@@ -231,12 +234,15 @@ void BuildMiniMap(Object& root) {
                                          2.0f * map->UIpitchHalfYLength * kMiniMapScale.y, 1.0f});
     pitch->Add<ScreenTexture>()->SetTexture(Texture(Art::MiniMap));
     const Rect marker{-kMarkerSide / 2.0f, -kMarkerSide / 2.0f, kMarkerSide, kMarkerSide};
+    const auto markerObject = [&](const std::string& name, const char* texture, float z) {
+        return &ScreenPicture(name.c_str(), &root, texture, marker, z)->Owner();
+    };
     for (int i = 0; i < LittlePitchCtrl::MarkersPerSide; ++i) {
         const auto index = static_cast<size_t>(i);
-        map->blueTeamUI[index] = &ScreenPicture(("blue" + std::to_string(i)).c_str(), &root, Art::MiniMapBlue, marker, kPlayerMarkerZ)->Owner();
-        map->RedTeamUI[index] = &ScreenPicture(("red" + std::to_string(i)).c_str(), &root, Art::MiniMapRed, marker, kPlayerMarkerZ)->Owner();
+        map->blueTeamUI[index] = markerObject("blue" + std::to_string(i), Art::MiniMapBlue, kPlayerMarkerZ);
+        map->RedTeamUI[index] = markerObject("red" + std::to_string(i), Art::MiniMapRed, kPlayerMarkerZ);
     }
-    map->BallUI = &ScreenPicture("ball", &root, Art::MiniMapBall, marker, LittlePitchCtrl::BallMarkerZ)->Owner();
+    map->BallUI = markerObject("ball", Art::MiniMapBall, LittlePitchCtrl::BallMarkerZ);
 }
 
 }  // namespace
