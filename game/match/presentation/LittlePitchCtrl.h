@@ -7,7 +7,8 @@
 // list wait out of view.
 //
 // It is the root of the screen template "UIPrefab/LittlePitchRadax" (PresentationScene), which the
-// HUD creator shows and hides with the HUD by the radar setting.
+// HUD creator makes, shows and hides with the HUD by the radar setting. Made once the match is
+// built, it places its markers after the footballers' frame callbacks have read where they stand.
 
 #include <array>
 #include <vector>

@@ -224,7 +224,6 @@ void BuildAudio() {
 
 // The mini-map: the map's units are the root's local space, so that its scale sizes the map.
 void BuildMiniMap(Object& root) {
-    root.SetName(UI_PlayingUI_Creator::MiniMapObjectName);
     root.GetTransform().SetLocalPosition(kMiniMapAt);
     root.GetTransform().SetLocalScale(kMiniMapScale);
     LittlePitchCtrl* map = root.Add<LittlePitchCtrl>();
@@ -247,7 +246,9 @@ void BuildMiniMap(Object& root) {
 
 }  // namespace
 
-void PresentationScene::Register() { engine::Templates::Register(MiniMapTemplate, &BuildMiniMap); }
+void PresentationScene::Register() {
+    engine::Templates::Register(UI_PlayingUI_Creator::MiniMapTemplate, &BuildMiniMap);
+}
 
 void PresentationScene::Build(Object& ball) {
     engine::Camera* camera = BuildCamera(ball);
@@ -255,5 +256,4 @@ void PresentationScene::Build(Object& ball) {
     BuildMarkers(camera);
     BuildOffsideLine();
     BuildAudio();
-    if (Object* map = engine::Templates::Instantiate(MiniMapTemplate)) map->SetActive(false);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The match scene's presentation objects: the camera "MainCamera" with its walk-in clip, the
 // fade overlay, the controlled player's markers on "PlayingControlObject" (arrows, name label,
-// pass bar), the offside line, the match sounds and the mini-map, made from the template
-// "UIPrefab/LittlePitchRadax" and hidden until the HUD shows it. The clips come from the set
+// pass bar), the offside line and the match sounds; and the template of the mini-map, which the
+// HUD creator makes it from when the HUD first shows it. The clips come from the set
 // "Animations/MatchPresentation"; the pictures are those of PresentationArtPaths.
 
 namespace engine {
@@ -12,7 +12,6 @@ class Object;
 class PresentationScene {
 public:
     static constexpr const char* ClipSet = "Animations/MatchPresentation";
-    static constexpr const char* MiniMapTemplate = "UIPrefab/LittlePitchRadax";
 
     // Registers the mini-map's template.
     static void Register();

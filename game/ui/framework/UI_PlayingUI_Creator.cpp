@@ -2,22 +2,18 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
 #include "game/data/GameData.h"
-
-namespace {
-
-void ShowMiniMap(bool show) {
-    if (engine::Object* map = engine::Scene::Find(UI_PlayingUI_Creator::MiniMapObjectName)) map->SetActive(show);
-}
-
-}  // namespace
 
 void UI_PlayingUI_Creator::Show() {
     UI_ScreenCreator::Show();
-    ShowMiniMap(GameData::ReadSettingRADAR());
+    const bool radar = GameData::ReadSettingRADAR();
+    engine::Object* map = engine::Scene::Find(MiniMapObjectName);
+    if (map == nullptr && radar) map = engine::Templates::Instantiate(MiniMapTemplate);
+    if (map) map->SetActive(radar);
 }
 
 void UI_PlayingUI_Creator::Hide() {
     UI_ScreenCreator::Hide();
-    ShowMiniMap(false);
+    if (engine::Object* map = engine::Scene::Find(MiniMapObjectName)) map->SetActive(false);
 }

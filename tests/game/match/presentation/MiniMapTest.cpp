@@ -18,7 +18,6 @@ protected:
     void SetUp() override {
         PresentationTest::SetUp();
         hud = engine::Scene::CreateObject("HUD")->Add<UI_PlayingUI_Creator>();
-        hud->Show();
     }
 
     engine::Object& Map() const { return *engine::Scene::Find(UI_PlayingUI_Creator::MiniMapObjectName); }
@@ -30,6 +29,11 @@ protected:
 };
 
 TEST_F(MiniMapTest, TheHudShowsTheMapByTheRadarSettingAndHidesItWithItself) {
+    GameData::SaveSettingRADAR(false);
+    hud->Show();
+    EXPECT_EQ(engine::Scene::Find(UI_PlayingUI_Creator::MiniMapObjectName), nullptr);
+    GameData::SaveSettingRADAR(true);
+    hud->Show();
     EXPECT_TRUE(Map().ActiveSelf());
     hud->Hide();
     EXPECT_FALSE(Map().ActiveSelf());
@@ -41,6 +45,7 @@ TEST_F(MiniMapTest, TheHudShowsTheMapByTheRadarSettingAndHidesItWithItself) {
 // The pitch's length runs along the map's x, its x reversed along the map's y: the near
 // touchline (positive x) is at the bottom.
 TEST_F(MiniMapTest, MarkersStandWherePlayersAndBallAreScaledToTheMap) {
+    hud->Show();
     Blue().GetMembers()[0]->Body()->SetPosition({34.06583f, 0.0f, 52.55745f});
     pitch->GetRedTeam()->GetMembers()[4]->Body()->SetPosition({-34.06583f / 2.0f, 0.0f, 0.0f});
     HoldBallAt(*pitch, {-34.06583f, 0.1f, -52.55745f});
@@ -54,6 +59,7 @@ TEST_F(MiniMapTest, MarkersStandWherePlayersAndBallAreScaledToTheMap) {
 // The lists are read through the teams each frame: a side record put back by a replay and a
 // send-off after it both reach the map, whose spare marker waits out of view.
 TEST_F(MiniMapTest, ASideShortOfAPlayerLeavesItsLastMarkerOutOfViewAlsoAfterAReplay) {
+    hud->Show();
     RunFrames(1);
     EXPECT_NE(Marker("blue10").x, LittlePitchCtrl::OutOfViewX);
     const SoccerTeamData kept = Blue().m_dSoccerTeamData;
