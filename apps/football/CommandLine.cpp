@@ -25,6 +25,7 @@ const Flags& GameFlags() {
         {
             {"--headless", Flags::TurnOn(&PlayOptions::headless)},
             {"--tv", Flags::TurnOn(&PlayOptions::tv)},
+            {"--fps", Flags::TurnOn(&PlayOptions::fps)},
             {"--help", Flags::TurnOn(&PlayOptions::help)},
             {"-h", Flags::TurnOn(&PlayOptions::help)},
             {"--version", Flags::TurnOn(&PlayOptions::version)},
@@ -91,6 +92,7 @@ std::string Usage() {
            "  --data-dir DIR             keep the saved game in DIR instead of the user's data folder\n"
            "  --width N, --height N      the window's size in pixels (default 1280 x 720)\n"
            "  --tv                       play as on a TV box: keys or a game pad instead of the mouse\n"
+           "  --fps                      show the frame rate in the window's top-left corner\n"
            "  --screenshot FILE.png      render --frames N frames, save the last one and quit (works\n"
            "                             without a display, on SDL's offscreen driver)\n"
            "  --controller-mappings FILE game-pad mappings to add (default: controller-mappings.txt\n"

@@ -10,6 +10,7 @@ ArtCatalogue AllPlaceholderArt() {
     AddFaceTextures(catalogue);
     AddHairTextures(catalogue);
     AddShellArt(catalogue);
+    AddMatchPresentationArt(catalogue);
     AddTestTextures(catalogue);
     return catalogue;
 }

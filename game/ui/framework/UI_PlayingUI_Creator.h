@@ -2,7 +2,8 @@
 // The creator of the match HUD, an in-match screen. The match's period judge and pitch states
 // tell it about the score, the stoppage-time box and the pause button; it keeps what it is told,
 // passes it on to the HUD while the HUD exists, and gives the stoppage-time box and the pause
-// button to a HUD it shows.
+// button to a HUD it shows. Showing the HUD shows the mini-map when the radar setting is on (made
+// from its template the first time) and hides it otherwise; hiding the HUD hides the mini-map.
 
 #include "game/ui/framework/UI_ScreenCreator.h"
 
@@ -22,7 +23,12 @@ class UI_PlayingUI_Creator : public UI_CreatorOf<UI_PlayingUI_Creator> {
 public:
     UI_PlayingUI_Creator() : UI_CreatorOf({"UIPrefab/UI_PlayingUI", ScreenGets::Creator, AfterHide::Inactive}) {}
 
+    // The mini-map's template and the object made from it.
+    static constexpr const char* MiniMapTemplate = "UIPrefab/LittlePitchRadax";
+    static constexpr const char* MiniMapObjectName = "LittlePitchRadax";
+
     void Show() override;
+    void Hide() override;
     void UpdateScore();
     void ShowPauseButton(bool showing);
     // Shows or hides the stoppage-time box.

@@ -31,18 +31,20 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_FALSE(none.options->seed);
     EXPECT_EQ(none.options->width, 1280);
     EXPECT_EQ(none.options->height, 720);
+    EXPECT_FALSE(none.options->fps);
 }
 
 TEST(CommandLineTest, ReadsTheWindowFlags) {
     const testsupport::TempFolder folder;
     const std::string shot = (folder.Path() / "shot.PNG").string();
-    const ParsedCommandLine parsed = ParseCommandLine({"--width", "800", "--height", "480", "--tv", "--screenshot", shot,
-                                                       "--frames", "30", "--controller-mappings", "pads.txt"});
+    const ParsedCommandLine parsed = ParseCommandLine({"--width", "800", "--height", "480", "--tv", "--fps", "--screenshot",
+                                                       shot, "--frames", "30", "--controller-mappings", "pads.txt"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const PlayOptions& o = *parsed.options;
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 480);
     EXPECT_TRUE(o.tv);
+    EXPECT_TRUE(o.fps);
     EXPECT_EQ(o.screenshot, shot);
     EXPECT_EQ(o.frames, 30);
     EXPECT_EQ(o.controllerMappings, "pads.txt");
