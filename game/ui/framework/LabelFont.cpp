@@ -12,7 +12,6 @@ engine::TextLabel* LabelFont::Label() const { return Owner().Get<engine::TextLab
 
 int LabelFont::SizeClassFor(int screenHeight) const {
     if (isExtend) {
-        if (fonts.size() < heightList.size() + 1) engine::Log::Warning("!!!!!!!!!!!!! fonts size can't mathc heightList");
         const auto above = std::find_if(heightList.begin(), heightList.end(), [screenHeight](int h) { return screenHeight < h; });
         return static_cast<int>(above - heightList.begin());
     }
@@ -21,6 +20,7 @@ int LabelFont::SizeClassFor(int screenHeight) const {
 }
 
 void LabelFont::OnCreated() {
+    if (isExtend && fonts.size() < heightList.size() + 1) engine::Log::Warning("!!!!!!!!!!!!! fonts size can't mathc heightList");
     engine::TextLabel* label = Label();
     if (label == nullptr || fonts.empty()) return;
     textSize = std::clamp(SizeClassFor(engine::Screen::height), 0, static_cast<int>(fonts.size()) - 1);
