@@ -59,18 +59,10 @@ Image NamePointer() {
     return image;
 }
 
-// Solid, so that a bar of any width looks the same: amber with a lighter top.
-Image PassBar() {
-    Image image(120, 10, {250, 190, 30, 255});
-    Canvas(image).FillRect(0, 0, 120, 3, {255, 230, 120, 255});
-    return image;
-}
+// Amber with a lighter top.
+Image PassBar() { return LitBar(120, 10, {250, 190, 30, 255}, 3, {255, 230, 120, 255}); }
 
-Image PassBarFrame() {
-    Image image(124, 14, {0, 0, 0, 150});
-    Canvas(image).Frame(0, 0, 124, 14, 1, {230, 230, 230, 255});
-    return image;
-}
+Image PassBarFrame() { return FramedBox(124, 14, {0, 0, 0, 150}, 1, {230, 230, 230, 255}); }
 
 // One tile of the dashed line; the line repeats it along its length.
 Image OffsideLine() {

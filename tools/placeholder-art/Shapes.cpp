@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/placeholder-art/Canvas.h"
+
 namespace placeholder_art {
 
 namespace {
@@ -80,6 +82,18 @@ Shape Grown(const Shape& shape, float by) {
                 if (shape(x + dx, y + dy)) return true;
         return false;
     };
+}
+
+engine::Image LitBar(int width, int height, engine::Rgba8 colour, int litRows, engine::Rgba8 lit) {
+    engine::Image image(width, height, colour);
+    Canvas(image).FillRect(0, 0, width, litRows, lit);
+    return image;
+}
+
+engine::Image FramedBox(int width, int height, engine::Rgba8 fill, int thickness, engine::Rgba8 frame) {
+    engine::Image image(width, height, fill);
+    Canvas(image).Frame(0, 0, width, height, thickness, frame);
+    return image;
 }
 
 }  // namespace placeholder_art

@@ -1,6 +1,6 @@
 #pragma once
 // Shapes for placeholder art, painted with smooth edges: a shape says whether a point (in
-// pixels, y from the top row down) lies inside it.
+// pixels, y from the top row down) lies inside it. And two plain pictures made of rectangles.
 
 #include <functional>
 
@@ -24,5 +24,11 @@ Shape Triangle(float ax, float ay, float bx, float by, float cx, float cy);
 Shape Union(Shape a, Shape b);
 // The shape grown by `by` pixels, for an outline drawn under it.
 Shape Grown(const Shape& shape, float by);
+
+// A bar in one colour with its top rows lighter; solid, so that it looks the same stretched to
+// any width.
+engine::Image LitBar(int width, int height, engine::Rgba8 colour, int litRows, engine::Rgba8 lit);
+// A box filled in one colour inside a frame of another.
+engine::Image FramedBox(int width, int height, engine::Rgba8 fill, int thickness, engine::Rgba8 frame);
 
 }  // namespace placeholder_art

@@ -131,18 +131,9 @@ Image SwitchKnob() {
     return image;
 }
 
-Image BarBack() {
-    Image image(208, 24, {20, 26, 40, 220});
-    Canvas(image).Frame(0, 0, 208, 24, 2, {230, 235, 240, 255});
-    return image;
-}
+Image BarBack() { return FramedBox(208, 24, {20, 26, 40, 220}, 2, {230, 235, 240, 255}); }
 
-// Solid, so that a bar of any width looks the same.
-Image BarFill() {
-    Image image(8, 16, {60, 170, 250, 255});
-    Canvas(image).FillRect(0, 0, 8, 5, {150, 215, 255, 255});
-    return image;
-}
+Image BarFill() { return LitBar(8, 16, {60, 170, 250, 255}, 5, {150, 215, 255, 255}); }
 
 }  // namespace
 
