@@ -197,13 +197,10 @@ void ButtonBase::SingleTouch(const ButtonTouch& touch) {
         // ends back on the button.
         if (SlideOffEndsPress()) isTouchEnter = false;
         SetState(ButtonState::Normal);
+    } else if (isTouchEnter && inside) {
+        Click();
     } else {
-        if (isTouchEnter && inside) {
-            isClick = true;
-            OnClicked();
-        }
-        SetState(ButtonState::Normal);
-        isTouchEnter = false;
+        Drop();
     }
 }
 
