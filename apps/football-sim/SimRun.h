@@ -11,6 +11,7 @@
 
 #include "apps/football-sim/SimEvents.h"
 #include "apps/football-sim/SimOptions.h"
+#include "apps/football-sim/SimStandTrace.h"
 #include "game/match/pitch/GoalScoresController.h"
 
 namespace footballsim {
@@ -47,8 +48,8 @@ private:
 
     bool OpenDataFolder();
     bool ChooseTheMatch();
-    // Ends the run when the event file lost a line; true when it did.
-    bool EventFileFailed();
+    // Ends the run when the event file or the stand trace lost a line; true when one did.
+    bool OutputFailed();
 
     SimOptions options_;
     std::string error_;
@@ -56,6 +57,7 @@ private:
     bool removeDataDir_ = false;
     std::unique_ptr<Engine> engine_;
     SimEvents events_;
+    SimStandTrace standTrace_;
 };
 
 }  // namespace footballsim
