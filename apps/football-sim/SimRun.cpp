@@ -18,9 +18,11 @@
 #include "engine/render/FrameDrawing.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
-#include "game/match/pitch/FootballScene.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/team/SoccerTeam.h"
+#include "game/ui/framework/GameLoadingControl.h"
+#include "game/ui/framework/ShellScenes.h"
+#include "game/ui/framework/UI_Manage.h"
 #include "game/ui/screens/UI_GamePause.h"
 
 namespace footballsim {
@@ -29,6 +31,8 @@ namespace {
 
 // A side reduced to this many footballers has forfeited.
 constexpr int kForfeitSize = 6;
+// The frames the way into a match may take, through the launch scene and "GameLoading".
+constexpr int kMostFramesToTheMatch = 600;
 
 bool Forfeited(const SoccerPitch& pitch) {
     return pitch.GetRedTeam()->MemberCount() <= kForfeitSize || pitch.GetBlueTeam()->MemberCount() <= kForfeitSize;
@@ -73,7 +77,7 @@ SimRun::SimRun(const SimOptions& options) : options_(options) {
     // Nobody looks at the frames: nothing is drawn.
     engine::EngineModule::Unregister(engine::FrameDrawing::Instance());
     football::GameStartup::OpenSavedGame(dataDir_);
-    ChooseTheMatch();
+    if (ChooseTheMatch()) engine::SceneManager::LoadScene(ShellScenes::LaunchSceneName);
 }
 
 SimRun::~SimRun() {
@@ -145,20 +149,33 @@ bool SimRun::OutputFailed() {
     return !error_.empty();
 }
 
+// Into the match as the game goes there: a match is played after "GameLoading" with
+// Loading_Playing, which the launch scene reaches by itself and a finished match leaves for.
+SoccerPitch* SimRun::EnterTheMatch() {
+    GameLoadingControl::loadingWhichScene = LoadGameScene::Loading_Playing;
+    UI_Manage* screens = UI_Manage::GetInstance();
+    if (screens == nullptr) return nullptr;
+    if (engine::SceneManager::ActiveSceneName() != ShellScenes::LaunchSceneName)
+        screens->HandleMessage(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Loading_GameLoadingScene);
+    for (int frame = 0; frame < kMostFramesToTheMatch && SoccerPitch::GetInstance() == nullptr; ++frame)
+        engine_->loop.RunFrame();
+    return SoccerPitch::GetInstance();
+}
+
 std::optional<SimResult> SimRun::PlayMatch() {
     if (!error_.empty()) return std::nullopt;
     events_.Listen();
-    // As the loading scene does when it starts a match; the computer plays both sides.
-    engine::Time::SetScale(1.0f);
+    // The computer plays both sides.
     SoccerPitch::ComputerDrivesBothSides = true;
-    engine::SceneManager::LoadScene(FootballScene::SceneName);
-    SoccerPitch* pitch = SoccerPitch::GetInstance();
+    SimResult result;
+    SoccerPitch* pitch = EnterTheMatch();
     if (pitch == nullptr) {
         error_ = "no match could be built (the log says why)";
         return std::nullopt;
     }
     standTrace_.Follow(*pitch);
-    SimResult result;
+    // The frame that switched to the match scene was the match's first.
+    result.frames = 1;
     const std::clock_t cpuStart = std::clock();
     const auto wallStart = std::chrono::steady_clock::now();
     int framesWithoutStep = 0;
