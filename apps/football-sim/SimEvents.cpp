@@ -27,16 +27,6 @@ std::string TextOf(const MatchEvent& event, const std::string& name) {
 
 }  // namespace
 
-bool SimEvents::WriteTo(const std::string& file) {
-    if (file.empty()) return true;
-    lines_.open(file, std::ios::out | std::ios::trunc);
-    return lines_.is_open();
-}
-
-void SimEvents::Flush() {
-    if (lines_.is_open()) lines_.flush();
-}
-
 void SimEvents::Listen() {
     shootout_ = ShootoutTally{};
     MatchEventLog::Listen([this](const MatchEvent& event) { Take(event); });
@@ -52,7 +42,7 @@ void SimEvents::Take(const MatchEvent& event) {
         ++(blue ? shootout_.blueTaken : shootout_.redTaken);
         (blue ? shootout_.blueScored : shootout_.redScored) += scored;
     }
-    if (!lines_.is_open()) return;
+    if (!lines_.IsOpen()) return;
     const SoccerPitch* pitch = SoccerPitch::GetInstance();
     nlohmann::ordered_json line;
     line["step"] = pitch ? pitch->StepsRun() : 0;
@@ -70,7 +60,7 @@ void SimEvents::Take(const MatchEvent& event) {
             },
             value);
     }
-    lines_ << line.dump() << '\n';
+    lines_.Write(line);
 }
 
 }  // namespace footballsim

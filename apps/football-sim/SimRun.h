@@ -12,6 +12,7 @@
 
 #include "apps/football-sim/SimEvents.h"
 #include "apps/football-sim/SimOptions.h"
+#include "apps/football-sim/SimStandTrace.h"
 #include "game/match/pitch/GoalScoresController.h"
 
 class SoccerPitch;
@@ -50,8 +51,8 @@ private:
 
     bool OpenDataFolder();
     bool ChooseTheMatch();
-    // Ends the run when the event file lost a line; true when it did.
-    bool EventFileFailed();
+    // Ends the run when the event file or the stand trace lost a line; true when one did.
+    bool OutputFailed();
     SoccerPitch* EnterTheMatch();
 
     SimOptions options_;
@@ -60,6 +61,7 @@ private:
     bool removeDataDir_ = false;
     std::unique_ptr<Engine> engine_;
     SimEvents events_;
+    SimStandTrace standTrace_;
 };
 
 }  // namespace footballsim

@@ -12,6 +12,7 @@
 // others) and the start-up can read and set them without linking the controller.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -47,6 +48,9 @@ public:
     // exist, so that a match can be watched.
     static inline bool ComputerDrivesBothSides = true;
     static inline float FollowBallCameraFieldOfView = 38.0f;
+    // Called in every logic step right after both sides have run, for a view of the match from
+    // outside (the headless runner's stand trace); none by default.
+    static inline std::function<void(const SoccerPitch&)> AfterSidesRan;
     // Snapshot requests, served at the start of the next logic step.
     static inline bool shouldSaveFrameDate = false;
     static inline bool shouldResumeFrameDate = false;

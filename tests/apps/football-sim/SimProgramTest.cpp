@@ -1,27 +1,17 @@
 // Runs the built football-sim as its users do.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/apps/ProgramRun.h"
-#include "tests/support/FileText.h"
-#include "tests/support/TempFolder.h"
+#include "tests/apps/football-sim/RunSim.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-using Ran = testsupport::ProgramRun;
-
-// Runs football-sim with the arguments, after the environment settings ("NAME='value' ...").
-Ran RunSim(const std::string& args, const std::string& environment = "") {
-    return testsupport::RunProgram(FOOTBALL_SIM_PROGRAM, args, environment.empty() ? "" : environment + " ");
-}
 
 // The summary without its timing values.
 Json WithoutTimings(Json summary) {
@@ -82,6 +72,7 @@ TEST(SimProgramTest, ABadCommandLineIsRefusedAndHelpExplainsTheFlags) {
     const Ran help = RunSim("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--events FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("--stand-trace FILE"), std::string::npos);
     EXPECT_NE(help.out.find("--bench N"), std::string::npos);
 }
 
@@ -93,10 +84,15 @@ TEST(SimProgramTest, APlainRunPrintsNoWarning) {
     EXPECT_EQ(ran.err, "");
 }
 
-TEST(SimProgramTest, AnEventFileThatCannotBeWrittenEndsTheRunWithAnError) {
-    const Ran ran = RunSim("--events /dev/full");
-    EXPECT_EQ(ran.exitCode, 1);
-    EXPECT_NE(ran.err.find("football-sim: writing the event file /dev/full failed"), std::string::npos) << ran.err;
+TEST(SimProgramTest, AnOutputFileThatCannotBeWrittenEndsTheRunWithAnError) {
+    const std::pair<const char*, const char*> outputs[] = {{"--events", "the event file"},
+                                                           {"--stand-trace", "the stand trace"}};
+    for (const auto& [flag, file] : outputs) {
+        const Ran ran = RunSim(std::string(flag) + " /dev/full");
+        EXPECT_EQ(ran.exitCode, 1) << flag;
+        EXPECT_NE(ran.err.find(std::string("football-sim: writing ") + file + " /dev/full failed"), std::string::npos)
+            << ran.err;
+    }
 }
 
 // A folder where the clips, a picture or a text asset should be costs a log line, and the match
