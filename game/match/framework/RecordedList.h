@@ -13,8 +13,8 @@ template <class T>
 class RecordedList {
 public:
     RecordedList() = default;
-    // A list holding these entries from position 0.
-    explicit RecordedList(std::vector<T> entries) : entries_(std::move(entries)) {}
+    // A list holding these entries from that position.
+    explicit RecordedList(std::vector<T> entries, int first = 0) : entries_(std::move(entries)), first_(first) {}
 
     // Entries made since the match began, dropped ones included: the position of the next one.
     int Length() const { return first_ + static_cast<int>(entries_.size()); }
@@ -44,7 +44,7 @@ public:
     }
     // Empty, with positions counting from 0 again (a new match).
     void Clear() {
-        entries_ = {};
+        std::vector<T>().swap(entries_);
         first_ = 0;
     }
     // The entries still held, from the oldest.

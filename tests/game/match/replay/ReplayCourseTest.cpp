@@ -38,10 +38,7 @@ struct SnapshotsTaken {
     }
 };
 
-class ReplayCourseTest : public ReplayTest {
-protected:
-    const KeptEvent& Last(const std::string& kind) const { return *LastEvent(kind); }
-};
+class ReplayCourseTest : public ReplayTest {};
 
 // The ring keeps the restart's snapshot and one per pass or shot; a replay starts from the older
 // of the two kept, or the only one, and reads only the entries made after it.
@@ -60,7 +57,7 @@ TEST_F(ReplayCourseTest, TheRingReplaysTheOlderOfItsTwoSnapshotsOrTheOnlyOne) {
                           Case{"restart, pass, shot, goal", {{true, true, 1}}},
                           Case{"restart, goal", {{false, false, 0}}},
                           Case{"two goals in the half", {{false, true, 0}, {true, true, 1}}}}) {
-        ReloadWithKicks();
+        NewMatch();
         SnapshotsTaken taken;
         int readBefore = 0;
         for (const Goal& goal : c.goals) {
@@ -114,7 +111,7 @@ TEST_F(ReplayCourseTest, TheRingReplaysTheOlderOfItsTwoSnapshotsOrTheOnlyOne) {
 // record brings back.
 TEST_F(ReplayCourseTest, AReplayReRunsTheLiveStretchBitForBit) {
     for (const bool kickedByTheLogic : {true, false}) {
-        ReloadWithKicks();
+        NewMatch();
         engine::LogCapture log;
         LiveStretch stretch;
         std::optional<float> kickAt;
@@ -153,6 +150,117 @@ TEST_F(ReplayCourseTest, AReplayReRunsTheLiveStretchBitForBit) {
         EXPECT_EQ(grewInTheReplay, 0) << kickedByTheLogic;
         EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "outside a logic step")) << kickedByTheLogic;
     }
+}
+
+// After the replay the match is where it was when the replay began: the logic time and the game
+// clock go on from their values then (a replay costs no match time), the score and the statistics
+// are the live ones, and the side that conceded kicks off.
+TEST_F(ReplayCourseTest, AfterTheReplayTheMatchGoesOnFromWhereItWas) {
+    ASSERT_TRUE(PlayFromTheKickOff());
+    ScriptGoal(true);
+    float clock = 0.0f, clockStep = 0.0f;
+    std::optional<GoalScoresController> score;
+    ASSERT_TRUE(RunSteps([this] { return Count("replay_start") > 0; },
+                         [&](const StepState&, bool replayed) {
+                             if (replayed) return;
+                             const float now = Match().gameTimeControl.currentRunSumTime;
+                             clockStep = now - clock;
+                             clock = now;
+                             score = *Match().m_pScoreController;
+                         }));
+    const float liveTime = NumberOf(Last("replay_start"), "live_time");
+    ASSERT_TRUE(RunUntil([this] { return Count("replay_end") > 0; }));
+    EXPECT_EQ(SoccerPitchData::LogicTime, liveTime);
+    EXPECT_FLOAT_EQ(Match().gameTimeControl.currentRunSumTime, clock + (clockStep > 0.0f ? SoccerPitchData::updateTime : 0.0f));
+    const GoalScoresController& now = *Match().m_pScoreController;
+    for (const auto& [after, before] : {std::pair{now.GetBlueTeamScores(), score->GetBlueTeamScores()},
+                                        std::pair{now.GetRedTeamScores(), score->GetRedTeamScores()},
+                                        std::pair{now.BlueShootInTarget, score->BlueShootInTarget},
+                                        std::pair{now.RedShootInTarget, score->RedShootInTarget},
+                                        std::pair{now.BlueCorners + now.RedCorners, score->BlueCorners + score->RedCorners}}) {
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_EQ(now.BluePossessionTime, score->BluePossessionTime);
+    EXPECT_EQ(now.RedPossessionTime, score->RedPossessionTime);
+    EXPECT_EQ(now.GetBlueTeamScores(), 1);
+    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameBallKickOut);
+    EXPECT_EQ(Phase().currentGameBallOutSubStates, GameBallOutSubStates::GoToServe);
+    EXPECT_FALSE(SoccerPitch::isPlayingBack);
+    ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve, 5));
+    EXPECT_EQ(SoccerPitchData::pitchPreviousState, pitch_state::GameServe);
+    EXPECT_EQ(Match().m_pServeTeam, &Red());
+    EXPECT_TRUE(Red().GetIsServeTeam());
+}
+
+// Skipping the replay at its first step puts back the same state as watching it to its end; the
+// pad and the HUD come back only if they showed when the replay began.
+TEST_F(ReplayCourseTest, ASkipAtTheFirstStepPutsBackTheSameStateAndOnlyWhatShowed) {
+    struct Case {
+        bool skip;
+        bool pad;
+        bool hud;
+    };
+    std::optional<MatchFingerprint> watched;
+    for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{true, false, true}}) {
+        NewMatch();
+        ASSERT_TRUE(PlayFromTheKickOff());
+        ScriptGoal(false);
+        ASSERT_TRUE(RunUntil([this] { return Count("goal") > 0; }));
+        UI_DoubleTouch_Creator& pad = *UI_DoubleTouch_Creator::GetInstance();
+        UI_PlayingUI_Creator& hud = *UI_PlayingUI_Creator::GetInstance();
+        c.pad ? pad.Show() : pad.Hide();
+        c.hud ? hud.Show() : hud.Hide();
+        ASSERT_TRUE(RunUntil([this] { return Count("replay_start") > 0; }));
+        screens->requests.clear();
+        if (c.skip) {
+            pitch->GiveUpPlayBack();
+            pitch->GiveUpPlayBack();
+        }
+        ASSERT_TRUE(RunUntil([this] { return Count("replay_end") > 0; }));
+        if (c.skip) {
+            EXPECT_EQ(NumberOf(Last("replay_end"), "steps"), 1.0f);
+        }
+        EXPECT_EQ(AskedToShow(UI_Manage_Message::UMM_Show_UIDoubleTouch), c.pad) << c.skip << c.pad << c.hud;
+        EXPECT_EQ(AskedToShow(UI_Manage_Message::UMM_Show_UIPlaying), c.hud) << c.skip << c.pad << c.hud;
+        int overlayHidden = 0;
+        for (const auto& [hide, show] : screens->requests) overlayHidden += hide == UI_Manage_Message::UMM_Hide_PlayingBack;
+        EXPECT_EQ(overlayHidden, 1) << c.skip;
+        if (!watched) {
+            watched = Fingerprint();
+        } else {
+            EXPECT_TRUE(Fingerprint() == *watched) << c.skip << c.pad << c.hud;
+        }
+    }
+}
+
+// The first open-play goal of a seeded match is replayed bit for bit. Until the footballers play
+// football no goal comes in open play, and the test is skipped.
+TEST_F(ReplayCourseTest, TheFirstOpenPlayGoalOfASeededMatchIsReplayedBitForBit) {
+    NewMatch();
+    engine::LogCapture log;
+    LiveStretch stretch;
+    InputAndRandomInfo liveLengths;
+    int grewInTheReplay = 0;
+    const bool replayed = RunSteps(
+        [this] {
+            KickedOff();
+            return Count("replay_end") > 0 || SoccerPitchData::pitchCurrentState == pitch_state::GamePause ||
+                   SoccerPitchData::pitchCurrentState == pitch_state::GameOver;
+        },
+        [&](const StepState& state, bool replaying) {
+            stretch.Take(state, replaying);
+            if (!replaying) liveLengths = ReplayRecords::Lengths();
+            if (replaying && !(ReplayRecords::Lengths() == liveLengths)) ++grewInTheReplay;
+        },
+        20000);
+    if (Count("replay_end") == 0) GTEST_SKIP() << "no goal in open play in the first half of this match yet";
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(NumberOf(Last("replay_end"), "diverged"), 0.0f);
+    EXPECT_EQ(stretch.compared, static_cast<int>(NumberOf(Last("replay_end"), "steps")));
+    EXPECT_EQ(stretch.unmatched, 0);
+    EXPECT_EQ(stretch.different, 0);
+    EXPECT_EQ(grewInTheReplay, 0);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "outside a logic step"));
 }
 
 }  // namespace
