@@ -1,8 +1,9 @@
 #pragma once
-// Listens to the match's event log while football-sim plays: keeps the shoot-out's tally and,
-// when asked, writes each event as one line of JSON with the logic step and the logic time it
-// happened at. A write that fails is noticed, so the run can end instead of leaving a file that
-// silently lacks events.
+// Listens to the match's event log while football-sim plays: keeps the shoot-out's and the
+// replays' tallies and, when asked, writes each event as one line of JSON with the logic step and
+// the logic time it happened at. The lines of a replay's events (between its replay_start and
+// replay_end) are marked "replay": 1. A write that fails is noticed, so the run can end instead
+// of leaving a file that silently lacks events.
 
 #include <fstream>
 #include <string>
@@ -19,6 +20,12 @@ struct ShootoutTally {
     int redScored = 0;
 };
 
+struct ReplayTally {
+    int replays = 0;
+    int steps = 0;
+    int diverged = 0;
+};
+
 class SimEvents {
 public:
     // Lines go to `file` when it is not empty; false (with nothing written) when it cannot be
@@ -33,12 +40,15 @@ public:
     ~SimEvents();
 
     const ShootoutTally& Shootout() const { return shootout_; }
+    const ReplayTally& Replays() const { return replays_; }
 
 private:
     void Take(const MatchEvent& event);
 
     std::ofstream lines_;
     ShootoutTally shootout_;
+    ReplayTally replays_;
+    bool inReplay_ = false;
 };
 
 }  // namespace footballsim
