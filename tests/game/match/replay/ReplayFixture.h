@@ -275,7 +275,7 @@ protected:
     }
 
     // Keeps every live step's state and compares each replayed step with the live step of the
-    // same logic time; the number of replayed steps compared, or -1 when one had no live twin.
+    // same logic time: how many were compared, had no live twin, or differed from it.
     struct LiveStretch {
         std::map<uint32_t, StepState> live;
         int compared = 0;
