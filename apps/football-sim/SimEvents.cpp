@@ -27,16 +27,6 @@ std::string TextOf(const MatchEvent& event, const std::string& name) {
 
 }  // namespace
 
-bool SimEvents::WriteTo(const std::string& file) {
-    if (file.empty()) return true;
-    lines_.open(file, std::ios::out | std::ios::trunc);
-    return lines_.is_open();
-}
-
-void SimEvents::Flush() {
-    if (lines_.is_open()) lines_.flush();
-}
-
 void SimEvents::Listen() {
     shootout_ = ShootoutTally{};
     replays_ = ReplayTally{};
@@ -64,7 +54,7 @@ void SimEvents::Take(const MatchEvent& event) {
         replays_.diverged += IntOf(event, "diverged");
         inReplay_ = false;
     }
-    if (!lines_.is_open()) return;
+    if (!lines_.IsOpen()) return;
     const SoccerPitch* pitch = SoccerPitch::GetInstance();
     nlohmann::ordered_json line;
     line["step"] = pitch ? pitch->StepsRun() : 0;
@@ -83,7 +73,7 @@ void SimEvents::Take(const MatchEvent& event) {
             value);
     }
     if (replayed) line["replay"] = 1;
-    lines_ << line.dump() << '\n';
+    lines_.Write(line);
 }
 
 }  // namespace footballsim

@@ -11,6 +11,10 @@ namespace MyControlPlayerStates {
 class GlobalPlayerState : public SingletonState<GlobalPlayerState, MyControlPlayer> {};
 // Open play without the ball.
 class RunWithoutBall : public SingletonState<RunWithoutBall, MyControlPlayer> {};
+// Running to receive a pass.
+class RunToReceiveBall : public SingletonState<RunToReceiveBall, MyControlPlayer> {};
+// Just robbed of the ball.
+class BeStealed : public SingletonState<BeStealed, MyControlPlayer> {};
 // After an offside, while the scene is set back.
 class HasOffside : public SingletonState<HasOffside, MyControlPlayer> {};
 // After a foul, while the card is shown.

@@ -43,18 +43,24 @@ MyPlayerBase::MyPlayerBase(int _playerID, Player* player, SoccerTeam* home_team,
     data.m_pPlayer = player;
     data.m_pPlayerCustom = _playerCusom;
 
-    const PlayerProperties base = BaseRecord(_playerID);
     if (home_team == nullptr) {
         engine::Log::Warning("MyPlayerBase: player " + std::to_string(_playerID) +
                              " has no team; he takes the blue side's gains");
     }
     const team_color color = home_team != nullptr ? home_team->Color() : team_color::blue;
-    const PlayerAddProperties add = PlayerPropertyGains::ForSide(color, _playerID);
+    data.m_PlayerInfo.playerStand = CurrentStandPosName;
+    TakePlayerRecord(_playerID, BaseRecord(_playerID), PlayerPropertyGains::ForSide(color, _playerID));
+    if (const SoccerPitch* pitch = SoccerPitch::GetInstance()) data.ball = pitch->Ball();
+}
+
+void MyPlayerBase::TakePlayerRecord(int playerID, const PlayerProperties& base, const PlayerAddProperties& add) {
+    MyPlayerBaseData& data = m_dMyPlayerBaseData;
     data.m_pPlayerProperty =
         PlayerProperty(base.ID, Sum(base.speed, add.speed), Sum(base.shoot, add.shoot), Sum(base.defend, add.defend),
                        Sum(base.pass, add.pass), Sum(base.power, add.power), Sum(base.GK, add.GK), base.grade);
-    data.m_PlayerInfo = {_playerID, base.name.value_or(""), CurrentStandPosName, base.number};
-    if (const SoccerPitch* pitch = SoccerPitch::GetInstance()) data.ball = pitch->Ball();
+    data.m_PlayerInfo.playerID = playerID;
+    data.m_PlayerInfo.playerName = base.name.value_or("");
+    data.m_PlayerInfo.playerNumber = base.number;
     data.m_pPlayerCapacity = PlayerCapacity(data.m_pPlayerProperty);
 }
 

@@ -15,6 +15,8 @@
 #include <string>
 
 #include "engine/core/Vector3.h"
+#include "game/data/PlayerAddProperties.h"
+#include "game/data/PlayerProperties.h"
 #include "game/match/framework/MyBaseGameEntity.h"
 #include "game/match/framework/State.h"
 #include "game/player/BallArea.h"
@@ -60,6 +62,11 @@ public:
     // Takes the machine saved in the record back and sets its saved current state, without Exit
     // or Enter; with no saved machine the role keeps none.
     virtual void ReadCurrentStateAndMachine() {}
+
+    // Plays as the player of that record id: his attributes are his record's plus the gains, his
+    // identity is his id, name and number (the slot's position code stays), and his capacities
+    // follow from his attributes.
+    void TakePlayerRecord(int playerID, const PlayerProperties& base, const PlayerAddProperties& add);
 
     // --- Accessors ---
     SoccerTeam* Team() const { return m_dMyPlayerBaseData.m_pTeam; }

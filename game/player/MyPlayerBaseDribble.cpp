@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "game/data/GameData.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MathCal.h"
@@ -56,7 +55,7 @@ DribbleStates MyPlayerBase::GetPlayerDribbleState() {
         return DribbleStates::Dribble;
     }
     TeamDribbleAnswers answers(*Team());
-    return GetPlayerDribbleState(answers, GameData::ReadSettingDifficultyLevel());
+    return GetPlayerDribbleState(answers, SoccerTeam::GetGameDifficulty());
 }
 
 DribbleStates MyPlayerBase::GetPlayerDribbleState(DribbleDecisionTeam& team, int difficulty) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "game/data/GameData.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/Region.h"
@@ -154,7 +153,7 @@ bool MyPlayerBase::InMustShootArea() const {
     return MustShootAt(std::fabs(goalLineZ - Pos().z), across);
 }
 
-bool MyPlayerBase::InShootArea() const { return InShootArea(GameData::ReadSettingDifficultyLevel()); }
+bool MyPlayerBase::InShootArea() const { return InShootArea(SoccerTeam::GetGameDifficulty()); }
 
 bool MyPlayerBase::InShootArea(int difficulty) const {
     const float across = std::fabs(Pos().x);

@@ -23,11 +23,17 @@ MyPlayerBase* ClosestPlayerTo(MyPlayerBase* myself) {
 MySteeringBehaviors::MySteeringBehaviors(const PlayerCapacity& playerCapacity, Player* player) {
     MySteeringBehaviorsData& d = m_dMySteeringBehaviorsData;
     d.m_Player = player;
+    SetSpeeds(playerCapacity);
+    d.m_dCurrentMaxSpeedRun = d.m_dMaxSpeedRunWithoutBall;
+}
+
+void MySteeringBehaviors::SetSpeeds(const PlayerCapacity& playerCapacity) {
+    MySteeringBehaviorsData& d = m_dMySteeringBehaviorsData;
     d.m_dMaxSpeedRunWithBall = playerCapacity.MaxSpeedDribble;
     d.m_dSlowSpeedRunWithBall = playerCapacity.SlowSpeedDribble;
     d.m_dMaxSpeedRunWithoutBall = playerCapacity.MaxSpeedRun;
     d.m_dSlowSpeedRunWithoutBall = playerCapacity.SlowSpeedRun;
-    d.m_dCurrentMaxSpeedRun = d.m_dMaxSpeedRunWithoutBall;
+    if (d.m_pCurrentSpeedType != SpeedType::Null) SetCurrentMaxSpeed(false, d.m_pCurrentSpeedType);
 }
 
 void MySteeringBehaviors::SetRunModePara(run_mode currentRunMode, const RunModeParam& Param,

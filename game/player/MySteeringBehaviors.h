@@ -32,6 +32,9 @@ public:
 
     MySteeringBehaviors(const PlayerCapacity& playerCapacity, Player* player);
 
+    // The four speeds from the capacities; a run limit in force follows them under its kind.
+    void SetSpeeds(const PlayerCapacity& playerCapacity);
+
     // Sets a run mode up with the body's current velocity: its parameters, its speed limit, and
     // for arrive and seek a fresh nearest player and an avoidance scan in the next step.
     void SetRunModePara(run_mode currentRunMode, const RunModeParam& Param, const engine::Vector3& currentVelocity);

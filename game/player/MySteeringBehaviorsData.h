@@ -12,7 +12,7 @@ class Player;
 
 struct MySteeringBehaviorsData {
     Player* m_Player = nullptr;
-    // m/s, copied from the capacities when the body is built and never refreshed.
+    // m/s, copied from the capacities when the body is built and when a substitute comes on in it.
     float m_dMaxSpeedRunWithBall = 0.0f;
     float m_dSlowSpeedRunWithBall = 0.0f;
     float m_dMaxSpeedRunWithoutBall = 0.0f;

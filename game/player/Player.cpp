@@ -48,14 +48,25 @@ void Player::InitPlayer(int playerID, PlayerRole role, SoccerTeam* soccerTeam, i
     PlayerData& d = m_dPlayerData;
     const PlayerCapacity& capacity = m_player->m_dMyPlayerBaseData.m_pPlayerCapacity;
     d.m_pShootRegulator.emplace(kKickLockTime);
-    d.m_pTimeController.emplace(this, capacity.MaxSpeedRunTime, capacity.MaxSpeedResumeTime,
-                                capacity.MaxSpeedIdleResumeSpeed);
+    NewSprintBudget(capacity);
     d.steering.emplace(capacity, this);
     // The start state set a destination and a yaw; the body starts from the zero point, facing
     // yaw 0 as its destination, with no movement state until the first run mode.
     d.m_pRunPara = PlayerRunPara{};
     d.m_pRotatePara = PlayerRotatePara{};
     d.m_pPlayerMoveMachine = std::make_shared<SimpleStateMachine<Player>>(this);
+}
+
+void Player::NewSprintBudget(const PlayerCapacity& capacity) {
+    m_dPlayerData.m_pTimeController.emplace(this, capacity.MaxSpeedRunTime, capacity.MaxSpeedResumeTime,
+                                            capacity.MaxSpeedIdleResumeSpeed);
+}
+
+void Player::FitMovementToCapacity() {
+    if (m_player == nullptr) return;
+    const PlayerCapacity& capacity = m_player->m_dMyPlayerBaseData.m_pPlayerCapacity;
+    NewSprintBudget(capacity);
+    if (m_dPlayerData.steering) m_dPlayerData.steering->SetSpeeds(capacity);
 }
 
 void Player::OnDestroyed() {

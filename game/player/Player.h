@@ -23,6 +23,7 @@
 class AnimationController;
 class MyPlayerBase;
 class SoccerTeam;
+struct PlayerCapacity;
 
 namespace engine {
 class Object;
@@ -42,6 +43,9 @@ public:
                     const std::string& CurrentStandPosName);
     // One logic step: sprint bookkeeping, the turn, the role's step, the movement state.
     void MyUpdate();
+    // A new sprint budget and the steering's speeds from the entity's capacities, for a footballer
+    // who came on in this body; the run mode in force stays.
+    void FitMovementToCapacity();
 
     // --- Position and facing ---
     engine::Vector3 Pos() const;
@@ -157,6 +161,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void NewSprintBudget(const PlayerCapacity& capacity);
     void RotateDeltaTime(float dt);
     // The yaw that faces along the heading (its y ignored), from the facing now; keeps the facing
     // now as the turning record's heading.

@@ -66,7 +66,9 @@ void PlayerDress::ShowBackNumber(Player& body, team_color color, int n) {
     visual->SetTexture(
         engine::TextureRegistry::Shared().Load(R::TextureNumberString[static_cast<size_t>(Side(color))]));
     visual->SetTextureScale(kNumberCell);
-    const float column = static_cast<float>(n % kAtlasColumns);
-    const float row = static_cast<float>(kAtlasRows - 1 - n / kAtlasColumns);
+    // The atlas draws 30 in the top-left cell, which no number from 1 to 29 uses.
+    const int cell = n % (kAtlasColumns * kAtlasRows);
+    const float column = static_cast<float>(cell % kAtlasColumns);
+    const float row = static_cast<float>(kAtlasRows - 1 - cell / kAtlasColumns);
     visual->SetTextureOffset({column / kAtlasColumns, row / kAtlasRows});
 }

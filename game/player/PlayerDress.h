@@ -14,6 +14,7 @@ public:
     // Slot 0 is the keeper, who wears the keeper's kit; an empty kit texture keeps the kit
     // material's own. A slot outside 0 to 10 is warned about and left undressed.
     static void Dress(Player& body, team_color color, int slot, std::string_view kitTexture);
-    // Number n of the atlas of 5 columns and 6 rows, counted from the top-left cell.
+    // Number n of the atlas of 5 columns and 6 rows, counted from the top-left cell, where 30 is
+    // drawn.
     static void ShowBackNumber(Player& body, team_color color, int n);
 };

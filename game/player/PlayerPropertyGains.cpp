@@ -34,9 +34,12 @@ PlayerAddProperties OrNoGains(const std::optional<PlayerAddProperties>& stored, 
 }  // namespace
 
 PlayerAddProperties PlayerPropertyGains::ForSide(team_color color, int playerID) {
-    const GameMode mode = GameData::ReadCurrentSelectWhichGameMode();
-    if (color == team_color::red) return RedGains(RedBonus(mode));
-    switch (mode) {
+    if (color == team_color::red) return RedGains(RedBonus(GameData::ReadCurrentSelectWhichGameMode()));
+    return TrainingGains(playerID);
+}
+
+PlayerAddProperties PlayerPropertyGains::TrainingGains(int playerID) {
+    switch (GameData::ReadCurrentSelectWhichGameMode()) {
         case GM_Club: return OrNoGains(ReadTeamAndPlayerData::GetClubPlayerAddData(playerID), playerID);
         case GM_Country: return OrNoGains(ReadTeamAndPlayerData::GetWorldCupPlayerAddData(playerID), playerID);
         default: return PlayerAddProperties{};

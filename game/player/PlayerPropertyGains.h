@@ -17,6 +17,9 @@ public:
     // The gains of the player with that record id on the side of that colour, in the stored game
     // mode. A stored gain record that cannot be read counts as no gains.
     static PlayerAddProperties ForSide(team_color color, int playerID);
+    // The training gains of the player with that record id in the stored game mode, whatever his
+    // side: club or World Cup gains, none in a friendly.
+    static PlayerAddProperties TrainingGains(int playerID);
 
     // The red side's bonus in a mode, from the stored World Cup addition and stage or the stored
     // club score; limited to 0..MaxRedBonus.

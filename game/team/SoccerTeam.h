@@ -1,82 +1,214 @@
 #pragma once
 // A side of the match: the component on the object made from "Prefab/SoccerTeam". It builds its
-// team entity and its eleven footballers from its record and formation, keeps who controls,
-// receives, serves and is closest to the ball, and runs its team state machine and its footballers
-// once per logic step. The broadcast groups walk its member list.
+// team entity and its eleven dressed footballers from the stored line-up of the game mode, runs
+// its team state machine and its footballers once per logic step, names the footballers of its
+// roles (controlling, supporting, receiving, serving, closest to the ball, stealing), answers the
+// proximity and tackle tests, takes sent-off players out, freezes the poses at an offside and
+// applies the line-up changes made in a pause. The broadcast groups walk its member list.
 //
-// For now the side plays no football: its lines, marking and path search are not here yet, and its
-// pass and shot queries are plain stand-ins.
+// Its lines, marking, support spots, path search and pass and shot choices are not here yet: their
+// operations are plain stand-ins, each marked.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
+#include "game/match/framework/MessageType.h"
 #include "game/match/framework/TelegramTeam.h"
+#include "game/match/tables/ParamLoader.h"
 #include "game/team/SoccerTeamData.h"
 
 class Player;
 class SoccerPitch;
 
 class SoccerTeam : public engine::Component, public TelegramTeam {
+    // The normal, forward and back line gaps of the AI table, from which the line minimum
+    // distances follow.
+    static constexpr float kN = ParamLoader::AttackNormalDistance;
+    static constexpr float kF = ParamLoader::AttackForwardDisance;
+    static constexpr float kB = ParamLoader::AttackBackDisatance;
+
 public:
     static constexpr const char* TemplatePath = "Prefab/SoccerTeam";
+
+    // Offsets across the goal mouth from its centre (m), for the shot aim.
+    static constexpr float GoalMinEdge = 2.1f;
+    static constexpr float GoalMiddleEdge = 3.8f;
+    static constexpr float GoalMaxEdge = 5.0f;
+    // The supporting attacker's best and longest distances ahead and aside (m), the weights of the
+    // two, and the weight of each line kind.
+    static constexpr float ZBestReceiveDis = 12.0f;
+    static constexpr float XBestReceiveDis = 8.0f;
+    static constexpr float ZLongestReceiveDis = 25.0f;
+    static constexpr float XLongestReceiveDis = 20.0f;
+    static constexpr float Xweight = 0.3f;
+    static constexpr float Zweight = 0.7f;
+    static constexpr float forwardScoreWeight = 10.0f;
+    static constexpr float halfbackScoreWeight = 5.0f;
+    static constexpr float rearguardScoreWeight = 1.0f;
+    static constexpr float goalKeeperWeight = 0.0f;
+    // The offside margin (m).
+    static constexpr float offsize = 0.4f;
+    // The least gaps between lines k and k + 1 of the attacking arrangements, by the carrier's line
+    // kind and the way the lines are compressed.
+    static constexpr float RearguardAttackBackMinDisatance1_2 = kB + 1 * (kN - kB) / 5;
+    static constexpr float RearguardAttackBackMinDisatance2_3 = kB + 2 * (kN - kB) / 5;
+    static constexpr float RearguardAttackBackMinDisatance3_4 = kB + 3 * (kN - kB) / 5;
+    static constexpr float RearguardAttackBackMinDisatance4_5 = kB + 4 * (kN - kB) / 5;
+    static constexpr float RearguardAttackFrontMinDisatance1_2 = kB + 1 * (kN - kF) / 5;
+    static constexpr float RearguardAttackFrontMinDisatance2_3 = kB + 2 * (kN - kF) / 5;
+    static constexpr float RearguardAttackFrontMinDisatance3_4 = kB + 3 * (kN - kF) / 5;
+    static constexpr float RearguardAttackFrontMinDisatance4_5 = kB + 4 * (kN - kF) / 5;
+    static constexpr float ForwardAttackBackMinDisatance1_2 = kB + 0 * (kN - kB) / 4;
+    static constexpr float ForwardAttackBackMinDisatance2_3 = kB + 1 * (kN - kB) / 4;
+    static constexpr float ForwardAttackBackMinDisatance3_4 = kB + 2 * (kN - kB) / 4;
+    static constexpr float ForwardAttackBackMinDisatance4_5 = kB + 3 * (kN - kB) / 4;
+    static constexpr float ForwardAttackFrontMinDisatance1_2 = kB + 0 * (kN - kF) / 4;
+    static constexpr float ForwardAttackFrontMinDisatance2_3 = kB + 1 * (kN - kF) / 4;
+    static constexpr float ForwardAttackFrontMinDisatance3_4 = kB + 2 * (kN - kF) / 4;
+    static constexpr float ForwardAttackFrontMinDisatance4_5 = kB + 3 * (kN - kF) / 4;
+    static constexpr float HalfbackAttackBackMinDisatance1_2 = kB + 0 * (kN - kB) / 4;
+    static constexpr float HalfbackAttackBackMinDisatance2_3 = kB + 1 * (kN - kB) / 4;
+    static constexpr float HalfbackAttackBackMinDisatance3_4 = kB + 2 * (kN - kB) / 4;
+    static constexpr float HalfbackAttackBackMinDisatance4_5 = kB + 3 * (kN - kB) / 4;
+    static constexpr float HalfbackAttackFrontMinDisatance1_2 = kB + 0 * (kN - kF) / 4;
+    static constexpr float HalfbackAttackFrontMinDisatance2_3 = kB + 1 * (kN - kF) / 4;
+    static constexpr float HalfbackAttackFrontMinDisatance3_4 = kB + 2 * (kN - kF) / 4;
+    static constexpr float HalfbackAttackFrontMinDisatance4_5 = kB + 3 * (kN - kF) / 4;
 
     SoccerTeam();
     ~SoccerTeam() override;
 
-    // Sets the side up when the match is built: the record, its colour and half, the object's
-    // name ("RedTeam" or "BlueTeam") under the pitch, its entity, its half's goals and areas, and
-    // its eleven footballers.
+    // --- Set-up and step ---
+    // Builds the side when the match is built: its record from the arguments, the object's name
+    // ("RedTeam" or "BlueTeam") under the pitch, its entity, its half's goals, areas, support
+    // spots and path search, and its eleven footballers from the stored line-up of the game mode
+    // (the record given when none is stored). Whether the computer drives it is fixed here.
     void InitCallBySoccerPitchAwake(SoccerPitch* pitch, team_color color, team_region region,
                                     const CountryTeamProperties& teamProperties);
     void SetOpponents(SoccerTeam* opps) { m_dSoccerTeamData.m_pOpponents = opps; }
-    // One logic step: the team state machine, then every member in list order.
+    // One logic step: the team state machine, then every member's body in list order.
     void MyUpdate();
+    // Red always; blue too when the match is built with the computer driving both sides.
+    bool IsComputerDriven() const { return computerDriven_; }
 
+    // --- The difficulty the match plays at: 0 easy, 1 normal, 2 hard ---
+    static int GetGameDifficulty() { return SoccerTeamData::GameDifficulty; }
+    // Reads it from the settings; the match does when it is built and whenever it resumes.
+    static void ReadGameDifficulty();
+
+    // --- Roster ---
+    // Sends a footballer off: he is hidden, leaves the member, line and marking lists, the user
+    // lets go of him, and he loses every role of the side and his restart marks. A keeper, or
+    // none, stays.
+    void FoulDeletePlayer(MyPlayerBase* deletePlayer);
+    // Keeps each member's pose (place, turn, clip and its time) for an offside restart, and puts
+    // them back frozen in those poses after telling the side's players of the offside.
+    void SavePlayerInformation();
+    void ResetPlayerInformation();
+    // Applies the line-up changes of the mode's stored record: each changed starting slot takes its
+    // new player (a slot whose old player was sent off, or whose new player has no record, is
+    // skipped with a warning); then every member carries the match statistics of his own player
+    // (none for a new one) and the stored record becomes the side's. Nothing without a stored
+    // record of the mode.
+    void ExchangeTeamMate();
+    // Member playerIndex1 becomes player playerID2: attributes from his record and the mode's
+    // training gains (no side bonus), his id and name, his capacities and his body's speeds and
+    // sprint budget; the slot's position code stays. playerID1 is not used. With no record for
+    // playerID2, or no such member, nothing changes (a warning says which).
+    void ExchangePlayerInfo(int playerIndex1, int playerID1, int playerID2);
+
+    // --- Accessors ---
     std::vector<MyPlayerBase*>& GetMembers() { return m_dSoccerTeamData.m_pPlayers; }
+    const std::vector<MyPlayerBase*>& GetMembers() const { return m_dSoccerTeamData.m_pPlayers; }
     SoccerTeam* GetOpponents() const { return m_dSoccerTeamData.m_pOpponents; }
     team_color Color() const { return m_dSoccerTeamData.m_Color; }
     const Goal* HomeGoal() const { return m_dSoccerTeamData.m_pHomeGoal; }
     const Goal* OpponentsGoal() const { return m_dSoccerTeamData.m_pOpponentsGoal; }
-    SoccerPitch* Pitch() const { return pitch_; }
+    SoccerPitch* Pitch() const { return m_dSoccerTeamData.m_pPitch; }
     SoccerTeamEntity* TeamEntity() const { return m_dSoccerTeamData.m_pTeamEntity; }
+    // "Red" or "Blue".
+    std::string Name() const { return Color() == team_color::red ? "Red" : "Blue"; }
+    // The member whose entity id that is, or none.
+    MyPlayerBase* GetPlayerFromID(int id) const;
 
+    // --- Roles ---
     MyPlayerBase* GetControllingPlayer() const { return m_dSoccerTeamData.m_pControllingPlayer; }
     bool InControl() const { return GetControllingPlayer() != nullptr; }
-    // A new controller re-arms the pitch's line timers by his line kind.
-    void SetControllingPlayer(MyPlayerBase* player);
-    bool GetIsServeTeam() const { return m_dSoccerTeamData.isServeTeam; }
-    // Serving makes the second-last member the receiver and the last the controller; not serving
-    // clears both.
-    void SetIsServeTeam(bool serve);
-    // Marks the member at that list index as the taker (none for a negative index).
-    void SetServer(int index);
-    // Marks that member as the taker (none for a footballer not in the list, with a warning).
-    void SetServer(MyPlayerBase* player);
-    // Marks the member at that list index as the receiver (none for a negative index).
-    void SetServeReceiver(int index);
-    // The outfield member nearest the ball; ties keep the earlier member.
-    void CalculateClosestPlayerToBall();
+    // A new controller of a computer-driven side first plans his path and restarts the path timer;
+    // any controller re-arms the pitch's line timers by his line kind. None clears.
+    void SetControllingPlayer(MyPlayerBase* plyr);
+    // Clears the controller, nothing else.
+    void LostControl() { m_dSoccerTeamData.m_pControllingPlayer = nullptr; }
+    MyPlayerBase* GetReceiver() const { return m_dSoccerTeamData.m_pReceivingPlayer; }
+    MyPlayerBase* GetServeReceiver() const { return GetReceiver(); }
+    void SetReceiver(MyPlayerBase* plyr) { m_dSoccerTeamData.m_pReceivingPlayer = plyr; }
+    MyPlayerBase* GetPlayerCloestToBall() const { return m_dSoccerTeamData.m_pPlayerClosestToBall; }
     float ClosestDistToBallSq() const { return m_dSoccerTeamData.m_dDistSqToBallOfClosestPlayer; }
-    // The nearest other footballer to `player` by squared distance: first the members of another
-    // role, then every opponent; the first found wins a tie; none when there is no other.
+    MyPlayerBase* GetSupportingPlayer() const { return m_dSoccerTeamData.m_pSupportingPlayer; }
+    // STAND-IN until the side's pass rules exist: stores the supporter and tells nobody.
+    void SetSupportingPlayer(MyPlayerBase* plyr) { m_dSoccerTeamData.m_pSupportingPlayer = plyr; }
+    // STAND-IN until the side's pass rules exist: no supporter.
+    MyPlayerBase* GetBestSupportingAttacker() const { return nullptr; }
+
+    // --- Restarts ---
+    bool GetIsServeTeam() const { return m_dSoccerTeamData.isServeTeam; }
+    // Serving makes the second-last member the receiver and the last the controller (the two
+    // kick-off slots); not serving clears both. No telegram, no line timers.
+    void SetIsServeTeam(bool serve);
+    // Marks the member at that list index as the taker; none for a negative index.
+    void SetServer(int index);
+    // Marks that member as the taker (none for a footballer not in the side, with a warning).
+    void SetServer(MyPlayerBase* Server);
+    MyPlayerBase* GetServer() const { return m_dSoccerTeamData.teamServer; }
+    // Marks the member at that list index as the only receiver; none for a negative index.
+    void SetServeReceiver(int index);
+    // Marks the member at that list index as a receiver too, keeping the earlier marks.
+    void SetRerveReceiverNotClear(int index);
+
+    // --- Keeper possession and winning the ball ---
+    // The side's keeper holds the ball: its stealer returns to his common state, and so does the
+    // opponents' controller when the opponents are driven by the computer; on the user's side the
+    // user's footballer goes back to running without the ball.
+    void SetGoalKeeperControlBall();
+    void SetGoalKeeperUnControlBall() { m_dSoccerTeamData.m_pGoalKeeperGetTheBall = false; }
+    // The side won the ball: its member nearest the ball takes possession and a supporter is named.
+    // The argument is not used.
+    void StealSuccessful(MyPlayerBase* slidingPlayer);
+    // Whether a standing tackle wins the ball: only a tackle within reach of a ball that is low or
+    // still draws, and a carrier 2 m or more from the ball, or slower than 1 m/s, loses it at once.
+    bool CanStealBallSuccess(const MyPlayerBase* stealPlayer, const MyPlayerBase* controlPlayer) const;
+    // Whether the computer's defender slides now: his wish is drawn first, then the ball must be
+    // low and 0.7 to 2 m away. beStealedPlayer is not used.
+    bool HasNecessaryToSliddingBall(const MyPlayerBase* stealPlayer, const MyPlayerBase* beStealedPlayer) const;
+
+    // --- Queries (none changes a role; the first of equal candidates wins) ---
+    // The outfield member nearest the ball; with none the last one found stays.
+    void CalculateClosestPlayerToBall();
+    // The outfield member the user's control switches to from currentPlayer: goal-side of the ball
+    // and near it is preferred; none without another outfield member.
+    MyPlayerBase* GetNextControlPlayer(const MyPlayerBase* currentPlayer) const;
+    // The outfield member nearest `player`, within 1000 m; none without another.
+    MyPlayerBase* GetMyTeamClosestPlayer(const MyPlayerBase* player) const;
+    // The nearest other footballer to `player`: first the members of another role (the keeper
+    // included), then every opponent; none when there is no other.
     MyPlayerBase* GetPitchClosestPlayer(const MyPlayerBase* player) const;
-    // The outfield member whose z is nearest the z of the side's own goal (the first of equals);
-    // none without outfield members.
+    // The outfield member whose z is nearest the z of the side's own goal; none without one.
     MyPlayerBase* GetCloestPlayerToHomeGoalExciptGK() const;
-    // Sends a footballer off: he is hidden, leaves the member and line lists and every role of the
-    // side, and the user lets go of him. A keeper, or none, stays.
-    void FoulDeletePlayer(MyPlayerBase* deletePlayer);
+    // Whether some opponent's squared distance to the position is below `dis` (a squared distance).
+    bool IfOppsCloestToPlayerIsLess(const engine::Vector3& position, float dis) const;
+
+    // Sends the telegram to the footballer at once; nothing for none.
+    static void SendToPlayer(const MyPlayerBase* player, MessageType msg, int sender = 0);
+
+    // --- STAND-INS until the side's lines, path search and pass and shot rules exist ---
     // The side's attack lines from its controller, and its defence lines from the opponents'.
     void ForwardDribbleAttackLines(bool useRegulator);
     void CalculateTeamDefendLines();
-    // Keeps each member's placement for an offside restart, and puts them back.
-    void SavePlayerInformation();
-    void ResetPlayerInformation();
-
-    // --- Pass and shot queries of the ball carrier (stand-ins until the side's pass and shot
-    // rules are built) ---
+    // Plans the controller's path from the position toward the opponents' goal: no path yet.
+    void FindBestWayToAttack(const engine::Vector3& position);
     // The aim found by the last shot test.
     static inline engine::Vector3 ShootTarget;
     // Whether a shot by the player finds a target safe from every opponent; the target stays in
@@ -89,8 +221,7 @@ public:
     MyPlayerBase* MidfielderAreaGetBestReceiver(const MyPlayerBase* passer) const;
     MyPlayerBase* FrontcourtAreaGetBestReceiver(const MyPlayerBase* passer) const;
     MyPlayerBase* OppsRestrictedAreaGetBestReceiver(const MyPlayerBase* passer) const;
-    // The current node of the side's planned dribble route; false while it has none. For now the
-    // side plans no route.
+    // The current node of the side's planned dribble route; false while it has none.
     bool GetDribblePathNode(engine::Vector3& node) const;
 
     int MemberCount() const override { return static_cast<int>(m_dSoccerTeamData.m_pPlayers.size()); }
@@ -104,13 +235,17 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void SetRegionParameter();
-    void CreatePlayers();
+    // The goals, areas, support spots and path search of the half the side defends.
+    void SetRegionPara(team_region region);
+    // Builds the eleven footballers of the mode's stored line-up (or of the record given).
+    void CreatePlayers(const CountryTeamProperties& teamProperties);
+    // Makes a footballer's object from the template and dresses it for the slot: face, hair, kit
+    // and back number of the team's number table, and the quality tier's switches.
+    Player* LoadPlayerAndSetMaterials(int teamID, int index, const char* objectPlayer,
+                                      const std::string& objectClothes) const;
     // The first member who is neither the passer nor the keeper.
     MyPlayerBase* FirstReceiverFor(const MyPlayerBase* passer) const;
-    // Dresses a new footballer's body for its slot and applies the quality tier's switches.
-    void LoadPlayerAndSetMaterials(Player& body, int slot) const;
 
-    SoccerPitch* pitch_ = nullptr;
     std::unique_ptr<SoccerTeamEntity> teamEntity_;
+    bool computerDriven_ = true;
 };

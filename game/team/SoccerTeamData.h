@@ -1,65 +1,118 @@
 #pragma once
-// A side's changing state, a copyable value: its record, colour and half, its footballers (the
-// live list, in formation slot order, slot 0 the keeper), the goals and areas of its half, who
-// controls, receives, serves and is closest to the ball, and its formation lines. References are
-// non-owning, but for the support-spot calculator, which the copies share.
+// A side's changing state, a copyable value: the line-up record it plays, its half, phase, entity,
+// lines and formation, its footballers (the live list, in formation slot order, slot 0 the keeper)
+// with the lists its line and marking rules keep, the goals and areas of its half, who steals,
+// serves, receives, controls, supports and is closest to the ball, its support spots, path search
+// and attack-line values, and the members' poses kept at an offside. References to other actors
+// are non-owning.
+//
+// A plain copy shares the support-spot calculator; Snapshot() is the copy a replay keeps, with a
+// calculator of its own and the class-wide values as they stood, which ResumeStateAndStaticData
+// writes back when the replay installs the copy as the side's record.
 
 #include <array>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "game/data/CountryTeamProperties.h"
+#include "game/match/framework/FlexibleTimeController.h"
+#include "game/match/tables/TeamFormation.h"
+#include "game/player/AnimationType.h"
+#include "game/player/RunModePara_PathFollowing.h"
+#include "game/team/AttackLineStates.h"
+#include "game/team/AttackTempParam.h"
+#include "game/team/ForcesFigureAssist.h"
 #include "game/team/TeamColor.h"
 #include "game/team/TeamRegion.h"
+#include "game/team/TeamState.h"
 
-class ForcesFigureAssistCal;
 class Goal;
 class MyPlayerBase;
 class Region;
-class RunModePara_PathFollowing;
+class SoccerPitch;
 class SoccerTeam;
 class SoccerTeamEntity;
 class SupportSpotCalculator;
 
-// Where a footballer stood when an offside was flagged.
-struct SavedPlayerPlacement {
-    engine::Vector3 position;
-    engine::Quaternion rotation;
-};
-
 struct SoccerTeamData {
+    static constexpr int LineValueCount = 10;
     static constexpr int LineCount = 6;
+    static constexpr int PoseCount = 11;
 
-    CountryTeamProperties m_dTeamProperties;
-    std::vector<MyPlayerBase*> m_pPlayers;
-    MyPlayerBase* m_pGoalKeeper = nullptr;
-    team_color m_Color = team_color::blue;
+    // The copy a replay snapshot keeps.
+    SoccerTeamData Snapshot() const;
+    // Writes the class-wide values kept by Snapshot() back.
+    void ResumeStateAndStaticData() const;
+
+    int TeamID = 0;
+    // The line-up the side plays now: the record it was built from, replaced when line-up changes
+    // are applied.
+    CountryTeamProperties TeamInfo;
     team_region m_pTeamRegion = team_region::left;
-    SoccerTeam* m_pOpponents = nullptr;
+    team_state m_pCurrentTeamState = team_state::gameStart;
+    SoccerTeamEntity* m_pTeamEntity = nullptr;
+    // The z of the side's lines: 1 (deepest) to 5 are the five lines a footballer stands on; 0 (the
+    // keeper's) and 6 to 9 are never set.
+    std::array<float, LineValueCount> m_dPlayersLines{};
+    team_formation m_pTeamFormation = team_formation::m_d_442_1;
+    team_color m_Color = team_color::blue;
+    std::vector<MyPlayerBase*> m_pPlayers;
+    // Members the running-position rules moved off their own line, and those given a run-off.
+    std::vector<MyPlayerBase*> m_pPlayersNotInRightRow;
+    std::vector<MyPlayerBase*> m_pPlayersNotInRightPosRunOff;
+    // The members whose formation place is on each line, 0 (the keeper) to 5.
+    std::array<std::vector<MyPlayerBase*>, LineCount> m_pLinesPeople;
+    // Whether each line's members are spread across the pitch now.
+    std::array<bool, LineCount> m_dHasChangePlayerNum{};
+    // Opponents in the side's own third who have a marker, and their markers, pairwise.
+    std::vector<MyPlayerBase*> m_pOppsPlayersInDangerousRegion;
+    std::vector<MyPlayerBase*> m_pPlayersDefendOppsInDangerousRegion;
+    // The member sent to win the ball.
+    MyPlayerBase* m_pPlayerStealing = nullptr;
+    SoccerPitch* m_pPitch = nullptr;
     const Goal* m_pOpponentsGoal = nullptr;
     const Goal* m_pHomeGoal = nullptr;
     const Region* m_pHomeBigExclusionArea = nullptr;
     const Region* m_pHomeSmallExclusionArea = nullptr;
-    // The path-search grid of the side's ball carrier and his planned route (none yet).
-    ForcesFigureAssistCal* m_pForcesFigureAssistCal = nullptr;
-    RunModePara_PathFollowing* m_pFigureFindWayPathFollowing = nullptr;
-    std::shared_ptr<SupportSpotCalculator> m_pSupportSpotCalc;
-    MyPlayerBase* m_pPlayerClosestToBall = nullptr;
-    float m_dDistSqToBallOfClosestPlayer = 0.0f;
-    MyPlayerBase* m_pControllingPlayer = nullptr;
-    MyPlayerBase* m_pReceivingPlayer = nullptr;
-    SoccerTeamEntity* m_pTeamEntity = nullptr;
+    SoccerTeam* m_pOpponents = nullptr;
     bool isServeTeam = false;
-    // The side's taker at the current restart.
+    MyPlayerBase* m_pReceivingPlayer = nullptr;
+    MyPlayerBase* m_pControllingPlayer = nullptr;
+    MyPlayerBase* m_pSupportingPlayer = nullptr;
+    // The outfield member last found nearest the ball, and his squared distance.
+    MyPlayerBase* m_pPlayerClosestToBall = nullptr;
+    MyPlayerBase* m_pGoalKeeper = nullptr;
+    // The taker of the current restart.
     MyPlayerBase* teamServer = nullptr;
-    // The z of the side's formation lines 0 to 5, and the footballers of each line.
-    std::array<float, LineCount> m_dPlayersLines{};
-    std::array<std::vector<MyPlayerBase*>, LineCount> m_pLinesPeople;
-    // Each member's placement when an offside was flagged, by list index.
-    std::vector<SavedPlayerPlacement> savedPlacements;
+    float m_dDistSqToBallOfClosestPlayer = std::numeric_limits<float>::infinity();
+    // The side's keeper holds the ball.
+    bool m_pGoalKeeperGetTheBall = false;
+    std::shared_ptr<SupportSpotCalculator> m_pSupportSpotCalc;
+    ForcesFigureAssist m_pForcesFigureAssistCal;
+    // The 3 s timer of the ball carrier's path search, and the path he follows.
+    FlexibleTimeController m_pFigureFindWayUpdateTime;
+    RunModePara_PathFollowing m_pFigureFindWayPathFollowing;
+    AttackTempParam m_dAttackTempParam;
+    // Each member's pose when an offside was flagged, by list index.
+    std::array<engine::Vector3, PoseCount> positions{};
+    std::array<engine::Quaternion, PoseCount> rotations{};
+    std::array<std::string, PoseCount> animationName{};
+    std::array<animation_type, PoseCount> animationType{};
+    std::array<float, PoseCount> animationTime{};
+    // The class-wide values as they stood when a snapshot was taken.
+    float ZOffsidePos_NotStatic = 0.0f;
+    AttackLineStates attackLineState_NotStatic = AttackLineStates::AttackNormal;
+    engine::Vector3 ShootTarget_NotStatic;
+    int GameDifficulty_NotStatic = 0;
 
-    // The z of the offside line found by the last offside test.
+    // Shared by both sides: the z of the offside line found by the last offside test, how the side
+    // in possession last spaced its lines, and the difficulty the match plays at (0 easy, 1 normal,
+    // 2 hard), read from the settings when the match is built and whenever it resumes.
     static inline float ZOffsidePos = 0.0f;
+    static inline AttackLineStates attackLineState = AttackLineStates::AttackNormal;
+    static inline int GameDifficulty = 2;
 };

@@ -78,14 +78,16 @@ void PitchPhaseSteps::GiveControlToServingSide(SoccerPitch& pitch) {
 }
 
 void PitchPhaseSteps::ControlStandingStill(SoccerPitch& pitch, Player* body, State<MyControlPlayer>* state) {
+    if (pitch.GetBlueTeam()->IsComputerDriven()) return;
     pitch.m_dSoccerPitchData.m_pControlledPlayer->SetControlPlayer(body, state);
     body->SetCurrentRunMode(run_mode::Idle, Vector3::zero());
 }
 
 void PitchPhaseSteps::HandOver(SoccerPitch& pitch, State<MyControlPlayer>* takerState, bool takerStandsStill,
                                State<MyControlPlayer>* waitingState) {
-    MyControlPlayer& user = *pitch.m_dSoccerPitchData.m_pControlledPlayer;
     SoccerTeam& blue = *pitch.GetBlueTeam();
+    if (blue.IsComputerDriven()) return;
+    MyControlPlayer& user = *pitch.m_dSoccerPitchData.m_pControlledPlayer;
     if (BlueServes(pitch)) {
         MyPlayerBase* taker = blue.m_dSoccerTeamData.teamServer;
         if (taker == nullptr) {

@@ -40,9 +40,11 @@ public:
     static void GiveControlToServingSide(SoccerPitch& pitch);
     // The user takes the blue taker in takerState, standing still when asked; when red serves, the
     // blue outfield footballer nearest the ball (found afresh) in waitingState, or the last of the
-    // blue list when there is none.
+    // blue list when there is none. Nothing while the computer drives the blue side.
     static void HandOver(SoccerPitch& pitch, State<MyControlPlayer>* takerState, bool takerStandsStill,
                          State<MyControlPlayer>* waitingState);
+    // The user takes the body in that state, standing still; nothing while the computer drives the
+    // blue side.
     static void ControlStandingStill(SoccerPitch& pitch, Player* body, State<MyControlPlayer>* state);
 
     // True when the ball has left the playing area; then its out position and its last position in

@@ -12,6 +12,7 @@
 // others) and the start-up can read and set them without linking the controller.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -42,7 +43,14 @@ public:
     static inline bool ShowBackNumber = true;
     static inline bool UseRigidbody = true;
     static inline bool ShowShadow = true;
+    // Read when a match is built: the computer drives the blue side too, and no footballer is
+    // handed to the user. The game builds its matches so until the user's kicks and set pieces
+    // exist, so that a match can be watched.
+    static inline bool ComputerDrivesBothSides = true;
     static inline float FollowBallCameraFieldOfView = 38.0f;
+    // Called in every logic step right after both sides have run, for a view of the match from
+    // outside (the headless runner's stand trace); none by default.
+    static inline std::function<void(const SoccerPitch&)> AfterSidesRan;
     // Snapshot requests, served at the start of the next logic step.
     static inline bool shouldSaveFrameDate = false;
     static inline bool shouldResumeFrameDate = false;

@@ -8,6 +8,7 @@
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/pitch/SoccerPitchStates.h"
 #include "game/match/presentation/PlayingControlObject.h"
+#include "game/team/SoccerTeam.h"
 #include "game/ui/framework/UI_GamePause_Creator.h"
 
 namespace SoccerPitchStates {
@@ -35,6 +36,7 @@ void GamePause::Enter(SoccerPitchEntity* pitchEntity) {
 
 void GamePause::Exit(SoccerPitchEntity* pitchEntity) {
     engine::Time::SetScale(1.0f);
+    SoccerTeam::ReadGameDifficulty();
     PitchPresentation::Screen(M::UMM_Hide_GamePause, M::UMM_NULL);
     PitchPresentation::Screen(M::UMM_NULL, M::UMM_Show_UIDoubleTouch);
     PitchPresentation::Screen(M::UMM_NULL, M::UMM_Show_UIPlaying);

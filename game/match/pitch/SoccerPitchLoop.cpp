@@ -69,6 +69,7 @@ void SoccerPitch::RunLogicStep() {
     pitchEntity_->Update();
     d.m_pRedTeam->MyUpdate();
     d.m_pBlueTeam->MyUpdate();
+    if (AfterSidesRan) AfterSidesRan(*this);
     for (Player* referee : {d.m_pLeftTopJudger, d.m_pRightDownJuder, d.m_pMainJuder}) {
         if (referee != nullptr) referee->MyUpdate();
     }

@@ -73,6 +73,7 @@ EachFrameData::EachFrameData(SoccerPitch& pitch) : m_dSoccerPitchData(RecordCopy
     m_dSoccerBallData = RecordCopy::Take(ball.m_dSoccerBallData);
     m_dObjectSoccer = {ball.Owner().ActiveSelf(), ball.GetPosition(), ball.GetVelocity()};
     if (const MainCamera* camera = MainCamera::GetInstance()) {
+        m_dMainCameraData = RecordCopy::Take(camera->m_dMainCameraData);
         const engine::Transform& pose = camera->GetTransform();
         const engine::Camera* lens = camera->Camera();
         m_dObjectMainCameraInfo = {pose.Position(), pose.Rotation(), lens != nullptr ? lens->FieldOfView() : 0.0f};
@@ -100,6 +101,7 @@ void EachFrameData::ResumeFrameData(SoccerPitch& pitch) const {
     SoccerBall& ball = *match.m_pBall;
     RecordCopy::Resume(ball.m_dSoccerBallData, m_dSoccerBallData);
     if (MainCamera* camera = MainCamera::GetInstance()) {
+        RecordCopy::Resume(camera->m_dMainCameraData, m_dMainCameraData);
         engine::Transform& pose = camera->GetTransform();
         pose.SetPosition(m_dObjectMainCameraInfo.position);
         pose.SetRotation(m_dObjectMainCameraInfo.rotation);

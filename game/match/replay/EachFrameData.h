@@ -3,8 +3,6 @@
 // with the few values that live on scene objects (positions, rotations, activity, clips) and the
 // lengths of the recorded lists. It is a plain value: restoring it copies the records back out
 // and leaves the snapshot as it was, so restoring it again gives the same match.
-//
-// The match camera keeps no record yet; until it does, the snapshot keeps the camera's pose.
 
 #include <cstddef>
 #include <string>
@@ -17,6 +15,7 @@
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/pitch/SoccerPitchEntityData.h"
+#include "game/match/presentation/MainCameraData.h"
 #include "game/match/replay/InputAndRandomInfo.h"
 #include "game/player/AnimationType.h"
 #include "game/player/MyPlayerBaseData.h"
@@ -76,6 +75,7 @@ public:
     InputEntityData m_dInputEntityData;
     SoccerBallData m_dSoccerBallData;
     ObjectSoccerInfo m_dObjectSoccer;
+    MainCameraData m_dMainCameraData;
     ObjectMainCameraInfo m_dObjectMainCameraInfo;
     MyControlePlayerData m_dMyControlPlayerData;
     SoccerTeamData m_dRedTeamData;

@@ -4,9 +4,11 @@
 
 #include "game/roles/template/OutfieldRole.h"
 
-struct AttackingMidfielderRules {};
-struct LeftWingerRules {};
-struct RightWingerRules {};
+// A role on InterimRoleRules keeps the stand-in reset until its own row exists.
+
+struct AttackingMidfielderRules : InterimRoleRules {};
+struct LeftWingerRules : InterimRoleRules {};
+struct RightWingerRules : InterimRoleRules {};
 
 using AttackingMidfielder = OutfieldRole<AttackingMidfielderRules>;
 using LeftWinger = OutfieldRole<LeftWingerRules>;

@@ -3,9 +3,11 @@
 
 #include "game/roles/template/OutfieldRole.h"
 
-struct CenterForwardRules {};
-struct LeftCenterForwardRules {};
-struct RightCenterForwardRules {};
+// A role on InterimRoleRules keeps the stand-in reset until its own row exists.
+
+struct CenterForwardRules : InterimRoleRules {};
+struct LeftCenterForwardRules : InterimRoleRules {};
+struct RightCenterForwardRules : InterimRoleRules {};
 
 using CenterForward = OutfieldRole<CenterForwardRules>;
 using LeftCenterForward = OutfieldRole<LeftCenterForwardRules>;

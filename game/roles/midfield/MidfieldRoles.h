@@ -3,11 +3,13 @@
 
 #include "game/roles/template/OutfieldRole.h"
 
-struct MidfielderRules {};
-struct LeftMidfielderRules {};
-struct RightMidfielderRules {};
-struct LeftCenterMidfielderRules {};
-struct RightCenterMidfielderRules {};
+// A role on InterimRoleRules keeps the stand-in reset until its own row exists.
+
+struct MidfielderRules : InterimRoleRules {};
+struct LeftMidfielderRules : InterimRoleRules {};
+struct RightMidfielderRules : InterimRoleRules {};
+struct LeftCenterMidfielderRules : InterimRoleRules {};
+struct RightCenterMidfielderRules : InterimRoleRules {};
 
 using Midfielder = OutfieldRole<MidfielderRules>;
 using LeftMidfielder = OutfieldRole<LeftMidfielderRules>;

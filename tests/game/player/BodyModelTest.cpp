@@ -150,7 +150,7 @@ TEST_F(BodyModelTest, TheDressFollowsTheSideAndSlotAndTheBackNumberPicksItsAtlas
         float x;
         float y;
     };
-    for (const Cell& cell : {Cell{1, 0.2f, 5.0f / 6.0f}, Cell{29, 0.8f, 0.0f}, Cell{30, 0.0f, -1.0f / 6.0f}}) {
+    for (const Cell& cell : {Cell{1, 0.2f, 5.0f / 6.0f}, Cell{29, 0.8f, 0.0f}, Cell{30, 0.0f, 5.0f / 6.0f}}) {
         PlayerDress::ShowBackNumber(winger, team_color::red, cell.number);
         const engine::Material& number = material(winger.number);
         EXPECT_NEAR(number.textureOffset.x, cell.x, 1e-6f) << cell.number;

@@ -26,7 +26,7 @@ TEST_F(BodyTest, FootballersJoinTheirLineTheirTeamAndTheRegistryInSlotOrderAndRe
     const SquadData squads;
     std::vector<MyBaseGameEntity*> expectedOrder;
     for (SoccerTeam* team : {pitch->GetRedTeam(), pitch->GetBlueTeam()}) {
-        const CountryTeamProperties& record = team->m_dSoccerTeamData.m_dTeamProperties;
+        const CountryTeamProperties& record = team->m_dSoccerTeamData.TeamInfo;
         const auto formation = static_cast<size_t>(record.teamSquad);
         expectedOrder.push_back(team->TeamEntity());
         for (size_t slot = 0; slot < SquadData::SlotCount; ++slot) {

@@ -53,6 +53,7 @@ TEST_F(FoulTest, TheCardIsBookedAndASecondBookingSendsTheFoulerOff) {
     };
     for (const Case c : {Case{FouledType::YellowCard, 0, false}, Case{FouledType::YellowCard, 1, true},
                          Case{FouledType::RedCard, 0, true}, Case{FouledType::NoCard, 1, false}}) {
+        SoccerPitch::ComputerDrivesBothSides = false;
         Reload();
         MyPlayerBase* fouler = Red().GetMembers()[5];
         MyPlayerBase* fouled = Blue().GetMembers()[8];

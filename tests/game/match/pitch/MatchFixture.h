@@ -36,6 +36,7 @@ protected:
         SoccerPitch::ShowBackNumber = true;
         SoccerPitch::UseRigidbody = true;
         SoccerPitch::ShowShadow = true;
+        SoccerPitch::ComputerDrivesBothSides = true;
         SoccerPitch::usingSingerSurface = false;
         SoccerPitchData::Max_Frame_Skip = 3;
         engine::Host::Install(&host);

@@ -42,6 +42,7 @@ protected:
 TEST_F(PenaltyTest, APenaltyEndsWhenTheKeeperHoldsItFourSecondsAfterTheShotOrWithTheBallOut) {
     enum class Outcome { KeeperHolds, StaysInPlay, Scored };
     for (const Outcome outcome : {Outcome::KeeperHolds, Outcome::StaysInPlay, Outcome::Scored}) {
+        SoccerPitch::ComputerDrivesBothSides = false;
         Reload();
         pitch->ChangePitchState(pitch_state::GamePlaying);
         Blue().SetIsServeTeam(true);
@@ -54,7 +55,8 @@ TEST_F(PenaltyTest, APenaltyEndsWhenTheKeeperHoldsItFourSecondsAfterTheShotOrWit
         Blue().TeamEntity()->GetFSM()->ChangeState(SoccerTeamStates::GameHasKickOff::GetInstance());
 
         EXPECT_EQ(pitch->Ball()->GetPosition(), GameRegion::penaltiesBallRightPitchPostion);
-        EXPECT_EQ(MainCamera::GetInstance()->requestedStates.back(), CameraState::game_penalties_right);
+        const MainCamera& camera = *MainCamera::GetInstance();
+        EXPECT_EQ(camera.GetTransform().Position(), camera.gamePenalitiesRightPitchPos);
         EXPECT_TRUE(Match().inputEntity->GetFSM()->IsInState(InputEntityStates::PenaltyState::GetInstance()));
         MyControlPlayer& user = *Match().m_pControlledPlayer;
         EXPECT_EQ(user.ControlledPlayer(), taker->Body());

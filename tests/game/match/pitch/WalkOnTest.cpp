@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "game/control/InputEntity.h"
 #include "game/control/MyControlPlayer.h"
@@ -50,11 +51,15 @@ TEST_F(WalkOnTest, TheOfficialsWalkOnAndTheLineUpCardsShowTheUsersSideFirst) {
 }
 
 // The serving side's taker is named by its team; the user takes him (blue) or waits with the blue
-// footballer nearest the ball (red).
+// footballer nearest the ball (red). While the computer drives both sides the user takes nobody.
 TEST_F(WalkOnTest, AtTheKickOffTheUserTakesTheBlueTakerOrWaitsNearTheBall) {
-    for (const bool blueServes : {true, false}) {
+    for (const auto& [blueServes, computerOnly] :
+         {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}, std::pair{false, true}}) {
         GameData::SaveIsMyTeamServe(blueServes);
+        SoccerPitch::ComputerDrivesBothSides = computerOnly;
         Reload();
+        EXPECT_EQ(Blue().IsComputerDriven(), computerOnly);
+        EXPECT_TRUE(Red().IsComputerDriven());
         Blue().GetMembers()[4]->Body()->SetPosition({1.0f, 0.0f, -2.0f});
         ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve));
         SoccerTeam& serving = blueServes ? Blue() : Red();
@@ -64,7 +69,10 @@ TEST_F(WalkOnTest, AtTheKickOffTheUserTakesTheBlueTakerOrWaitsNearTheBall) {
         EXPECT_EQ(serving.GetOpponents()->m_dSoccerTeamData.teamServer, nullptr);
         EXPECT_TRUE(serving.TeamEntity()->GetFSM()->IsInState(SoccerTeamStates::GameMiddleReserve::GetInstance()));
         MyControlPlayer& user = *Match().m_pControlledPlayer;
-        if (blueServes) {
+        if (computerOnly) {
+            EXPECT_EQ(user.ControlledPlayer(), nullptr);
+            EXPECT_EQ(user.GetFSM(), nullptr);
+        } else if (blueServes) {
             EXPECT_EQ(user.ControlledPlayer(), Blue().GetMembers()[9]->Body());
             EXPECT_TRUE(user.GetFSM()->IsInState(MyControlPlayerStates::GameMiddleServe::GetInstance()));
             EXPECT_EQ(user.ControlledPlayer()->GetCurrentRunMode(), run_mode::Idle);
