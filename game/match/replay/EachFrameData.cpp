@@ -46,9 +46,9 @@ std::vector<ObjectPlayerInfo> TakeTeam(SoccerTeam& team) {
 // clip.
 void ResumeBody(const ObjectPlayerInfo& info) {
     MyPlayerBase& entity = *info.player;
-    RecordCopy::Resume(entity.m_dMyPlayerBaseData, info.myPlayerBaseData);
     Player& body = *entity.Body();
     body.Owner().SetActive(info.isActive);
+    RecordCopy::Resume(entity.m_dMyPlayerBaseData, info.myPlayerBaseData);
     RecordCopy::Resume(body.m_dPlayerData, info.playerData);
     body.SetPosition(info.position);
     body.SetRotation(info.rotation);
