@@ -29,6 +29,8 @@ std::string TextOf(const MatchEvent& event, const std::string& name) {
 
 void SimEvents::Listen() {
     shootout_ = ShootoutTally{};
+    replays_ = ReplayTally{};
+    inReplay_ = false;
     MatchEventLog::Listen([this](const MatchEvent& event) { Take(event); });
 }
 
@@ -41,6 +43,16 @@ void SimEvents::Take(const MatchEvent& event) {
         ++shootout_.kicks;
         ++(blue ? shootout_.blueTaken : shootout_.redTaken);
         (blue ? shootout_.blueScored : shootout_.redScored) += scored;
+    }
+    // The replay's own start and end notices belong to the live match.
+    const bool replayed = inReplay_ && event.kind != "replay_end";
+    if (event.kind == "replay_start") {
+        ++replays_.replays;
+        inReplay_ = true;
+    } else if (event.kind == "replay_end") {
+        replays_.steps += IntOf(event, "steps");
+        replays_.diverged += IntOf(event, "diverged");
+        inReplay_ = false;
     }
     if (!lines_.IsOpen()) return;
     const SoccerPitch* pitch = SoccerPitch::GetInstance();
@@ -60,6 +72,7 @@ void SimEvents::Take(const MatchEvent& event) {
             },
             value);
     }
+    if (replayed) line["replay"] = 1;
     lines_.Write(line);
 }
 

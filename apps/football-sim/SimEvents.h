@@ -1,7 +1,8 @@
 #pragma once
-// Listens to the match's event log while football-sim plays: keeps the shoot-out's tally and,
-// when asked, writes each event as one line of JSON with the logic step and the logic time it
-// happened at.
+// Listens to the match's event log while football-sim plays: keeps the shoot-out's and the
+// replays' tallies and, when asked, writes each event as one line of JSON with the logic step and
+// the logic time it happened at. The lines of a replay's events (between its replay_start and
+// replay_end) are marked "replay": 1.
 
 #include <string>
 
@@ -18,6 +19,12 @@ struct ShootoutTally {
     int redScored = 0;
 };
 
+struct ReplayTally {
+    int replays = 0;
+    int steps = 0;
+    int diverged = 0;
+};
+
 class SimEvents {
 public:
     // Lines go to `file` when it is not empty; false (with nothing written) when it cannot be
@@ -31,12 +38,15 @@ public:
     ~SimEvents();
 
     const ShootoutTally& Shootout() const { return shootout_; }
+    const ReplayTally& Replays() const { return replays_; }
 
 private:
     void Take(const MatchEvent& event);
 
     SimJsonLines lines_;
     ShootoutTally shootout_;
+    ReplayTally replays_;
+    bool inReplay_ = false;
 };
 
 }  // namespace footballsim

@@ -19,6 +19,7 @@
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
 #include "game/match/pitch/SoccerPitch.h"
+#include "game/match/replay/CurrentStateData.h"
 #include "game/team/SoccerTeam.h"
 #include "game/ui/framework/GameLoadingControl.h"
 #include "game/ui/framework/ShellScenes.h"
@@ -212,6 +213,8 @@ std::optional<SimResult> SimRun::PlayMatch() {
     result.clockStage = CurrentGameTimeStageName(match.gameTimeControl.currentGameTimeStage);
     result.score = *match.m_pScoreController;
     result.shootout = events_.Shootout();
+    result.replays = events_.Replays();
+    result.replayPeakBytes = CurrentStateData::PeakBytes();
     result.logicSteps = pitch->StepsRun();
     result.logicTime = SoccerPitchData::LogicTime;
     return result;

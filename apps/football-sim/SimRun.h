@@ -6,6 +6,7 @@
 // rest screen's resume. A match whose frames run no logic step for as many frames in a row as the
 // step limit is stopped as frozen, with an error line.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct SimResult {
     std::string clockStage;
     GoalScoresController score{0, "", 0, 0, "", 0};
     ShootoutTally shootout;
+    ReplayTally replays;
+    // The most the replay's snapshots, saved live state and recorded lists held at once.
+    size_t replayPeakBytes = 0;
     int logicSteps = 0;
     float logicTime = 0.0f;
     int frames = 0;

@@ -9,7 +9,9 @@
 #include "game/control/MyControlPlayer.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/SoccerPitch.h"
+#include "game/match/pitch/MatchLogicRunning.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
+#include "game/match/replay/CurrentStateData.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/team/SoccerTeam.h"
@@ -56,7 +58,12 @@ void SoccerPitch::RunLogicStep() {
     SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
     ++d.loops;
     ++stepsRun_;
-    if (enablePlayingBack) ServeSnapshotRequests();
+    const MatchLogicRunning running;
+    if (enablePlayingBack) {
+        ServeSnapshotRequests();
+        PlayBackOrRecordTheStep();
+        CurrentStateData::NoteHeldBytes();
+    }
     d.m_pBall->MyUpdate();
     inputEntity_->MyUpdate();
     pitchEntity_->Update();
@@ -69,13 +76,6 @@ void SoccerPitch::RunLogicStep() {
     controlPlayer_->MyUpdate();
     d.gameTimeControl.Update(SoccerPitchData::updateTime);
     if (d.gameTimeControl.IsTimeOver() && !isPlayingBack) JudgeGameStates();
-}
-
-void SoccerPitch::ServeSnapshotRequests() {
-    // No snapshot is kept yet, so a request is only taken off.
-    shouldSaveFrameDate = false;
-    shouldResumeFrameDate = false;
-    shouldGiveUpResumFrameData = false;
 }
 
 template <class Visit>

@@ -44,6 +44,9 @@ TEST(SimProgramTest, TwoRunsWithTheSameSeedPlayTheSameWholeLeagueMatch) {
     EXPECT_GT(summary["logic_steps"].get<int>(), 0);
     EXPECT_TRUE(summary.contains("wall_seconds"));
     EXPECT_TRUE(summary.contains("steps_per_second"));
+    // The default tier has no replays.
+    EXPECT_EQ(summary["replays"], 0);
+    EXPECT_EQ(summary["replay_peak_bytes"], 0);
     EXPECT_EQ(WithoutTimings(summaries[0]), WithoutTimings(summaries[1]));
 
     const std::string events = testsupport::FileText(folder / "one.jsonl");
@@ -61,6 +64,20 @@ TEST(SimProgramTest, TwoRunsWithTheSameSeedPlayTheSameWholeLeagueMatch) {
     EXPECT_EQ(last["event"], "phase");
     EXPECT_EQ(last["to"], "GameOver");
     EXPECT_EQ(lastStep, summary["logic_steps"].get<int>());
+}
+
+// On a tier with replays the snapshots of the restarts are kept, in well under 2 MiB, and every
+// replay the match shows is seen through to its end.
+TEST(SimProgramTest, OnATierWithReplaysTheirMemoryIsReported) {
+    const Ran ran = RunSim("--json --seed 2 --quality-tier 3 --frame-length 0.04");
+    ASSERT_EQ(ran.exitCode, 0) << ran.err;
+    const Json summary = Json::parse(ran.out, nullptr, false);
+    ASSERT_FALSE(summary.is_discarded()) << ran.out;
+    EXPECT_EQ(summary["end"], "game_over");
+    EXPECT_GT(summary["replay_peak_bytes"].get<int>(), 0);
+    EXPECT_LT(summary["replay_peak_bytes"].get<int>(), 2 * 1024 * 1024);
+    EXPECT_EQ(summary["replays_diverged"], 0);
+    EXPECT_EQ(summary["replays"].get<int>() == 0, summary["replay_steps"].get<int>() == 0);
 }
 
 TEST(SimProgramTest, ABadCommandLineIsRefusedAndHelpExplainsTheFlags) {
