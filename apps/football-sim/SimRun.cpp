@@ -19,6 +19,7 @@
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
 #include "game/match/pitch/SoccerPitch.h"
+#include "game/match/replay/CurrentStateData.h"
 #include "game/team/SoccerTeam.h"
 #include "game/ui/framework/GameLoadingControl.h"
 #include "game/ui/framework/ShellScenes.h"
@@ -67,6 +68,10 @@ SimRun::SimRun(const SimOptions& options) : options_(options) {
     if (!OpenDataFolder()) return;
     if (!events_.WriteTo(options.eventsFile)) {
         error_ = "cannot write the event file " + options.eventsFile;
+        return;
+    }
+    if (!standTrace_.WriteTo(options.standTraceFile)) {
+        error_ = "cannot write the stand trace " + options.standTraceFile;
         return;
     }
     engine_ = std::make_unique<Engine>(options.frameLength);
@@ -136,10 +141,13 @@ bool SimRun::ChooseTheMatch() {
     return false;
 }
 
-bool SimRun::EventFileFailed() {
-    if (!events_.Failed()) return false;
-    error_ = "writing the event file " + options_.eventsFile + " failed; the run is stopped";
-    return true;
+bool SimRun::OutputFailed() {
+    if (events_.Failed()) {
+        error_ = "writing the event file " + options_.eventsFile + " failed; the run is stopped";
+    } else if (standTrace_.Failed()) {
+        error_ = "writing the stand trace " + options_.standTraceFile + " failed; the run is stopped";
+    }
+    return !error_.empty();
 }
 
 // Into the match as the game goes there: a match is played after "GameLoading" with
@@ -166,13 +174,14 @@ std::optional<SimResult> SimRun::PlayMatch() {
         error_ = "no match could be built (the log says why)";
         return std::nullopt;
     }
+    standTrace_.Follow(*pitch);
     // The frame that switched to the match scene was the match's first.
     result.frames = 1;
     const std::clock_t cpuStart = std::clock();
     const auto wallStart = std::chrono::steady_clock::now();
     int framesWithoutStep = 0;
     while (result.end.empty()) {
-        if (EventFileFailed()) return std::nullopt;
+        if (OutputFailed()) return std::nullopt;
         if (SoccerPitchData::pitchCurrentState == pitch_state::GamePause) UI_GamePause::Resume();
         const bool frozen = engine::Time::Scale() == 0.0f;
         if (frozen && SoccerPitchData::pitchCurrentState == pitch_state::GameOver) {
@@ -196,13 +205,16 @@ std::optional<SimResult> SimRun::PlayMatch() {
         }
     }
     events_.Flush();
-    if (EventFileFailed()) return std::nullopt;
+    standTrace_.Flush();
+    if (OutputFailed()) return std::nullopt;
     result.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const SoccerPitchData& match = pitch->m_dSoccerPitchData;
     result.clockStage = CurrentGameTimeStageName(match.gameTimeControl.currentGameTimeStage);
     result.score = *match.m_pScoreController;
     result.shootout = events_.Shootout();
+    result.replays = events_.Replays();
+    result.replayPeakBytes = CurrentStateData::PeakBytes();
     result.logicSteps = pitch->StepsRun();
     result.logicTime = SoccerPitchData::LogicTime;
     return result;

@@ -6,12 +6,14 @@
 // rest screen's resume. A match whose frames run no logic step for as many frames in a row as the
 // step limit is stopped as frozen, with an error line.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "apps/football-sim/SimEvents.h"
 #include "apps/football-sim/SimOptions.h"
+#include "apps/football-sim/SimStandTrace.h"
 #include "game/match/pitch/GoalScoresController.h"
 
 class SoccerPitch;
@@ -26,6 +28,9 @@ struct SimResult {
     std::string clockStage;
     GoalScoresController score{0, "", 0, 0, "", 0};
     ShootoutTally shootout;
+    ReplayTally replays;
+    // The most the replay's snapshots, saved live state and recorded lists held at once.
+    size_t replayPeakBytes = 0;
     int logicSteps = 0;
     float logicTime = 0.0f;
     int frames = 0;
@@ -50,8 +55,8 @@ private:
 
     bool OpenDataFolder();
     bool ChooseTheMatch();
-    // Ends the run when the event file lost a line; true when it did.
-    bool EventFileFailed();
+    // Ends the run when the event file or the stand trace lost a line; true when one did.
+    bool OutputFailed();
     SoccerPitch* EnterTheMatch();
 
     SimOptions options_;
@@ -60,6 +65,7 @@ private:
     bool removeDataDir_ = false;
     std::unique_ptr<Engine> engine_;
     SimEvents events_;
+    SimStandTrace standTrace_;
 };
 
 }  // namespace footballsim
