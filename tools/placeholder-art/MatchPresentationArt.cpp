@@ -1,13 +1,12 @@
 // The pictures of the match presentation: the fade overlay, the ground arrows, the name label
 // with its line badges and pointer, the pass-power bar, the offside line and the mini-map.
-#include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "game/match/presentation/PresentationArtPaths.h"
 #include "tools/placeholder-art/Canvas.h"
 #include "tools/placeholder-art/ColourShades.h"
 #include "tools/placeholder-art/PlaceholderArt.h"
+#include "tools/placeholder-art/Shapes.h"
 
 namespace placeholder_art {
 
@@ -17,81 +16,9 @@ namespace Paths = PresentationArtPaths;
 using engine::Image;
 using engine::Rgba8;
 
-// Whether a point (in pixels, y down) lies inside a shape.
-using Shape = std::function<bool(float x, float y)>;
-
-constexpr int kSamples = 4;
 constexpr Rgba8 kLabelBlue{22, 32, 58, 215};
 constexpr Rgba8 kLabelEdge{205, 215, 235, 255};
 constexpr Rgba8 kWhite{255, 255, 255, 255};
-
-// How much of the pixel the shape covers, 0 to 1, by sampling it 4 × 4 times.
-float Coverage(const Shape& shape, int x, int y) {
-    int inside = 0;
-    for (int sy = 0; sy < kSamples; ++sy)
-        for (int sx = 0; sx < kSamples; ++sx)
-            if (shape(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
-                      static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples))
-                ++inside;
-    return static_cast<float>(inside) / (kSamples * kSamples);
-}
-
-// Paints the shape over what is there with smooth edges. Pixels the picture leaves clear take
-// the shape's colour at no opacity, so filtering at the edges shows no dark fringe.
-void Fill(Image& image, const Shape& shape, Rgba8 colour) {
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const float cover = Coverage(shape, x, y);
-            const Rgba8 below = image.At(x, y);
-            if (cover <= 0.0f) {
-                if (below.a == 0) image.Set(x, y, {colour.r, colour.g, colour.b, 0});
-                continue;
-            }
-            const float a = cover * static_cast<float>(colour.a) / 255.0f;
-            const float keep = static_cast<float>(below.a) / 255.0f * (1.0f - a);
-            const float out = a + keep;
-            const auto mix = [&](uint8_t top, uint8_t under) {
-                return static_cast<uint8_t>(std::lround((static_cast<float>(top) * a + static_cast<float>(under) * keep) / out));
-            };
-            image.Set(x, y, {mix(colour.r, below.r), mix(colour.g, below.g), mix(colour.b, below.b),
-                             static_cast<uint8_t>(std::lround(out * 255.0f))});
-        }
-}
-
-Shape Disc(float cx, float cy, float radius) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius; };
-}
-
-Shape RoundedRect(float left, float top, float right, float bottom, float radius) {
-    return [=](float x, float y) {
-        const float dx = std::max({left + radius - x, 0.0f, x - (right - radius)});
-        const float dy = std::max({top + radius - y, 0.0f, y - (bottom - radius)});
-        return x >= left && x <= right && y >= top && y <= bottom && dx * dx + dy * dy <= radius * radius;
-    };
-}
-
-// Inside the triangle of the three corners (either winding).
-Shape Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
-    return [=](float x, float y) {
-        const auto side = [&](float x1, float y1, float x2, float y2) { return (x2 - x1) * (y - y1) - (y2 - y1) * (x - x1); };
-        const float s1 = side(ax, ay, bx, by), s2 = side(bx, by, cx, cy), s3 = side(cx, cy, ax, ay);
-        return (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
-    };
-}
-
-Shape Union(Shape a, Shape b) {
-    return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) || b(x, y); };
-}
-
-// The shape grown by `by` pixels, for an outline drawn under it.
-Shape Grown(const Shape& shape, float by) {
-    return [=](float x, float y) {
-        for (const float dx : {-by, 0.0f, by})
-            for (const float dy : {-by, 0.0f, by})
-                if (shape(x + dx, y + dy)) return true;
-        return false;
-    };
-}
 
 Image Overlay() { return Image(4, 4, {0, 0, 0, 128}); }
 
@@ -132,18 +59,10 @@ Image NamePointer() {
     return image;
 }
 
-// Solid, so that a bar of any width looks the same: amber with a lighter top.
-Image PassBar() {
-    Image image(120, 10, {250, 190, 30, 255});
-    Canvas(image).FillRect(0, 0, 120, 3, {255, 230, 120, 255});
-    return image;
-}
+// Amber with a lighter top.
+Image PassBar() { return LitBar(120, 10, {250, 190, 30, 255}, 3, {255, 230, 120, 255}); }
 
-Image PassBarFrame() {
-    Image image(124, 14, {0, 0, 0, 150});
-    Canvas(image).Frame(0, 0, 124, 14, 1, {230, 230, 230, 255});
-    return image;
-}
+Image PassBarFrame() { return FramedBox(124, 14, {0, 0, 0, 150}, 1, {230, 230, 230, 255}); }
 
 // One tile of the dashed line; the line repeats it along its length.
 Image OffsideLine() {

@@ -10,6 +10,7 @@ ArtCatalogue AllPlaceholderArt() {
     AddFaceTextures(catalogue);
     AddHairTextures(catalogue);
     AddShellArt(catalogue);
+    AddWidgetArt(catalogue);
     AddMatchPresentationArt(catalogue);
     AddTestTextures(catalogue);
     return catalogue;

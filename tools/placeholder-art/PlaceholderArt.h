@@ -36,6 +36,9 @@ void AddHairTextures(ArtCatalogue& catalogue);
 // The loading curtain and spinner ("UI/GameLoading/..."), the menu background and the stand-in
 // main menu's button ("UI/MainMenu/...").
 void AddShellArt(ArtCatalogue& catalogue);
+// The match pad's buttons ("UI/DoubleTouch/..."), the money display ("UI/GameMoney/..."), the
+// tutorial overlay ("UI/Tutorial/...") and the options screen's switch and bar ("UI/Options/...").
+void AddWidgetArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
 // mini-map (PresentationArtPaths).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);

@@ -1,5 +1,5 @@
 // The pictures of the loading curtain, the loading spinner, the menu background and the stand-in
-// main menu's button.
+// main menu's button, released and pressed.
 #include <cmath>
 #include <numbers>
 
@@ -66,11 +66,12 @@ engine::Image DrawSpinner() {
     return image;
 }
 
-engine::Image DrawMenuButton() {
+// Pressed, the lighter half moves to the bottom and the frame turns yellow.
+engine::Image DrawMenuButton(bool pressed) {
     engine::Image image(240, 72, {30, 84, 170, 255});
     Canvas canvas(image);
-    canvas.FillRect(0, 0, image.width, image.height / 2, {48, 108, 200, 255});
-    canvas.Frame(0, 0, image.width, image.height, 4, {235, 235, 240, 255});
+    canvas.FillRect(0, pressed ? image.height / 2 : 0, image.width, image.height / 2, {48, 108, 200, 255});
+    canvas.Frame(0, 0, image.width, image.height, 4, pressed ? engine::Rgba8{255, 215, 70, 255} : engine::Rgba8{235, 235, 240, 255});
     return image;
 }
 
@@ -80,7 +81,8 @@ void AddShellArt(ArtCatalogue& catalogue) {
     catalogue.push_back({"UI/GameLoading/LoadingBackground", DrawLoadingBackground});
     catalogue.push_back({"UI/GameLoading/LoadingSpiraling", DrawSpinner});
     catalogue.push_back({"UI/MainMenu/MenuBackground", [] { return DrawPitch({46, 122, 58, 255}, 0.8f); }});
-    catalogue.push_back({"UI/MainMenu/bt_League", DrawMenuButton});
+    catalogue.push_back({"UI/MainMenu/bt_League", [] { return DrawMenuButton(false); }});
+    catalogue.push_back({"UI/MainMenu/bt_LeaguePressed", [] { return DrawMenuButton(true); }});
 }
 
 }  // namespace placeholder_art

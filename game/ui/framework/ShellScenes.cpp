@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshVisual.h"
 #include "engine/render/ScreenTexture.h"
@@ -29,6 +30,7 @@
 #include "game/ui/framework/UI_TeamManagement_Creator.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/host/BillingManager.h"
+#include "game/ui/screens/MatchScreens.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ constexpr float kCurtainZ = 100.0f;
 // The spinner stands this far in front of its camera, this large.
 constexpr float kSpinnerDistance = 10.0f;
 constexpr float kSpinnerSize = 1.1f;
+
+constexpr const char* kMoneyShowTemplate = "UIPrefab/UI_GameMoneyShow";
 
 constexpr uint32_t LayerBit(int layer) { return 1u << layer; }
 
@@ -128,14 +132,14 @@ void BuildShell() {
     screens->uiBackground = HiddenObject(*shell, "UI_BackGround");
     FullScreenPicture(*screens->uiBackground, "UI/MainMenu/MenuBackground", kBackgroundZ);
     screens->uiGameWindow = HiddenObject(*shell, "UI_GameWindow");
-    screens->uiGameMoneyShow = HiddenObject(*shell, "UI_GameMoneyShow");
-    screens->uiGameMoneyShow->Add<UI_GameMoneyShow>();
+    screens->uiGameMoneyShow = engine::Templates::Instantiate(kMoneyShowTemplate, shell);
     screens->ui_ExitTheGame = HiddenObject(*shell, "UI_ExitTheGame");
 }
 
 }  // namespace
 
 void ShellScenes::Register() {
+    RegisterScreens();
     FootballScene::Register();
     engine::SceneManager::Register(std::string(LaunchSceneName), &BuildLaunch);
     engine::SceneManager::Register(std::string(UI_Manage::kLoadingScene), &BuildLoading);
@@ -169,9 +173,17 @@ void ShellScenes::BuildLoading() {
 
 void ShellScenes::BuildMenus() {
     Object* object = Scene::CreateObject("UISceneControl");
-    engine::AudioSource* music = object->Add<engine::AudioSource>();
-    music->SetClip(engine::AudioSystem::Main().Clips().Find("MenuMusic"));
-    object->Add<UISceneAudioControl>()->MenuMusic = music;
+    const auto source = [object](const char* clip) {
+        engine::AudioSource* sound = object->Add<engine::AudioSource>();
+        sound->SetClip(engine::AudioSystem::Main().Clips().Find(clip));
+        return sound;
+    };
+    UISceneAudioControl* audio = object->Add<UISceneAudioControl>();
+    audio->MenuMusic = source("MenuMusic");
+    audio->Button_Menu = source("Button_Menu");
+    audio->Button_Back = source("Button_Back");
+    audio->Button_Pay = source("Button_Pay");
+    audio->Button_AddCapacity = source("Button_AddCapacity");
     object->Add<UISceneControl>();
 }
 

@@ -3,9 +3,9 @@
 // - the launch scene: the start-up, the host bridge, the billing receiver (after the bridge, whose
 //   activity it uses) and the shell that survives every scene: the screen manager with the 29
 //   screen creators, its screen camera, the curtain, the menu background, the prompt dialog, the
-//   money display and the exit dialog;
+//   money display (from its own template) and the exit dialog;
 // - "GameLoading": the spinner, its camera and the loading control;
-// - "UIScene": the menu music and the menu scene's start;
+// - "UIScene": the menu music and button sounds, and the menu scene's start;
 // - "football": the match scene, without the screens' layer on its camera, and its start.
 // The screens are drawn by the shell's camera, on their own layer, over whatever the scene draws.
 
@@ -18,7 +18,7 @@ public:
     static constexpr int kScreenLayer = 5;
     static constexpr int kLoadingLayer = 8;
 
-    // Registers the four scenes (and the templates the match is built from).
+    // Registers the four scenes (and the templates the match and the screens are built from).
     static void Register();
 
     static void BuildLaunch();

@@ -14,6 +14,12 @@ public:
     virtual void InitRockPosition() = 0;
     virtual void SetRockPosition(engine::Vector2 relPos, engine::Vector2 relDistance, bool rockOut) = 0;
 
+    // Button A's reports, for the input layer: a touch began on it, it is held (with the seconds
+    // so far), it is released or the finger slid off.
+    virtual void ButtonAFirstTouch() = 0;
+    virtual void ButtonAContinueTouched(float touchTime) = 0;
+    virtual void ButtonAFinishedTouched() = 0;
+
 protected:
     ~UI_DoubleTouchBase() = default;
 };

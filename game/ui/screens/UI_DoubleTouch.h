@@ -1,13 +1,18 @@
 #pragma once
-// The match's touch pad, a stand-in with no look: it keeps where the input layer puts the
-// joystick and how often it steps the buttons.
+// The match's touch pad. Its buttons A ("AButton", a MyButtonForCalTime) and B ("BButton", a
+// MyButtonLogicUpdate) are stepped, A first, each time the input layer steps the pad, and their
+// reports and clicks go into the input pool for the next logic step. The joystick is still a
+// stand-in with no look: it keeps where the input layer puts it.
 
 #include "engine/core/Vector3.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 
+class MyButtonForCalTime;
+class MyButtonLogicUpdate;
+
 class UI_DoubleTouch : public UIScreenPattern<UI_DoubleTouch, UI_DoubleTouchBase> {
 public:
-    void MyUpdate() override { ++buttonSteps; }
+    void MyUpdate() override;
     void SetRockStartPosition(engine::Vector2 relativityPosition) override { rockStartPosition = relativityPosition; }
     void InitRockPosition() override {
         rockPosition = rockStartPosition;
@@ -17,9 +22,21 @@ public:
         rockPosition = relPos;
         rockOut = out;
     }
+    void ButtonAFirstTouch() override;
+    void ButtonAContinueTouched(float touchTime) override;
+    void ButtonAFinishedTouched() override;
+    // The buttons' click messages.
+    void AButtonOnClicked(float time);
+    void BButtonOnClicked();
 
-    int buttonSteps = 0;
+    // Set in the template.
+    MyButtonForCalTime* btButtonA = nullptr;
+    MyButtonLogicUpdate* btButtonB = nullptr;
+
     engine::Vector2 rockStartPosition;
     engine::Vector2 rockPosition;
     bool rockOut = false;
+
+protected:
+    void OnCreated() override;
 };

@@ -3,13 +3,27 @@
 #include "engine/input/Input.h"
 #include "game/data/GameData.h"
 #include "game/ui/framework/GameLoadingControl.h"
-#include "game/ui/framework/ScreenElements.h"
+#include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/UI_Manage.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 
 void UI_MainMenu::OnCreated() {
     UIScreenPattern::OnCreated();
     inputs = {{[this] { return LeagueChosen(); }, [this] { PlayLeagueMatch(); }}};
+}
+
+void UI_MainMenu::EnableButtons() {
+    UIScreenPattern::EnableButtons();
+    if (bt_League == nullptr) return;
+    bt_League->isClick = false;
+    bt_League->buttonState = ButtonState::Normal;
+}
+
+void UI_MainMenu::DisableButtons() {
+    UIScreenPattern::DisableButtons();
+    if (bt_League == nullptr) return;
+    bt_League->isClick = false;
+    bt_League->buttonState = ButtonState::Disable;
 }
 
 void UI_MainMenu::OnFirstFrame() { AndroidZandorInteract::BeginLaunchWait(); }
@@ -19,15 +33,21 @@ void UI_MainMenu::OnFrame() {
         AndroidZandorInteract::StepLaunchWait();
         return;
     }
+    if (ShouldEnableButton) {
+        EnableButtons();
+        ShouldEnableButton = false;
+    }
     UIScreenPattern::OnFrame();
 }
 
 bool UI_MainMenu::LeagueChosen() const {
     if (AndroidZandorInteract::IsTVModeGame) {
         const engine::Input& input = engine::Input::Main();
-        return input.KeyPressed(kTvLeagueKey) || input.JoystickButtonPressed(kTvLeagueButton);
+        if (input.KeyPressed(kTvLeagueKey) || input.JoystickButtonPressed(kTvLeagueButton)) return true;
     }
-    return bt_League != nullptr && ScreenElements::Tapped(*bt_League);
+    if (bt_League == nullptr || !bt_League->isClick) return false;
+    bt_League->isClick = false;
+    return true;
 }
 
 void UI_MainMenu::PlayLeagueMatch() {

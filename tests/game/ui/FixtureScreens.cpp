@@ -49,6 +49,9 @@ public:
     void SetRockPosition(engine::Vector2, engine::Vector2, bool out) override {
         Log(*this, std::string("SetRockPosition(") + (out ? "out" : "in") + ")");
     }
+    void ButtonAFirstTouch() override { Log(*this, "ButtonAFirstTouch"); }
+    void ButtonAContinueTouched(float) override { Log(*this, "ButtonAContinueTouched"); }
+    void ButtonAFinishedTouched() override { Log(*this, "ButtonAFinishedTouched"); }
 };
 
 class HudScreen : public Logged<HudScreen, UI_PlayingUIBase> {

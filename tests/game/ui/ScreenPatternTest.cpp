@@ -8,6 +8,7 @@
 #include "engine/input/InputFrame.h"
 #include "game/data/GameData.h"
 #include "game/ui/framework/GameLoadingControl.h"
+#include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/ScreenElements.h"
 #include "game/ui/framework/UI_MainMenu_Creator.h"
 #include "game/ui/framework/UI_Manage.h"
@@ -63,10 +64,11 @@ protected:
         screens->requests.clear();
     }
 
+    // The button clicks as the finger lifts; the menu reads the click in the next frame.
     void Tap(engine::Vector2 at) {
         backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, at));
         backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, at));
-        Frames(2);
+        Frames(3);
     }
     bool LeftForTheMatch() const {
         return !screens->requests.empty() &&
@@ -84,7 +86,7 @@ TEST_F(MainMenuTest, ATapOnTheLeagueButtonPlaysTheLeagueMatch) {
     GameData::SaveCurrentSelectWhichGameMode(GM_QuickPlay);
     Tap({20.0f, 20.0f});
     EXPECT_TRUE(screens->requests.empty()) << "a tap beside the button";
-    Tap(ScreenElements::ScreenRect(*menu->bt_League)->Center());
+    Tap(ScreenElements::ScreenRect(menu->bt_League->Owner())->Center());
     EXPECT_TRUE(LeftForTheMatch());
     EXPECT_EQ(GameData::ReadCurrentSelectWhichGameMode(), GM_Club);
 }
@@ -105,12 +107,13 @@ TEST_F(ShellTest, TheMainMenuRunsTheLaunchWait) {
     UI_Manage& screens = Launch();
     host.Answers().runTimeSeconds = 4.0f;
     screens.HandleMessage(M::UMM_NULL, M::UMM_Show_UIMainMenu);
-    const engine::Vector2 button = ScreenElements::ScreenRect(*UI_MainMenu::GetInstance()->bt_League)->Center();
+    const engine::Vector2 button = ScreenElements::ScreenRect(UI_MainMenu::GetInstance()->bt_League->Owner())->Center();
     const auto tap = [&] {
+        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, button));
         backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, button));
-        Frames(1);
+        Frames(3);
     };
-    Frames(64);
+    Frames(61);
     tap();
     EXPECT_TRUE(AndroidZandorInteract::isWaittingLaunch) << "1 s since the menu's first frame, not more";
     tap();
