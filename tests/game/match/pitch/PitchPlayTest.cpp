@@ -31,6 +31,12 @@ protected:
     SoccerPitchData& Match() { return pitch->m_dSoccerPitchData; }
     SoccerTeam& Blue() { return *pitch->GetBlueTeam(); }
     SoccerTeam& Red() { return *pitch->GetRedTeam(); }
+    // A new match in which the user plays the blue side.
+    void PlayTheBlueSide() {
+        SoccerPitch::ComputerDrivesBothSides = false;
+        pitch = LoadMatch();
+        ASSERT_NE(pitch, nullptr);
+    }
 
     SoccerPitch* pitch = nullptr;
 };
@@ -68,6 +74,7 @@ TEST_F(PitchPlayTest, WinningTheBallMakesOneSideAttackAndTheOtherDefend) {
 }
 
 TEST_F(PitchPlayTest, WhenRedWinsTheBallFromTheUsersKeeperTheUserTakesTheBlueFootballerNearestIt) {
+    PlayTheBlueSide();
     MyControlPlayer& user = *Match().m_pControlledPlayer;
     user.SetControlPlayer(Blue().GetMembers()[0]->Body(), MyControlPlayerStates::RunWithoutBall::GetInstance());
     HoldBallAt(*pitch, {-5.0f, 0.1f, -30.0f});
@@ -117,6 +124,7 @@ TEST_F(PitchPlayTest, ANewControllerPacesTheLineUpdatesByHisLineKind) {
 }
 
 TEST_F(PitchPlayTest, AnOffsideSetsTheSceneBackToTheMomentOfThePass) {
+    PlayTheBlueSide();
     MyControlPlayer& user = *Match().m_pControlledPlayer;
     Player* controlled = Blue().GetMembers()[9]->Body();
     user.SetControlPlayer(controlled, MyControlPlayerStates::RunWithoutBall::GetInstance());
