@@ -85,6 +85,24 @@ TEST_F(PitchPlayTest, WhenRedWinsTheBallFromTheUsersKeeperTheUserTakesTheBlueFoo
     EXPECT_TRUE(user.GetFSM()->IsInState(MyControlPlayerStates::RunWithoutBall::GetInstance()));
 }
 
+// While the computer drives the blue side the pitch hands the user none of its footballers, when
+// red wins the ball or at an offside restart.
+TEST_F(PitchPlayTest, ThePitchHandsTheUserNoFootballerOfAComputerDrivenBlueSide) {
+    ASSERT_TRUE(Blue().IsComputerDriven());
+    MyControlPlayer& user = *Match().m_pControlledPlayer;
+    Player* keeper = Blue().GetMembers()[0]->Body();
+    user.SetControlPlayer(keeper, MyControlPlayerStates::RunWithoutBall::GetInstance());
+    pitch->SetControlTeam(team_color::red, Red().GetMembers()[9]);
+    EXPECT_EQ(user.ControlledPlayer(), keeper);
+
+    user.SetControlPlayer(Blue().GetMembers()[9]->Body(), MyControlPlayerStates::RunWithoutBall::GetInstance());
+    pitch->HasOffsideSaveState(Blue().GetMembers()[10]);
+    user.SetControlPlayer(keeper, MyControlPlayerStates::RunWithoutBall::GetInstance());
+    pitch->OffsideResetState();
+    EXPECT_EQ(user.ControlledPlayer(), keeper);
+    EXPECT_TRUE(user.GetFSM()->IsInState(MyControlPlayerStates::RunWithoutBall::GetInstance()));
+}
+
 TEST_F(PitchPlayTest, AKeepersCatchGivesHisSideTheBall) {
     MyPlayerBase* keeper = Red().GetMembers()[0];
     Blue().SetControllingPlayer(Blue().GetMembers()[8]);
