@@ -1,6 +1,5 @@
 // The team states of the phases outside open play: the line-up, the tutorial, the pauses after the
 // ball went out or a goal, the end, an offside and a foul.
-#include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"

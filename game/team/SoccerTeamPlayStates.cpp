@@ -3,7 +3,6 @@
 #include "game/behaviours/common/SharedStateShells.h"
 #include "game/control/MyControlPlayer.h"
 #include "game/control/MyControlPlayerStates.h"
-#include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
