@@ -59,10 +59,10 @@ TEST_F(OpenPlayStandInTest, ThePlayerNearestTheBallShootsPassesOrPlaysItIntoHisO
     const Goal& goal = *Red().OpponentsGoal();
     {
         const Vector3 from{2.0f, 0.1f, -30.0f};
-        const size_t draws = MyRange::randomFloat.size();
+        const int draws = MyRange::randomFloat.Length();
         MyPlayerBase& shooter = PlayAt(from);
-        ASSERT_EQ(MyRange::randomFloat.size(), draws + 1);
-        const float across = MyRange::randomFloat[draws];
+        ASSERT_EQ(MyRange::randomFloat.Length(), draws + 1);
+        const float across = *MyRange::randomFloat.At(draws);
         EXPECT_LE(std::fabs(across), GameRegion::goalXEdge + OpenPlayStandIn::WideOfThePost);
         const Vector3 aim{goal.Center().x + across, 0.0f, goal.Center().z};
         ExpectNear(pitch->Ball()->GetVelocity(),
@@ -73,11 +73,11 @@ TEST_F(OpenPlayStandInTest, ThePlayerNearestTheBallShootsPassesOrPlaysItIntoHisO
     }
     {
         const Vector3 from{10.0f, 0.1f, 5.0f};
-        const size_t draws = MyRange::randomFloat.size();
+        const int draws = MyRange::randomFloat.Length();
         MyPlayerBase& passer = PlayAt(from);
-        ASSERT_EQ(MyRange::randomFloat.size(), draws + 2);
-        const float depth = MyRange::randomFloat[draws];
-        const float across = MyRange::randomFloat[draws + 1];
+        ASSERT_EQ(MyRange::randomFloat.Length(), draws + 2);
+        const float depth = *MyRange::randomFloat.At(draws);
+        const float across = *MyRange::randomFloat.At(draws + 1);
         EXPECT_GE(depth, OpenPlayStandIn::ShortestPass);
         EXPECT_LE(depth, OpenPlayStandIn::LongestPass);
         const Vector3 aim{across, 0.0f, from.z - depth};

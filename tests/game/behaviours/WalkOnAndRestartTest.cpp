@@ -228,6 +228,8 @@ TEST_F(WalkOnAndRestartTest, AThrowThatNeverComesIntoPlayIsReportedAfterTwoSecon
 // A throw-in stand point with an opponent within 1 m moves by two recorded draws along +x and +z,
 // and stays 0.5 m inside the lines; without one it is kept as it is.
 TEST_F(WalkOnAndRestartTest, AThrowInStandPointNextToAnOpponentMovesAlongPlusXAndPlusZInsideTheLines) {
+    // The draws are recorded, as with replays on.
+    SoccerPitch::enablePlayingBack = true;
     SoccerBallData::m_vOutPos = {-34.3f, 0.0f, 0.0f};
     MyPlayerBase& player = *Red().GetMembers()[3];
     MyPlayerBase& opponent = *Blue().GetMembers()[5];
@@ -237,17 +239,17 @@ TEST_F(WalkOnAndRestartTest, AThrowInStandPointNextToAnOpponentMovesAlongPlusXAn
         stand.xSrcBaseStandPos = xBase;
         const Vector3 point = player.GetEdgeServeStandPosition();
         opponent.Body()->SetPosition(crowded ? point + Vector3{0.3f, 0.0f, 0.3f} : Vector3{-20.0f, 0.0f, 40.0f});
-        const size_t draws = MyRange::randomFloat.size();
+        const int draws = MyRange::randomFloat.Length();
         CommonGameEdgeNotReserve::GetInstance()->Enter(&player);
         const std::string at = std::to_string(xBase) + (crowded ? " crowded" : "");
         if (!crowded) {
-            EXPECT_EQ(MyRange::randomFloat.size(), draws) << at;
+            EXPECT_EQ(MyRange::randomFloat.Length(), draws) << at;
             EXPECT_EQ(player.Pos(), point) << at;
             continue;
         }
-        ASSERT_EQ(MyRange::randomFloat.size(), draws + 2) << at;
-        const float alongX = MyRange::randomFloat[draws];
-        const float alongZ = MyRange::randomFloat[draws + 1];
+        ASSERT_EQ(MyRange::randomFloat.Length(), draws + 2) << at;
+        const float alongX = *MyRange::randomFloat.At(draws);
+        const float alongZ = *MyRange::randomFloat.At(draws + 1);
         EXPECT_FLOAT_EQ(player.Pos().x, std::min(point.x + alongX, kRight - 0.5f)) << at;
         EXPECT_FLOAT_EQ(player.Pos().z, point.z + alongZ) << at;
         EXPECT_EQ(stand.runDestination, player.Pos()) << at;

@@ -14,6 +14,7 @@
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/player/Player.h"
+#include "game/player/RoleEntity.h"
 #include "game/player/PlayerRoleTable.h"
 #include "game/roles/CreateRoleEntity.h"
 #include "game/roles/backline/BacklineRoles.h"
@@ -41,15 +42,21 @@ struct WaitingShared : State<MyPlayerBase> {
     }
 };
 
-// A role whose four stand operations say which of them ran.
-struct SpyRules : CentreRoleRules {
-    static inline std::vector<std::string> ran;
-    static void SetDefendLeftStandPos(MyPlayerBase&) { ran.emplace_back("DefendLeft"); }
-    static void SetDefendRightStandPos(MyPlayerBase&) { ran.emplace_back("DefendRight"); }
-    static void SetAttackLeftStandPos(MyPlayerBase&) { ran.emplace_back("AttackLeft"); }
-    static void SetAttackRightStandPos(MyPlayerBase&) { ran.emplace_back("AttackRight"); }
+// A role of the family whose four stand operations say which of them ran.
+class Spy final : public RoleEntity<Spy> {
+public:
+    Spy(int playerID, SoccerTeam* team, State<Spy>* start, Player* body, PlayerRole role, int standIndex, int line,
+        float xBase, StandLeftOrRight side, PlayerCustom custom, PlayerFourPosition kind, const std::string& name)
+        : RoleEntity(playerID, body, team, role, standIndex, line, xBase, side, custom, kind, name) {
+        StartStateMachine(this, start, O::GlobalPlayerState<Spy>::GetInstance());
+    }
+    void SetDefendLeftStandPos() override { ran.emplace_back("DefendLeft"); }
+    void SetDefendRightStandPos() override { ran.emplace_back("DefendRight"); }
+    void SetAttackLeftStandPos() override { ran.emplace_back("AttackLeft"); }
+    void SetAttackRightStandPos() override { ran.emplace_back("AttackRight"); }
+
+    std::vector<std::string> ran;
 };
-using Spy = OutfieldRole<SpyRules>;
 
 class OutfieldRoleStatesTest : public MatchTest {
 protected:
@@ -252,16 +259,16 @@ TEST_F(OutfieldRoleStatesTest, StandPointsAreRefreshedByTheStateTheHalfAndTheThr
                                  Step{M::Msg_Defending, left ? "DefendLeft" : "DefendRight"},
                                  Step{M::Msg_SupportAttack, "AttackLeft"}}) {
             Tell(*spy, step.msg);
-            SpyRules::ran.clear();
+            spy->ran.clear();
             spy->Update();
-            EXPECT_EQ(SpyRules::ran, std::vector<std::string>{step.refresh}) << team->Name();
+            EXPECT_EQ(spy->ran, std::vector<std::string>{step.refresh}) << team->Name();
         }
         for (const bool throws : {true, false}) {
             team->SetIsServeTeam(throws);
-            SpyRules::ran.clear();
+            spy->ran.clear();
             Tell(*spy, M::Msg_GameEdgeReserve);
             const char* expected = throws ? (left ? "AttackRight" : "AttackLeft") : (left ? "DefendLeft" : "DefendRight");
-            EXPECT_EQ(SpyRules::ran, std::vector<std::string>{expected}) << team->Name() << throws;
+            EXPECT_EQ(spy->ran, std::vector<std::string>{expected}) << team->Name() << throws;
             EXPECT_EQ(SubState(*spy), CommonGameEdgeNotReserve::GetInstance());
         }
     }
