@@ -65,7 +65,8 @@ void Stand(MyPlayerBase& player) {
 bool WalkShown(const MyPlayerBase& player) {
     const SoccerPitch* pitch = player.Pitch();
     if (pitch == nullptr || pitch->m_dSoccerPitchData.pitchEntity == nullptr) return false;
-    const PitchStartState phase = pitch->m_dSoccerPitchData.pitchEntity->m_dSoccerPitchEntityData.currentPitchStartState;
+    const PitchStartState phase =
+        pitch->m_dSoccerPitchData.pitchEntity->m_dSoccerPitchEntityData.currentPitchStartState;
     return static_cast<int>(phase) >= static_cast<int>(PitchStartState::walkShow);
 }
 

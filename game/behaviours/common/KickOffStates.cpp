@@ -81,8 +81,8 @@ void CommonGameMiddleReserve::Execute(MyPlayerBase* player) {
             timer.DisableRegulator();
             // The pitch starts open play and both sides switch to it before the receiver is told.
             SoccerTeam& team = *player->Team();
-            MessageDispatcher::GetInstance()->DispatchMsg(player->ID(), team.Pitch()->m_dSoccerPitchData.pitchEntity->ID(),
-                                                          MessageType::Msg_HasKickedOff);
+            MessageDispatcher::GetInstance()->DispatchMsg(
+                player->ID(), team.Pitch()->m_dSoccerPitchData.pitchEntity->ID(), MessageType::Msg_HasKickedOff);
             MyPlayerBase* receiver = team.GetReceiver();
             SoccerTeam::SendToPlayer(receiver, MessageType::Msg_ReceiveBall, player->ID());
             if (receiver != nullptr) team.SetControllingPlayer(receiver);

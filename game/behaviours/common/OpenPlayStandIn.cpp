@@ -90,7 +90,8 @@ void OpenPlayStandIn::Step(SoccerTeam& team) {
     }
     if (chaser == nullptr) return;
     Player& body = *chaser->Body();
-    if (body.GetCurrentRunMode() != run_mode::PursuitBall) body.SetCurrentRunMode(run_mode::PursuitBall, Vector3::zero());
+    if (body.GetCurrentRunMode() != run_mode::PursuitBall)
+        body.SetCurrentRunMode(run_mode::PursuitBall, Vector3::zero());
     if (!body.CanStealball() || !body.IsReadyToKick()) return;
     body.HitBall(KickOf(team, *chaser));
     team.Pitch()->SetControlTeam(team.Color(), chaser);

@@ -78,7 +78,8 @@ void CommonGameEdgeReserve::Execute(MyPlayerBase* player) {
             return;
         case ServeState::beforeServe: {
             if (!timer.IsTimeEnd()) return;
-            d.ballOffset = VectorCal::TurnVec3WithAngle(AnimationPara::JieWaiQiuBallPosOffset, body.Angle(), kPitchPlane);
+            d.ballOffset =
+                VectorCal::TurnVec3WithAngle(AnimationPara::JieWaiQiuBallPosOffset, body.Angle(), kPitchPlane);
             const Vector3 release = body.Pos() + d.ballOffset;
             const Vector3 target =
                 d.receiver != nullptr ? d.receiver->Pos() : body.Pos() + body.Heading() * kThrowWithoutReceiver;

@@ -69,12 +69,14 @@ template <class Role>
 using GameStartState = WalkOnStartState<Role>;
 
 template <class Role>
-using AttackLeft = KeepingStandPoint<Role, CommonAttackSubStates::ArriveToDestination, &MyPlayerBase::SetAttackLeftStandPos>;
+using AttackLeft =
+    KeepingStandPoint<Role, CommonAttackSubStates::ArriveToDestination, &MyPlayerBase::SetAttackLeftStandPos>;
 template <class Role>
 using AttackRight =
     KeepingStandPoint<Role, CommonAttackSubStates::ArriveToDestination, &MyPlayerBase::SetAttackRightStandPos>;
 template <class Role>
-using DefendLeft = KeepingStandPoint<Role, CommonDefendSubStates::DefendInitState, &MyPlayerBase::SetDefendLeftStandPos>;
+using DefendLeft =
+    KeepingStandPoint<Role, CommonDefendSubStates::DefendInitState, &MyPlayerBase::SetDefendLeftStandPos>;
 template <class Role>
 using DefendRight =
     KeepingStandPoint<Role, CommonDefendSubStates::DefendInitState, &MyPlayerBase::SetDefendRightStandPos>;

@@ -92,8 +92,8 @@ TEST_F(OpenPlayStandInTest, ThePlayerNearestTheBallShootsPassesOrPlaysItIntoHisO
         const Vector3 kick = pitch->Ball()->GetVelocity();
         ExpectNear(kick, OpenPlayStandIn::IntoOwnHalf(Red(), from), "own half");
         // Toward the point 10 m deep in red's half, halfway to the long axis.
-        EXPECT_NEAR(Vector3::Dot(kick.Flat().Normalized(), (Vector3{5.0f, 0.0f, 10.0f} - from).Flat().Normalized()), 1.0f,
-                    1e-5f);
+        EXPECT_NEAR(Vector3::Dot(kick.Flat().Normalized(), (Vector3{5.0f, 0.0f, 10.0f} - from).Flat().Normalized()),
+                    1.0f, 1e-5f);
     }
 }
 
@@ -114,10 +114,11 @@ TEST_F(OpenPlayStandInTest, OnlyTheNearestRunsForTheBallAndNobodyOutsideOpenPlay
         bool runs;
     };
     // Red holds the ball in its own half (z > 0) while the clock waits.
-    for (const Case c : {Case{pitch_state::GameBallKickOut, Stage::half_time, team_color::blue, false},
-                         Case{pitch_state::GamePlaying, Stage::second_half_add_time_waiting_whistle, team_color::red, false},
-                         Case{pitch_state::GamePlaying, Stage::second_half_add_time_waiting_whistle, team_color::blue, true},
-                         Case{pitch_state::GamePlaying, Stage::second_half, team_color::red, true}}) {
+    for (const Case c :
+         {Case{pitch_state::GameBallKickOut, Stage::half_time, team_color::blue, false},
+          Case{pitch_state::GamePlaying, Stage::second_half_add_time_waiting_whistle, team_color::red, false},
+          Case{pitch_state::GamePlaying, Stage::second_half_add_time_waiting_whistle, team_color::blue, true},
+          Case{pitch_state::GamePlaying, Stage::second_half, team_color::red, true}}) {
         SoccerPitchData::pitchCurrentState = c.phase;
         pitch->m_dSoccerPitchData.gameTimeControl.currentGameTimeStage = c.stage;
         pitch->m_dSoccerPitchData.m_pCurrentControlTeam = c.holding;

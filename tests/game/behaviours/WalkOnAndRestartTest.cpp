@@ -64,11 +64,10 @@ protected:
 TEST_F(WalkOnAndRestartTest, WhenTheWalkOnIsShownEveryFootballerStandsOnHisSecondPointFacingPlusX) {
     for (const bool touched : {true, false}) {
         Reload();
-        ASSERT_TRUE(RunUntil([touched] {
+        ASSERT_TRUE(RunUntil([this, touched] {
             if (touched) InputEntity::SetTouched(true);
             return SoccerPitchData::pitchCurrentState == pitch_state::GameStartState &&
-                   SoccerPitch::GetInstance()->m_dSoccerPitchData.pitchEntity->m_dSoccerPitchEntityData
-                           .currentPitchStartState == PitchStartState::walkShow;
+                   Phase().currentPitchStartState == PitchStartState::walkShow;
         }));
         InputEntity::SetTouched(false);
         const float shown = SoccerPitchData::LogicTime;
@@ -189,7 +188,8 @@ TEST_F(WalkOnAndRestartTest, TheComputersThrowInGoesToTheNearestTeamMateAfterAOn
     const std::optional<float> aimed = RunUntilThePhase(thrower, ServeState::beginServe);
     ASSERT_TRUE(aimed);
     EXPECT_FLOAT_EQ(*aimed - started, 1.0f);
-    const Vector3 hands = VectorCal::TurnVec3WithAngle(AnimationPara::JieWaiQiuBallPosOffset, thrower.Body()->Angle(), 2);
+    const Vector3 hands =
+        VectorCal::TurnVec3WithAngle(AnimationPara::JieWaiQiuBallPosOffset, thrower.Body()->Angle(), 2);
     EXPECT_EQ(thrower.m_dMyPlayerBaseData.ballOffset, hands);
     EXPECT_EQ(thrower.m_dMyPlayerBaseData.shootSpeed,
               Red().GetSpeedToDesEdgeServe(&thrower, thrower.Pos() + hands, mate->Pos()));

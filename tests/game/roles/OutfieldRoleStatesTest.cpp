@@ -14,8 +14,8 @@
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/player/Player.h"
-#include "game/player/RoleEntity.h"
 #include "game/player/PlayerRoleTable.h"
+#include "game/player/RoleEntity.h"
 #include "game/roles/CreateRoleEntity.h"
 #include "game/roles/backline/BacklineRoles.h"
 #include "game/team/SoccerTeam.h"
@@ -255,9 +255,9 @@ TEST_F(OutfieldRoleStatesTest, StandPointsAreRefreshedByTheStateTheHalfAndTheThr
             MessageType msg;
             const char* refresh;
         };
-        for (const Step& step : {Step{M::Msg_Attacking, left ? "AttackRight" : "AttackLeft"},
-                                 Step{M::Msg_Defending, left ? "DefendLeft" : "DefendRight"},
-                                 Step{M::Msg_SupportAttack, "AttackLeft"}}) {
+        for (const Step& step :
+             {Step{M::Msg_Attacking, left ? "AttackRight" : "AttackLeft"},
+              Step{M::Msg_Defending, left ? "DefendLeft" : "DefendRight"}, Step{M::Msg_SupportAttack, "AttackLeft"}}) {
             Tell(*spy, step.msg);
             spy->ran.clear();
             spy->Update();
@@ -267,7 +267,8 @@ TEST_F(OutfieldRoleStatesTest, StandPointsAreRefreshedByTheStateTheHalfAndTheThr
             team->SetIsServeTeam(throws);
             spy->ran.clear();
             Tell(*spy, M::Msg_GameEdgeReserve);
-            const char* expected = throws ? (left ? "AttackRight" : "AttackLeft") : (left ? "DefendLeft" : "DefendRight");
+            const char* expected =
+                throws ? (left ? "AttackRight" : "AttackLeft") : (left ? "DefendLeft" : "DefendRight");
             EXPECT_EQ(spy->ran, std::vector<std::string>{expected}) << team->Name() << throws;
             EXPECT_EQ(SubState(*spy), CommonGameEdgeNotReserve::GetInstance());
         }

@@ -80,8 +80,9 @@ TEST_F(SetPieceStatesTest, AtAKickOffTheSecondLastMemberTakesItAndTheLastReceive
         for (SoccerTeam* team : {&Blue(), &Red()}) {
             for (const MyPlayerBase* member : team->GetMembers()) {
                 const bool takes = member == taker;
-                EXPECT_EQ(SubState(*member), takes ? static_cast<State<MyPlayerBase>*>(CommonGameMiddleReserve::GetInstance())
-                                                   : CommonGameMiddleNotReserve::GetInstance())
+                EXPECT_EQ(SubState(*member),
+                          takes ? static_cast<State<MyPlayerBase>*>(CommonGameMiddleReserve::GetInstance())
+                                : CommonGameMiddleNotReserve::GetInstance())
                     << team->Name() << " slot " << member->m_dMyPlayerBaseData.m_pStandPositionParameter.standIndex;
                 const AboutStandPositionParameter& stand = member->m_dMyPlayerBaseData.m_pStandPositionParameter;
                 EXPECT_EQ(stand.ZLineIndex, stand.zSrcLineIndex);
@@ -171,8 +172,9 @@ TEST_F(SetPieceStatesTest, AServedBallGoesAtPassSpeedWithItsLiftLimited) {
         Vector3 from;
         Vector3 to;
     };
-    for (const Case& c : {Case{{30.0f, 2.0f, 0.0f}, {20.0f, 0.0f, 5.0f}}, Case{{30.0f, 2.0f, 0.0f}, {28.0f, 60.0f, 0.0f}},
-                          Case{{30.0f, 30.0f, 0.0f}, {29.0f, 0.0f, 0.0f}}}) {
+    for (const Case& c :
+         {Case{{30.0f, 2.0f, 0.0f}, {20.0f, 0.0f, 5.0f}}, Case{{30.0f, 2.0f, 0.0f}, {28.0f, 60.0f, 0.0f}},
+          Case{{30.0f, 30.0f, 0.0f}, {29.0f, 0.0f, 0.0f}}}) {
         const Vector3 v = Red().GetSpeedToDesEdgeServe(&passer, c.from, c.to);
         const float speed = PlayerCapacitySteeringClass::GetPassXZSpeed(passer.Capacity().PassPower, c.from, c.to);
         const Vector3 expected = SoccerBall::getBallFlyingToPositionSpeed(c.from, c.to, speed);

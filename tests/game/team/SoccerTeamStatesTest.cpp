@@ -140,12 +140,17 @@ TEST_F(SoccerTeamStatesTest, WinningTheBallResetsEveryMemberAndSendsHimToAttackO
         EXPECT_EQ(attacking.m_dSoccerTeamData.m_pCurrentTeamState, team_state::attacking);
         EXPECT_EQ(defending.m_dSoccerTeamData.m_pCurrentTeamState, team_state::defending);
         for (const auto& [team, subState] :
-             {std::pair{&attacking, static_cast<State<MyPlayerBase>*>(CommonAttackSubStates::ArriveToDestination::GetInstance())},
-              std::pair{&defending, static_cast<State<MyPlayerBase>*>(CommonDefendSubStates::DefendInitState::GetInstance())}}) {
+             {std::pair{&attacking,
+                        static_cast<State<MyPlayerBase>*>(CommonAttackSubStates::ArriveToDestination::GetInstance())},
+              std::pair{&defending,
+                        static_cast<State<MyPlayerBase>*>(CommonDefendSubStates::DefendInitState::GetInstance())}}) {
             for (const MyPlayerBase* member : team->GetMembers()) {
-                const std::string at = team->Name() + " slot " + std::to_string(member->m_dMyPlayerBaseData.m_pStandPositionParameter.standIndex);
+                const std::string at = team->Name() + " slot " +
+                                       std::to_string(member->m_dMyPlayerBaseData.m_pStandPositionParameter.standIndex);
                 EXPECT_TRUE(Reset(*member)) << at;
-                if (member->Role() != PlayerRole::goal_keeper) EXPECT_EQ(SubState(*member), subState) << at;
+                if (member->Role() != PlayerRole::goal_keeper) {
+                    EXPECT_EQ(SubState(*member), subState) << at;
+                }
             }
         }
     }
@@ -273,8 +278,8 @@ TEST_F(SoccerTeamStatesTest, ThePhasesAreRecordedAndToldToEveryMember) {
         const std::string at = "kind " + std::to_string(static_cast<int>(row.msg));
         EXPECT_EQ(Red().m_dSoccerTeamData.m_pCurrentTeamState, row.phase) << at;
         for (const MyPlayerBase* member : Red().GetMembers()) {
-            EXPECT_EQ(SubState(*member), row.behaviour) << at << " slot "
-                                                        << member->m_dMyPlayerBaseData.m_pStandPositionParameter.standIndex;
+            EXPECT_EQ(SubState(*member), row.behaviour)
+                << at << " slot " << member->m_dMyPlayerBaseData.m_pStandPositionParameter.standIndex;
         }
     }
     for (const MyPlayerBase* member : Red().GetMembers()) EXPECT_EQ(member->Pos(), Vector3(0.0f, 0.0f, -1000.0f));
@@ -304,7 +309,8 @@ TEST_F(SoccerTeamStatesTest, AFoulSendsTheFoulerToHisFoulStateAndTurnsEveryoneEl
         EXPECT_EQ(d.foulPlayerPos, Vector3(5.0f, 0.0f, -20.0f));
         EXPECT_EQ(d.tempRole, (team == &Red() ? fouler : fouled)->Role());
         for (const MyPlayerBase* member : team->GetMembers()) {
-            const std::string at = team->Name() + " slot " + std::to_string(member->m_dMyPlayerBaseData.m_pStandPositionParameter.standIndex);
+            const std::string at = team->Name() + " slot " +
+                                   std::to_string(member->m_dMyPlayerBaseData.m_pStandPositionParameter.standIndex);
             if (member == fouler) {
                 EXPECT_EQ(SubState(*member), CommonSlidingFouled::GetInstance()) << at;
             } else if (member == fouled) {

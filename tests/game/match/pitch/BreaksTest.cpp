@@ -105,8 +105,10 @@ TEST_F(BreaksTest, ALevelKnockoutMatchGoesThroughExtraTimeToTheShootOut) {
     ASSERT_TRUE(RunUntil(
         [&] {
             // No goal in play: a ball played toward either goal comes back to the centre spot.
-            if (SoccerPitchData::pitchCurrentState == pitch_state::GamePlaying && std::fabs(SoccerBall::Pos().z) > 20.0f) {
-                HoldBallAt(*pitch, {0.0f, 0.1f, 0.0f});
+            if (SoccerPitchData::pitchCurrentState == pitch_state::GamePlaying &&
+                std::fabs(SoccerBall::Pos().z) > 20.0f) {
+                pitch->Ball()->StopBall();
+                pitch->Ball()->SetPosition({0.0f, 0.1f, 0.0f});
             }
             if (SoccerPitchData::pitchCurrentState == pitch_state::GamePause) {
                 ++rests;
