@@ -19,6 +19,7 @@
 #include "game/player/PlayerModel.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/team/SoccerTeamEntity.h"
+#include "game/team/SoccerTeamStates.h"
 #include "game/team/SupportSpotCalculator.h"
 #include "game/team/TeamLineUpSource.h"
 
@@ -54,7 +55,7 @@ void SoccerTeam::InitCallBySoccerPitchAwake(SoccerPitch* pitch, team_color color
 
     Owner().SetParent(&pitch->Owner());
     Owner().SetName(color == team_color::red ? "RedTeam" : "BlueTeam");
-    teamEntity_ = std::make_unique<SoccerTeamEntity>(this);
+    teamEntity_ = std::make_unique<SoccerTeamEntity>(this, SoccerTeamStates::GameStart::GetInstance());
     d.m_pTeamEntity = teamEntity_.get();
     SetRegionPara(region);
     CreatePlayers(teamProperties);

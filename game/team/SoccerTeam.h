@@ -224,6 +224,20 @@ public:
     // The current node of the side's planned dribble route; false while it has none.
     bool GetDribblePathNode(engine::Vector3& node) const;
 
+    // Operations built with the side's decisions; empty until then
+    void HalfbackDribbleAttackLines(bool useRegulator);
+    void RearguardDribbleAttackLines(bool useRegulator);
+    void JudgeOtherPlayersRunningPosition();
+    void JudgeThePlayerShouldRunBack();
+    void SetDefendingPlayer();
+
+    // --- Set-piece serve speeds ---
+    // A served ball from startPos to endPos at the passer's pass speed for the distance, lifted to
+    // meet endPos's height on arrival (no more than the kick table allows, no steeper down than
+    // -10 m/s).
+    engine::Vector3 GetSpeedToDesEdgeServe(const MyPlayerBase* passer, const engine::Vector3& startPos,
+                                           const engine::Vector3& endPos) const;
+
     int MemberCount() const override { return static_cast<int>(m_dSoccerTeamData.m_pPlayers.size()); }
     MyBaseGameEntity* Member(int index) const override;
     const MyBaseGameEntity* GoalKeeperEntity() const override;

@@ -2,12 +2,14 @@
 
 #include "game/team/SoccerTeamStates.h"
 
-SoccerTeamEntity::SoccerTeamEntity(SoccerTeam* team)
+SoccerTeamEntity::SoccerTeamEntity(SoccerTeam* _soccerTeam, State<SoccerTeamEntity>* start_state)
     : stateMachine_(std::make_unique<StateMachine<SoccerTeamEntity>>(this)) {
     m_dSoccerTeamEntityData.m_pStateMachine = stateMachine_.get();
-    m_dSoccerTeamEntityData.team = team;
+    m_dSoccerTeamEntityData.soccerTeam = _soccerTeam;
+    stateMachine_->SetCurrentState(start_state);
+    stateMachine_->SetPreviousState(start_state);
     stateMachine_->SetGlobalState(SoccerTeamStates::GlobalSoccerTeamState::GetInstance());
-    stateMachine_->InitState(SoccerTeamStates::GameStart::GetInstance());
+    if (start_state != nullptr) start_state->Enter(this);
 }
 
 void SoccerTeamEntity::Update() { GetFSM()->Update(); }

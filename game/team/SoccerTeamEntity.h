@@ -1,6 +1,6 @@
 #pragma once
-// A side's entity: the team state machine, to which the pitch sends its telegrams. It starts in
-// the team state GameStart, with the global state GlobalSoccerTeamState.
+// A side's entity: it runs the team state machine, to which the pitch sends its telegrams, under
+// the global state GlobalSoccerTeamState.
 
 #include <memory>
 
@@ -10,11 +10,13 @@
 
 class SoccerTeamEntity : public MyBaseGameEntity {
 public:
-    explicit SoccerTeamEntity(SoccerTeam* team);
+    // The start state is current and previous state and is entered at once, without an Exit.
+    SoccerTeamEntity(SoccerTeam* _soccerTeam, State<SoccerTeamEntity>* start_state);
 
     void Update();
     bool HandleMessage(const Telegram& msg) override;
     StateMachine<SoccerTeamEntity>* GetFSM() const { return m_dSoccerTeamEntityData.m_pStateMachine; }
+    SoccerTeam& Team() const { return *m_dSoccerTeamEntityData.soccerTeam; }
 
     SoccerTeamEntityData m_dSoccerTeamEntityData;
 

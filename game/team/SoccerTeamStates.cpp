@@ -1,5 +1,6 @@
 #include "game/team/SoccerTeamStates.h"
 
+#include "game/behaviours/common/TelegramStateMap.h"
 #include "game/match/framework/Telegram.h"
 #include "game/team/SoccerTeamEntity.h"
 
@@ -7,49 +8,36 @@ namespace SoccerTeamStates {
 
 namespace {
 
-struct TelegramPhase {
-    MessageType msg;
-    State<SoccerTeamEntity>* (*state)();
-    bool handled;
-};
+using M = MessageType;
+using E = SoccerTeamEntity;
 
-template <class S>
-State<SoccerTeamEntity>* InstanceOf() {
-    return S::GetInstance();
-}
-
-constexpr TelegramPhase kPhases[] = {
-    {MessageType::Msg_GameStart, &InstanceOf<GameStart>, false},
-    {MessageType::Msg_GameOver, &InstanceOf<GameOver>, false},
-    {MessageType::Msg_GameServe, &InstanceOf<GameServe>, false},
-    {MessageType::Msg_GoalKeeperGetTheBall, &InstanceOf<GameServe>, false},
-    {MessageType::Msg_HasKickedOff, &InstanceOf<GameHasKickOff>, false},
-    {MessageType::Msg_GameTutorial, &InstanceOf<GameTutorial>, false},
-    {MessageType::Msg_SlidingFouled, &InstanceOf<SlidingFouled>, false},
-    {MessageType::Msg_WinScores, &InstanceOf<WinScores>, true},
-    {MessageType::Msg_LoseScores, &InstanceOf<LoseScores>, true},
-    {MessageType::Msg_KickOut, &InstanceOf<KickOut>, true},
-    {MessageType::Msg_OppoentsKickOut, &InstanceOf<OpponentKickOut>, true},
-    {MessageType::Msg_GameMiddleReserve, &InstanceOf<GameMiddleReserve>, true},
-    {MessageType::Msg_GameEdgeReserve, &InstanceOf<GameEdgeReserve>, true},
-    {MessageType::Msg_GameCornerReserve, &InstanceOf<GameCornerReserve>, false},
-    {MessageType::Msg_GameGoalReserve, &InstanceOf<GameGoalReserve>, false},
-    {MessageType::Msg_GameIndirectFreeKick, &InstanceOf<GameIndirectFreeKick>, false},
-    {MessageType::Msg_GameDirectFreeKick, &InstanceOf<GameDirectFreeKick>, false},
-    {MessageType::Msg_GamePenalties, &InstanceOf<GamePenalties>, false},
-    {MessageType::Msg_GamePenaltyShootout, &InstanceOf<GamePenaltyShootout>, false},
-    {MessageType::Msg_HasOffside, &InstanceOf<OffsideShow>, false},
+constexpr TelegramRow<E> kPhases[] = {
+    {M::Msg_GameStart, &InstanceOf<GameStart, E>, false},
+    {M::Msg_GameOver, &InstanceOf<GameOver, E>, false},
+    {M::Msg_GameServe, &InstanceOf<GameServe, E>, false},
+    {M::Msg_GoalKeeperGetTheBall, &InstanceOf<GameServe, E>, false},
+    {M::Msg_HasKickedOff, &InstanceOf<GameHasKickOff, E>, false},
+    {M::Msg_GameTutorial, &InstanceOf<GameTutorial, E>, false},
+    {M::Msg_SlidingFouled, &InstanceOf<SlidingFouled, E>, false},
+    {M::Msg_WinScores, &InstanceOf<WinScores, E>, true},
+    {M::Msg_LoseScores, &InstanceOf<LoseScores, E>, true},
+    {M::Msg_KickOut, &InstanceOf<KickOut, E>, true},
+    {M::Msg_OppoentsKickOut, &InstanceOf<OpponentKickOut, E>, true},
+    {M::Msg_GameMiddleReserve, &InstanceOf<GameMiddleReserve, E>, true},
+    {M::Msg_GameEdgeReserve, &InstanceOf<GameEdgeReserve, E>, true},
+    {M::Msg_GameCornerReserve, &InstanceOf<GameCornerReserve, E>, false},
+    {M::Msg_GameGoalReserve, &InstanceOf<GameGoalReserve, E>, false},
+    {M::Msg_GameIndirectFreeKick, &InstanceOf<GameIndirectFreeKick, E>, false},
+    {M::Msg_GameDirectFreeKick, &InstanceOf<GameDirectFreeKick, E>, false},
+    {M::Msg_GamePenalties, &InstanceOf<GamePenalties, E>, false},
+    {M::Msg_GamePenaltyShootout, &InstanceOf<GamePenaltyShootout, E>, false},
+    {M::Msg_HasOffside, &InstanceOf<OffsideShow, E>, false},
 };
 
 }  // namespace
 
 bool GlobalSoccerTeamState::OnMessage(SoccerTeamEntity* entity, const Telegram& telegram) {
-    for (const TelegramPhase& phase : kPhases) {
-        if (phase.msg != telegram.msg) continue;
-        entity->GetFSM()->ChangeState(phase.state());
-        return phase.handled;
-    }
-    return false;
+    return ApplyTelegramMap(*entity->GetFSM(), kPhases, telegram.msg).value_or(false);
 }
 
 }  // namespace SoccerTeamStates

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "game/behaviours/common/OpenPlayStandIn.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/MyRange.h"
-#include "game/match/framework/Region.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/player/AnimationPara.h"
@@ -30,10 +30,6 @@ struct Delays {
 Delays DelaysOf(Restart restart) {
     using A = AnimationPara;
     switch (restart) {
-        case Restart::KickOff:
-            return {{0.8f, A::ZhongChangKaiQiuReachTime}, A::ZhongChangKaiQiuOverTime};
-        case Restart::ThrowIn:
-            return {{1.0f, A::JieWaiQiuReachTime}, A::JieWaiQiuOverTime};
         case Restart::Corner:
             return {{2.0f, A::CornerBallLReachTime}, A::CornerBallLOverTime};
         case Restart::GoalKick:
@@ -46,20 +42,11 @@ Delays DelaysOf(Restart restart) {
     return {{0.0f, 0.0f}, 0.0f};
 }
 
-// The ball is played to this depth into the taker's own half, halfway to the pitch's long axis.
-constexpr float kOwnHalfDepth = 10.0f;
 // A penalty is shot along the ground at this speed, aimed across this half width of the goal
 // line (a little wider than the goal, so that some shots miss), into the net behind the line.
 constexpr float kPenaltyShotSpeed = 20.0f;
 constexpr float kPenaltyAimHalfWidth = 4.5f;
 constexpr float kPenaltyAimBehindLine = 1.0f;
-
-Vector3 PlayIntoOwnHalf(const SoccerTeam& team, const Vector3& from) {
-    const bool left = team.m_dSoccerTeamData.m_pTeamRegion == team_region::left;
-    const Vector3 target{from.x * 0.5f, 0.0f, left ? -kOwnHalfDepth : kOwnHalfDepth};
-    const Vector3 run = (target - from).Flat();
-    return run.Normalized() * SoccerBall::GetXZPassSpeedDependDistance(run.Magnitude());
-}
 
 Vector3 ShootAtGoal(const SoccerTeam& team, const Vector3& from) {
     const float lineZ = team.OpponentsGoal()->GoalFaceZPos();
@@ -76,10 +63,8 @@ int TakerID(const SoccerTeam& team) {
 void Kick(SoccerTeam& team, Restart restart) {
     SoccerPitch* pitch = team.Pitch();
     SoccerBall* ball = pitch->Ball();
-    // The thrower held the ball in his hands.
-    ball->SetObjectActivity(true);
     const Vector3 from = ball->GetPosition();
-    ball->Kick(restart == Restart::Penalty ? ShootAtGoal(team, from) : PlayIntoOwnHalf(team, from));
+    ball->Kick(restart == Restart::Penalty ? ShootAtGoal(team, from) : OpenPlayStandIn::IntoOwnHalf(team, from));
     if (restart != Restart::Penalty) return;
     MessageDispatcher& dispatcher = *MessageDispatcher::GetInstance();
     if (const MyPlayerBase* keeper = team.GetOpponents()->m_dSoccerTeamData.m_pGoalKeeper) {
@@ -101,7 +86,7 @@ void StandInTaker::Stop(SoccerTeamEntity& entity) { entity.m_dSoccerTeamEntityDa
 
 void StandInTaker::Step(SoccerTeamEntity& entity) {
     Data& data = entity.m_dSoccerTeamEntityData.standInTaker;
-    SoccerTeam& team = *entity.m_dSoccerTeamEntityData.team;
+    SoccerTeam& team = entity.Team();
     if (data.step < 0 || !data.timer.IsTimeEnd()) return;
     const Delays delays = DelaysOf(data.restart);
     if (data.step < kWaitsBeforeKick) {
@@ -117,7 +102,6 @@ void StandInTaker::Step(SoccerTeamEntity& entity) {
         return;
     }
     SoccerPitch* pitch = team.Pitch();
-    if (data.restart == Restart::ThrowIn && !pitch->PlayingArea()->Inside(SoccerBall::Pos())) return;
     data.step = -1;
     MessageDispatcher::GetInstance()->DispatchMsg(TakerID(team), pitch->m_dSoccerPitchData.pitchEntity->ID(),
                                                   MessageType::Msg_HasKickedOff);

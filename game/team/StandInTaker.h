@@ -1,10 +1,10 @@
 #pragma once
-// STAND-IN until the team AI and the footballers' set-piece behaviours exist: the serving side's
-// scripted taker. After the delays of the computer's taker for the restart it plays the ball into
-// its own side's half, so that the half can be whistled off, and reports the restart taken with
-// Msg_HasKickedOff (a throw-in once the ball is back in play). A penalty is shot at the goal, aimed
-// by a recorded draw that sometimes misses, and reported with Msg_GamePenaltiesHasShoot. It takes
-// the blue side's restarts too, while the user's serving states do nothing.
+// STAND-IN until the footballers' corner, goal-kick, free-kick and penalty behaviours exist: the
+// serving side's scripted taker. After the delays of the computer's taker for the restart it plays
+// the ball into its own side's half, so that the half can be whistled off, and reports the restart
+// taken with Msg_HasKickedOff. A penalty is shot at the goal, aimed by a recorded draw that
+// sometimes misses, and reported with Msg_GamePenaltiesHasShoot. It takes the blue side's restarts
+// too, while the user's serving states do nothing.
 
 #include "game/match/framework/FlexibleTimeController.h"
 
@@ -12,11 +12,11 @@ class SoccerTeamEntity;
 
 class StandInTaker {
 public:
-    enum class Restart : int { KickOff = 0, ThrowIn = 1, Corner = 2, GoalKick = 3, FreeKick = 4, Penalty = 5 };
+    enum class Restart : int { Corner = 0, GoalKick = 1, FreeKick = 2, Penalty = 3 };
 
     // The taker's progress, kept in the team entity's record.
     struct Data {
-        Restart restart = Restart::KickOff;
+        Restart restart = Restart::Corner;
         // The wait in progress; the kick has been made once it reaches the restart's wait count;
         // -1 while no restart is being taken.
         int step = -1;

@@ -90,7 +90,8 @@ void SoccerPitch::SetControlTeam(team_color team, MyPlayerBase* controlPlayer) {
     SoccerPitchData::lastTouchTheSoccerTeam = team;
 
     const Player* controlled = controlPlayer_->ControlledPlayer();
-    if (team != team_color::red || controlled == nullptr || controlled->m_player == nullptr ||
+    if (team != team_color::red || m_dSoccerPitchData.m_pBlueTeam->IsComputerDriven() || controlled == nullptr ||
+        controlled->m_player == nullptr ||
         controlled->m_player->Role() != PlayerRole::goal_keeper) {
         return;
     }
@@ -175,7 +176,9 @@ void SoccerPitch::OffsideResetState() {
     SoccerPitchData& d = m_dSoccerPitchData;
     d.m_pBlueTeam->ResetPlayerInformation();
     d.m_pRedTeam->ResetPlayerInformation();
-    controlPlayer_->SetControlPlayer(d.currentControlPlayer, MyControlPlayerStates::HasOffside::GetInstance());
+    if (!d.m_pBlueTeam->IsComputerDriven()) {
+        controlPlayer_->SetControlPlayer(d.currentControlPlayer, MyControlPlayerStates::HasOffside::GetInstance());
+    }
     d.m_pBall->SetPosition(d.ballPos);
     if (engine::physics::PhysicsBody* body = d.m_pBall->Body()) body->SetUseGravity(false);
     d.m_pBall->StopBall();

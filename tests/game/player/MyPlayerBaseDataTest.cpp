@@ -9,17 +9,10 @@
 #include "game/behaviours/common/GameStartStates.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/roles/midfield/MidfieldRoles.h"
+#include "tests/game/match/framework/ProbeStates.h"
 #include "tests/game/player/PlayerAgentFixture.h"
 
 namespace {
-
-template <class Owner>
-struct CountingState : State<Owner> {
-    void Enter(Owner*) override { ++enters; }
-    void Exit(Owner*) override { ++exits; }
-    int enters = 0;
-    int exits = 0;
-};
 
 class MyPlayerBaseDataTest : public PlayerAgentTest {
 protected:

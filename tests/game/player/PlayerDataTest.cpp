@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "game/match/framework/MessageDispatcher.h"
 #include "game/player/CommonPlayerMoveControl.h"
 #include "game/player/PlayerModel.h"
 #include "tests/game/player/BodyFixture.h"
@@ -63,6 +64,8 @@ TEST_F(BodyTest, PuttingASnapshotBackRestoresTheMovementStateWithoutExitOrEnter)
 TEST_F(BodyTest, OnlyTheBallTouchingAFootballerMarksHisSideAsTheLastToTouchIt) {
     Player& footballer = Blue(5);
     Player& referee = *pitch->m_dSoccerPitchData.m_pLeftTopJudger;
+    // He stands where he is put instead of walking on.
+    MessageDispatcher::GetInstance()->DispatchMsg(0, footballer.m_player->ID(), MessageType::Msg_GameOver);
     footballer.SetPosition({0.0f, 0.0f, 10.0f});
     referee.SetPosition({20.0f, 0.0f, 10.0f});
     pitch->SavePlayerRealPos();

@@ -133,37 +133,36 @@ TEST_F(RoleEntityTest, BothSidesOfAMatchGetTheRolesLinesAndNamesOfTheirFormation
     struct Row {
         Check builtAs;
         int line;
-        float xBase;
         StandLeftOrRight side;
         PlayerFourPosition kind;
         const char* code;
     };
-    // Blue plays the 4-3-3, red the 5-3-2; the x bases are unsigned until the first reset.
+    // Blue plays the 4-3-3, red the 5-3-2.
     const Row blue[] = {
-        {&Keeper, 0, 0.0f, S::Middle, P::goalKeeper, "GK"},
-        {&Outfield<LeftBack>, 1, 23.98562f, S::Left, P::rearguard, "LB"},
-        {&Outfield<LeftCenterBack>, 1, 10.0f, S::Left, P::rearguard, "CB"},
-        {&Outfield<RightCenterBack>, 1, 10.0f, S::Right, P::rearguard, "CB"},
-        {&Outfield<RightBack>, 1, 23.98562f, S::Right, P::rearguard, "RB"},
-        {&Outfield<LeftCenterMidfielder>, 3, 12.56948f, S::Left, P::halfback, "CM"},
-        {&Outfield<Midfielder>, 3, 0.0f, S::Middle, P::halfback, "CM"},
-        {&Outfield<RightCenterMidfielder>, 3, 12.56948f, S::Right, P::halfback, "CM"},
-        {&Outfield<LeftWinger>, 4, 23.0f, S::Left, P::forward, "LW"},
-        {&Outfield<CenterForward>, 5, 0.0f, S::Middle, P::forward, "CF"},
-        {&Outfield<RightWinger>, 4, 23.0f, S::Right, P::forward, "RW"},
+        {&Keeper, 0, S::Middle, P::goalKeeper, "GK"},
+        {&Outfield<LeftBack>, 1, S::Left, P::rearguard, "LB"},
+        {&Outfield<LeftCenterBack>, 1, S::Left, P::rearguard, "CB"},
+        {&Outfield<RightCenterBack>, 1, S::Right, P::rearguard, "CB"},
+        {&Outfield<RightBack>, 1, S::Right, P::rearguard, "RB"},
+        {&Outfield<LeftCenterMidfielder>, 3, S::Left, P::halfback, "CM"},
+        {&Outfield<Midfielder>, 3, S::Middle, P::halfback, "CM"},
+        {&Outfield<RightCenterMidfielder>, 3, S::Right, P::halfback, "CM"},
+        {&Outfield<LeftWinger>, 4, S::Left, P::forward, "LW"},
+        {&Outfield<CenterForward>, 5, S::Middle, P::forward, "CF"},
+        {&Outfield<RightWinger>, 4, S::Right, P::forward, "RW"},
     };
     const Row red[] = {
-        {&Keeper, 0, 0.0f, S::Middle, P::goalKeeper, "GK"},
-        {&Outfield<LeftCenterBack>, 1, 10.0f, S::Left, P::rearguard, "CB"},
-        {&Outfield<CenterBack>, 1, 0.0f, S::Middle, P::rearguard, "CB"},
-        {&Outfield<RightCenterBack>, 1, 10.0f, S::Right, P::rearguard, "CB"},
-        {&Outfield<LeftBack>, 2, 23.98562f, S::Left, P::rearguard, "LWB"},
-        {&Outfield<RightBack>, 2, 23.98562f, S::Right, P::rearguard, "RWB"},
-        {&Outfield<LeftCenterMidfielder>, 3, 12.56948f, S::Left, P::halfback, "CM"},
-        {&Outfield<Midfielder>, 3, 0.0f, S::Middle, P::halfback, "CM"},
-        {&Outfield<RightCenterMidfielder>, 3, 12.56948f, S::Right, P::halfback, "CM"},
-        {&Outfield<LeftCenterForward>, 5, 10.5f, S::Left, P::forward, "CF"},
-        {&Outfield<RightCenterForward>, 5, 10.5f, S::Right, P::forward, "CF"},
+        {&Keeper, 0, S::Middle, P::goalKeeper, "GK"},
+        {&Outfield<LeftCenterBack>, 1, S::Left, P::rearguard, "CB"},
+        {&Outfield<CenterBack>, 1, S::Middle, P::rearguard, "CB"},
+        {&Outfield<RightCenterBack>, 1, S::Right, P::rearguard, "CB"},
+        {&Outfield<LeftBack>, 2, S::Left, P::rearguard, "LWB"},
+        {&Outfield<RightBack>, 2, S::Right, P::rearguard, "RWB"},
+        {&Outfield<LeftCenterMidfielder>, 3, S::Left, P::halfback, "CM"},
+        {&Outfield<Midfielder>, 3, S::Middle, P::halfback, "CM"},
+        {&Outfield<RightCenterMidfielder>, 3, S::Right, P::halfback, "CM"},
+        {&Outfield<LeftCenterForward>, 5, S::Left, P::forward, "CF"},
+        {&Outfield<RightCenterForward>, 5, S::Right, P::forward, "CF"},
     };
     for (const auto& [team, rows, spots] :
          {std::tuple{pitch->GetBlueTeam(), blue, &GameRegion::leftPitchGameStartPos},
@@ -177,7 +176,8 @@ TEST_F(RoleEntityTest, BothSidesOfAMatchGetTheRolesLinesAndNamesOfTheirFormation
             EXPECT_TRUE(row.builtAs(member)) << "slot " << slot;
             EXPECT_EQ(stand.zSrcLineIndex, row.line) << "slot " << slot;
             EXPECT_EQ(stand.ZLineIndex, row.line) << "slot " << slot;
-            EXPECT_FLOAT_EQ(stand.xBaseStandPos, row.xBase) << "slot " << slot;
+            // The line-up has reset each x base for the side's half.
+            EXPECT_FLOAT_EQ(stand.xSrcBaseStandPos, stand.xBaseStandPos) << "slot " << slot;
             EXPECT_EQ(stand.m_StandLeftRight, row.side) << "slot " << slot;
             EXPECT_EQ(stand.m_PlayerFourPosition, row.kind) << "slot " << slot;
             EXPECT_EQ(stand.standIndex, static_cast<int>(slot));
@@ -217,8 +217,9 @@ TEST_F(RoleEntityTest, ARoleStateHostsASharedStateInTheSubMachineAndExitsWhateve
     EXPECT_EQ(shared.exits, 1);
     EXPECT_EQ(role->m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(), &shared);
     EXPECT_EQ(next.enters, 1);
-    // No state of the family answers a telegram yet.
-    EXPECT_FALSE(role->HandleMessage(Telegram(0.0f, role->ID(), role->ID(), MessageType::Msg_Wait)));
+    // A telegram the family does not map changes nothing and is not answered.
+    EXPECT_FALSE(role->HandleMessage(Telegram(0.0f, role->ID(), role->ID(), MessageType::Msg_HasKickedOff)));
+    EXPECT_EQ(role->GetFSM()->GetCurrentState(), &next);
 }
 
 TEST_F(RoleEntityTest, RefereesStandAtTheirStartSpotsAndBelongToTheBlueSide) {

@@ -18,6 +18,7 @@
 #include "game/roles/forward/ForwardRoles.h"
 #include "game/team/SoccerTeamEntity.h"
 #include "game/team/SoccerTeamStates.h"
+#include "tests/game/match/framework/ProbeStates.h"
 #include "tests/game/match/pitch/MatchFixture.h"
 
 namespace {
@@ -102,16 +103,6 @@ TEST_F(SoccerTeamTest, APassGoesToNeitherThePasserNorTheKeeperAndAShotNeedsAClea
     team->GetOpponents()->GetMembers()[0]->Body()->SetPosition({0.3f, 0.0f, -45.0f});
     EXPECT_FALSE(team->CanShoot(&Member(9)));
 }
-
-// A role state that records the telegrams its footballer receives.
-template <class Role>
-struct RecordingState : State<Role> {
-    bool OnMessage(Role*, const Telegram& telegram) override {
-        received.push_back(telegram.msg);
-        return true;
-    }
-    std::vector<MessageType> received;
-};
 
 TEST_F(SoccerTeamTest, AServingSideTakesItsLastTwoMembersAsReceiverAndControllerAndMarksMoreReceiversOnAsk) {
     team->SetIsServeTeam(true);

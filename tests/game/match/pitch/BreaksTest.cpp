@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,12 @@ TEST_F(BreaksTest, ALevelKnockoutMatchGoesThroughExtraTimeToTheShootOut) {
     int rests = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
+            // No goal in play: a ball played toward either goal comes back to the centre spot.
+            if (SoccerPitchData::pitchCurrentState == pitch_state::GamePlaying &&
+                std::fabs(SoccerBall::Pos().z) > 20.0f) {
+                pitch->Ball()->StopBall();
+                pitch->Ball()->SetPosition({0.0f, 0.1f, 0.0f});
+            }
             if (SoccerPitchData::pitchCurrentState == pitch_state::GamePause) {
                 ++rests;
                 UI_GamePause::Resume();

@@ -52,7 +52,7 @@ TEST_F(PenaltyTest, APenaltyEndsWhenTheKeeperHoldsItFourSecondsAfterTheShotOrWit
         Match().m_dFoulParameter.beFouledPlayer = taker;
         pitch->ChangePitchState(pitch_state::GamePenalties);
         // The test takes the kick: the scripted taker steps aside.
-        Blue().TeamEntity()->GetFSM()->ChangeState(SoccerTeamStates::GameHasKickOff::GetInstance());
+        Blue().TeamEntity()->GetFSM()->ChangeState(SoccerTeamStates::GameServe::GetInstance());
 
         EXPECT_EQ(pitch->Ball()->GetPosition(), GameRegion::penaltiesBallRightPitchPostion);
         const MainCamera& camera = *MainCamera::GetInstance();

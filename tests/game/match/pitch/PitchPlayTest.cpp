@@ -31,6 +31,12 @@ protected:
     SoccerPitchData& Match() { return pitch->m_dSoccerPitchData; }
     SoccerTeam& Blue() { return *pitch->GetBlueTeam(); }
     SoccerTeam& Red() { return *pitch->GetRedTeam(); }
+    // A new match in which the user plays the blue side.
+    void PlayTheBlueSide() {
+        SoccerPitch::ComputerDrivesBothSides = false;
+        pitch = LoadMatch();
+        ASSERT_NE(pitch, nullptr);
+    }
 
     SoccerPitch* pitch = nullptr;
 };
@@ -68,6 +74,7 @@ TEST_F(PitchPlayTest, WinningTheBallMakesOneSideAttackAndTheOtherDefend) {
 }
 
 TEST_F(PitchPlayTest, WhenRedWinsTheBallFromTheUsersKeeperTheUserTakesTheBlueFootballerNearestIt) {
+    PlayTheBlueSide();
     MyControlPlayer& user = *Match().m_pControlledPlayer;
     user.SetControlPlayer(Blue().GetMembers()[0]->Body(), MyControlPlayerStates::RunWithoutBall::GetInstance());
     HoldBallAt(*pitch, {-5.0f, 0.1f, -30.0f});
@@ -75,6 +82,24 @@ TEST_F(PitchPlayTest, WhenRedWinsTheBallFromTheUsersKeeperTheUserTakesTheBlueFoo
     nearest->SetPosition({-5.0f, 0.0f, -29.0f});
     pitch->SetControlTeam(team_color::red, Red().GetMembers()[9]);
     EXPECT_EQ(user.ControlledPlayer(), nearest);
+    EXPECT_TRUE(user.GetFSM()->IsInState(MyControlPlayerStates::RunWithoutBall::GetInstance()));
+}
+
+// While the computer drives the blue side the pitch hands the user none of its footballers, when
+// red wins the ball or at an offside restart.
+TEST_F(PitchPlayTest, ThePitchHandsTheUserNoFootballerOfAComputerDrivenBlueSide) {
+    ASSERT_TRUE(Blue().IsComputerDriven());
+    MyControlPlayer& user = *Match().m_pControlledPlayer;
+    Player* keeper = Blue().GetMembers()[0]->Body();
+    user.SetControlPlayer(keeper, MyControlPlayerStates::RunWithoutBall::GetInstance());
+    pitch->SetControlTeam(team_color::red, Red().GetMembers()[9]);
+    EXPECT_EQ(user.ControlledPlayer(), keeper);
+
+    user.SetControlPlayer(Blue().GetMembers()[9]->Body(), MyControlPlayerStates::RunWithoutBall::GetInstance());
+    pitch->HasOffsideSaveState(Blue().GetMembers()[10]);
+    user.SetControlPlayer(keeper, MyControlPlayerStates::RunWithoutBall::GetInstance());
+    pitch->OffsideResetState();
+    EXPECT_EQ(user.ControlledPlayer(), keeper);
     EXPECT_TRUE(user.GetFSM()->IsInState(MyControlPlayerStates::RunWithoutBall::GetInstance()));
 }
 
@@ -117,6 +142,7 @@ TEST_F(PitchPlayTest, ANewControllerPacesTheLineUpdatesByHisLineKind) {
 }
 
 TEST_F(PitchPlayTest, AnOffsideSetsTheSceneBackToTheMomentOfThePass) {
+    PlayTheBlueSide();
     MyControlPlayer& user = *Match().m_pControlledPlayer;
     Player* controlled = Blue().GetMembers()[9]->Body();
     user.SetControlPlayer(controlled, MyControlPlayerStates::RunWithoutBall::GetInstance());

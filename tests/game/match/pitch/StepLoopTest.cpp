@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/control/InputEntity.h"
+#include "game/match/framework/MessageDispatcher.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/team/SoccerTeam.h"
@@ -32,6 +33,8 @@ protected:
 TEST_F(StepLoopTest, ShortFramesCarryTheirTimeAndStepOnlyOnceItExceedsAStep) {
     Start(0.016f);
     Player* runner = pitch->GetBlueTeam()->GetMembers()[7]->Body();
+    // He stands where he is instead of walking on, so only the drawing offset moves him.
+    MessageDispatcher::GetInstance()->DispatchMsg(0, runner->m_player->ID(), MessageType::Msg_GameOver);
     const Vector3 logic = runner->Pos();
     runner->SetVelocity({2.0f, 0.0f, -1.0f});
     int steps = 0;

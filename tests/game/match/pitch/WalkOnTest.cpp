@@ -60,7 +60,6 @@ TEST_F(WalkOnTest, AtTheKickOffTheUserTakesTheBlueTakerOrWaitsNearTheBall) {
         Reload();
         EXPECT_EQ(Blue().IsComputerDriven(), computerOnly);
         EXPECT_TRUE(Red().IsComputerDriven());
-        Blue().GetMembers()[4]->Body()->SetPosition({1.0f, 0.0f, -2.0f});
         ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve));
         SoccerTeam& serving = blueServes ? Blue() : Red();
         EXPECT_TRUE(serving.GetIsServeTeam());
@@ -77,7 +76,8 @@ TEST_F(WalkOnTest, AtTheKickOffTheUserTakesTheBlueTakerOrWaitsNearTheBall) {
             EXPECT_TRUE(user.GetFSM()->IsInState(MyControlPlayerStates::GameMiddleServe::GetInstance()));
             EXPECT_EQ(user.ControlledPlayer()->GetCurrentRunMode(), run_mode::Idle);
         } else {
-            EXPECT_EQ(user.ControlledPlayer(), Blue().GetMembers()[4]->Body());
+            Blue().CalculateClosestPlayerToBall();
+            EXPECT_EQ(user.ControlledPlayer(), Blue().GetPlayerCloestToBall()->Body());
             EXPECT_TRUE(user.GetFSM()->IsInState(MyControlPlayerStates::GameMiddleWaitingKickOff::GetInstance()));
         }
         EXPECT_EQ(Match().m_pCurrentControlTeam, serving.Color());
@@ -87,23 +87,6 @@ TEST_F(WalkOnTest, AtTheKickOffTheUserTakesTheBlueTakerOrWaitsNearTheBall) {
         EXPECT_EQ(restart->Text("restart"), "kick-off");
         EXPECT_EQ(restart->Text("side"), MatchEventLog::SideName(serving.Color()));
     }
-}
-
-// The scripted taker plays the ball into his own half after the computer's delays, and the
-// pitch opens open play.
-TEST_F(WalkOnTest, TheKickOffIsTakenAfterTheTakersDelaysIntoTheTakersOwnHalf) {
-    GameData::SaveIsMyTeamServe(false);
-    Reload();
-    ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve));
-    const float opened = EnteredAt(pitch_state::GameMiddleReserve);
-    ASSERT_TRUE(RunUntil(pitch_state::GamePlaying));
-    const float taken = EnteredAt(pitch_state::GamePlaying) - opened;
-    EXPECT_GE(taken, 0.8f + 0.2333333f + 0.3333333f);
-    EXPECT_LE(taken, 0.8f + 0.2333333f + 0.3333333f + 3.0f * kStep);
-    EXPECT_TRUE(Match().gameTimeControl.enable);
-    RunUntil([] { return false; }, 200);
-    EXPECT_GT(SoccerBall::Pos().z, 1.0f) << "red defends the half z > 0";
-    EXPECT_LT(SoccerBall::Pos().z, 20.0f);
 }
 
 }  // namespace
