@@ -15,6 +15,7 @@
 #include "game/ui/screens/UI_GameOver.h"
 #include "game/ui/screens/UI_GamePause.h"
 #include "game/ui/screens/UI_GameStart.h"
+#include "game/ui/screens/UI_PlayingBack.h"
 #include "game/ui/screens/UI_MainMenu.h"
 #include "game/ui/screens/UI_PlayingUI.h"
 #include "game/ui/screens/UI_Tutorial.h"
@@ -76,6 +77,7 @@ void RegisterMatchScreens() {
     ComponentTypes::Register<UI_GamePause>("UI_GamePause", {});
     ComponentTypes::Register<UI_GameStart>("UI_GameStart", {});
     ComponentTypes::Register<UI_GameOver>("UI_GameOver", {});
+    ComponentTypes::Register<UI_PlayingBack>("UI_PlayingBack", {});
 }
 
 void RegisterScreens() {
