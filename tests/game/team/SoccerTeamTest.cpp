@@ -18,7 +18,7 @@
 #include "game/roles/forward/ForwardRoles.h"
 #include "game/team/SoccerTeamEntity.h"
 #include "game/team/SoccerTeamStates.h"
-#include "tests/game/match/pitch/MatchFixture.h"
+#include "tests/game/team/TeamFixture.h"
 
 namespace {
 
@@ -88,16 +88,6 @@ TEST_F(SoccerTeamTest, TheClosestFootballerToTheBallIsNeverTheKeeperAndTiesKeepT
     EXPECT_EQ(team->m_dSoccerTeamData.m_pPlayerClosestToBall, &Member(2));
     EXPECT_FLOAT_EQ(team->ClosestDistToBallSq(), 1.0f + 0.01f);
 }
-
-// A role state that records the telegrams its footballer receives.
-template <class Role>
-struct RecordingState : State<Role> {
-    bool OnMessage(Role*, const Telegram& telegram) override {
-        received.push_back(telegram.msg);
-        return true;
-    }
-    std::vector<MessageType> received;
-};
 
 TEST_F(SoccerTeamTest, AServingSideTakesItsLastTwoMembersAsReceiverAndControllerAndMarksMoreReceiversOnAsk) {
     team->SetIsServeTeam(true);
