@@ -4,23 +4,14 @@
 // Time per iteration is the time of one step. The clips themselves advance on frame time, not in
 // the step; BM_PlayerBodyStepWithClipSampling adds sampling every body's clips over the step.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "apps/football/GameStartup.h"
+#include "bench/BenchMatch.h"
 #include "engine/animation/AnimationComponent.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Object.h"
-#include "engine/core/SceneManager.h"
-#include "engine/store/Store.h"
-#include "game/data/FirstStart.h"
-#include "game/data/ReadConfigure.h"
 #include "game/match/ball/SoccerBall.h"
-#include "game/match/pitch/FootballScene.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -29,24 +20,6 @@
 namespace {
 
 using engine::Vector3;
-
-// A store of its own in a temporary folder, removed afterwards.
-class TemporaryStore {
-public:
-    TemporaryStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "football-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-        engine::Store::Open(folder_ / "football.db");
-    }
-    ~TemporaryStore() {
-        engine::Store::Close();
-        std::error_code error;
-        std::filesystem::remove_all(folder_, error);
-    }
-
-private:
-    std::filesystem::path folder_;
-};
 
 struct Runner {
     Player* body;
@@ -72,14 +45,8 @@ std::vector<Runner> Runners(const SoccerPitch& pitch) {
 }
 
 void RunSteps(benchmark::State& state, bool sampleClips) {
-    engine::HeadlessBackend backend(1.0f / 60.0f);
-    engine::MainLoop loop(backend);
-    const TemporaryStore store;
-    const football::GameStartup startup;
-    ReadConfigure reader;
-    FirstStart::RunIfFirstTime(reader);
-    engine::SceneManager::LoadScene(FootballScene::SceneName);
-    const SoccerPitch* pitch = SoccerPitch::GetInstance();
+    const bench_match::BenchMatch match;
+    const SoccerPitch* pitch = match.Match();
     if (pitch == nullptr) {
         state.SkipWithError("no match was built");
         return;

@@ -14,8 +14,13 @@ namespace {
 constexpr int kStraightStep = 10;
 constexpr int kDiagonalStep = 14;
 
+// The row (column) of a z (x). A coordinate far off the pitch counts as a grid's length off it on
+// its side; one that is not a number gives -1.
 int CellIndexOf(float coordinate, int cells) {
-    return static_cast<int>(std::floor(coordinate / ForcesFigureAssist::ForceFigureSideLength)) + cells / 2;
+    const float steps = std::floor(coordinate / ForcesFigureAssist::ForceFigureSideLength);
+    if (std::isnan(steps)) return -1;
+    const float reach = static_cast<float>(cells);
+    return static_cast<int>(std::clamp(steps, -reach, reach)) + cells / 2;
 }
 
 }  // namespace
@@ -86,18 +91,25 @@ void ForcesFigureAssist::UpdateForcesFigure(const SoccerTeam* OpposTeam, const S
     }
 }
 
-void ForcesFigureAssist::Relax(int row, int col, int currentCell, int currentId, int stepCost) {
-    const int cell = Cell(row, col);
+void ForcesFigureAssist::Open(int cell) {
+    openedMark_[cell] = searchNumber_;
+    openedPlace_[cell] = OpenedSetNumber;
+    OpenedSet[static_cast<std::size_t>(OpenedSetNumber)] = NodeId(cell / Col, cell % Col);
+    openedCell_[static_cast<std::size_t>(OpenedSetNumber)] = cell;
+    ++OpenedSetNumber;
+}
+
+void ForcesFigureAssist::Relax(int cell, int currentCell, int currentId, int stepCost) {
     const int cost = stepCost + G[static_cast<std::size_t>(currentCell)] + forcesFigure[cell];
     if (openedMark_[cell] != searchNumber_) {
-        openedMark_[cell] = searchNumber_;
-        OpenedSet[static_cast<std::size_t>(OpenedSetNumber++)] = NodeId(row, col);
+        Open(cell);
     } else if (cost >= G[cell]) {
         return;
     }
     G[cell] = cost;
     parent[cell] = currentId;
     F[cell] = cost + H[cell];
+    openedF_[static_cast<std::size_t>(openedPlace_[cell])] = F[cell];
 }
 
 bool ForcesFigureAssist::FindBestWayToTarget(const SoccerTeam* OpposTeam, const SoccerTeam* MyTeam,
@@ -115,38 +127,40 @@ bool ForcesFigureAssist::FindBestWayToTarget(const SoccerTeam* OpposTeam, const 
     int startCol = 0;
     if (!GetIndexFromPosition(position, startRow, startCol)) return false;
     const int start = Cell(startRow, startCol);
-    openedMark_[start] = searchNumber_;
-    OpenedSet[0] = NodeId(startRow, startCol);
-    OpenedSetNumber = 1;
+    Open(start);
     parent[start] = NodeId(startRow, startCol);
     G[start] = 0;
     F[start] = H[start];
+    openedF_[0] = F[start];
 
     while (OpenedSetNumber > 0) {
+        // The first entry of the smallest F, in the list's order: the smallest (a pass the compiler
+        // runs several entries at a time), then where it first stands.
+        const int* const f = openedF_.data();
+        int smallest = f[0];
+        for (int i = 1; i < OpenedSetNumber; ++i) smallest = std::min(smallest, f[i]);
         int best = 0;
-        int bestF = F[Cell(OpenedSet[0] / NodeRowFactor, OpenedSet[0] % NodeRowFactor)];
-        for (int i = 1; i < OpenedSetNumber; ++i) {
-            const int id = OpenedSet[static_cast<std::size_t>(i)];
-            const int f = F[Cell(id / NodeRowFactor, id % NodeRowFactor)];
-            if (f < bestF) {
-                best = i;
-                bestF = f;
-            }
-        }
+        while (f[best] != smallest) ++best;
         const int currentId = OpenedSet[static_cast<std::size_t>(best)];
-        OpenedSet[static_cast<std::size_t>(best)] = OpenedSet[static_cast<std::size_t>(--OpenedSetNumber)];
+        const int current = openedCell_[static_cast<std::size_t>(best)];
+        // The last entry takes its place.
+        const int last = --OpenedSetNumber;
+        OpenedSet[static_cast<std::size_t>(best)] = OpenedSet[static_cast<std::size_t>(last)];
+        openedCell_[static_cast<std::size_t>(best)] = openedCell_[static_cast<std::size_t>(last)];
+        openedF_[static_cast<std::size_t>(best)] = openedF_[static_cast<std::size_t>(last)];
+        openedPlace_[static_cast<std::size_t>(openedCell_[static_cast<std::size_t>(best)])] = best;
         ClosedSet[static_cast<std::size_t>(ClosedSetNumber++)] = currentId;
-        const int row = currentId / NodeRowFactor;
-        const int col = currentId % NodeRowFactor;
-        const int current = Cell(row, col);
         closedMark_[current] = searchNumber_;
-        if (row == targetIndexRow && col == targetIndexCol) return SaveCurrentBestWay();
+        if (current == Cell(targetIndexRow, targetIndexCol)) return SaveCurrentBestWay();
 
+        const int row = current / Col;
+        const int col = current % Col;
         for (int i = row - 1; i <= row + 1; ++i) {
             for (int j = col - 1; j <= col + 1; ++j) {
                 if (i <= 0 || i >= Row - 1 || j <= 0 || j >= Col - 1) continue;
-                if (closedMark_[Cell(i, j)] == searchNumber_) continue;
-                Relax(i, j, current, currentId, i != row && j != col ? kDiagonalStep : kStraightStep);
+                const int next = Cell(i, j);
+                if (closedMark_[static_cast<std::size_t>(next)] == searchNumber_) continue;
+                Relax(next, current, currentId, i != row && j != col ? kDiagonalStep : kStraightStep);
             }
         }
     }

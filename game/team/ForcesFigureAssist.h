@@ -8,8 +8,8 @@
 // The open list is scanned in its own order, the first of equal costs winning, and a removed entry
 // is replaced by the last one. Whether a cell is open or closed is told by a mark stamped with the
 // search's number, so cells of an earlier search never count; the cost grids keep what earlier
-// searches wrote until a search reaches the cell again. A search allocates nothing once the way
-// list has grown to its size.
+// searches wrote until a search reaches the cell again. Each cell enters the open list once at most.
+// A search allocates nothing once the way list has grown to its size.
 
 #include <array>
 #include <cstdint>
@@ -96,11 +96,18 @@ private:
     // Adds table[k] to every cell on the grid at k cells (Chebyshev) from the position's cell.
     template <std::size_t Rings>
     void Stamp(const engine::Vector3& position, const std::array<int, Rings>& table);
-    // Opens or improves the neighbour (row, col) of the current cell.
-    void Relax(int row, int col, int currentCell, int currentId, int stepCost);
+    // Opens or improves a neighbour of the current cell.
+    void Relax(int cell, int currentCell, int currentId, int stepCost);
+    // Appends the cell to the open list.
+    void Open(int cell);
 
     // The number of the running search; a cell is open (closed) in it when its mark equals it.
     std::uint32_t searchNumber_ = 0;
     std::array<std::uint32_t, CellCount> openedMark_{};
     std::array<std::uint32_t, CellCount> closedMark_{};
+    // Beside each open-list entry its cell and its F, so that the scan for the smallest F reads one
+    // plain array; and each open cell's place in the list.
+    std::array<int, CellCount> openedCell_{};
+    std::array<int, CellCount> openedF_{};
+    std::array<int, CellCount> openedPlace_{};
 };

@@ -11,7 +11,9 @@
 //
 // Its marking and offside rules are not here yet.
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,12 @@ public:
     // Whether no opponent between the two points along z stands within `radius` of the line through
     // them (flat). A target within about 0.32 m of the start is always safe.
     bool isShootSafeFromAllOpponents(const engine::Vector3& from, const engine::Vector3& target, float radius) const;
+    // The same test over opponents' positions gathered once (OpponentPositions), for callers that
+    // test many lines against one scene.
+    static bool isShootSafeFromAllOpponents(std::span<const engine::Vector3> opponents, const engine::Vector3& from,
+                                            const engine::Vector3& target, float radius);
+    // The opponents' positions, in list order, kept in `into`.
+    std::span<const engine::Vector3> OpponentPositions(std::array<engine::Vector3, SoccerTeamData::PoseCount>& into) const;
     // Whether desAngle lies on the arc from fromAngle up to toAngle (through 360 when toAngle is the
     // smaller).
     static bool isBetweenAngle(float desAngle, float fromAngle, float toAngle);

@@ -1,5 +1,7 @@
 // Whether a shot is worth taking, where the computer aims, and the velocity shots leave with.
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
@@ -67,22 +69,36 @@ void SoccerTeam::GetShootTargetDependCapacity(float shootCapacity) const {
 }
 
 bool SoccerTeam::isShootSafeFromAllOpponents(const Vector3& from, const Vector3& target, float radius) const {
+    std::array<Vector3, SoccerTeamData::PoseCount> opponents{};
+    return isShootSafeFromAllOpponents(OpponentPositions(opponents), from, target, radius);
+}
+
+std::span<const Vector3> SoccerTeam::OpponentPositions(std::array<Vector3, SoccerTeamData::PoseCount>& into) const {
+    size_t count = 0;
+    if (const SoccerTeam* opponents = GetOpponents()) {
+        for (const MyPlayerBase* opponent : opponents->GetMembers()) {
+            if (count == into.size()) break;
+            into[count++] = opponent->Pos();
+        }
+    }
+    return {into.data(), count};
+}
+
+bool SoccerTeam::isShootSafeFromAllOpponents(std::span<const Vector3> opponents, const Vector3& from,
+                                             const Vector3& target, float radius) {
     const Vector3 along = (target - from).Flat();
     if (along.SqrMagnitude() < kSameSpotSqr) return true;
-    const SoccerTeam* opponents = GetOpponents();
-    if (opponents == nullptr) return true;
     const bool upright = std::fabs(along.x) < kUprightLine;
-    // The line z = target.z + slope (x - target.x), written as slope x - z + c = 0.
+    // The line z = target.z + slope (x - target.x): an opponent's distance from it is
+    // |slope (x - target.x) - (z - target.z)| / sqrt(slope^2 + 1), compared here without the division.
     const float slope = upright ? 0.0f : along.z / along.x;
-    const float norm = std::sqrt(slope * slope + 1.0f);
+    const float reach = upright ? radius : radius * std::sqrt(slope * slope + 1.0f);
     const float nearZ = MathCal::min(from.z, target.z);
     const float farZ = MathCal::max(from.z, target.z);
-    for (const MyPlayerBase* opponent : opponents->GetMembers()) {
-        const Vector3 at = opponent->Pos();
+    for (const Vector3& at : opponents) {
         if (at.z < nearZ || at.z > farZ) continue;
-        const float distance = upright ? std::fabs(at.x - target.x)
-                                       : std::fabs(slope * (at.x - target.x) - (at.z - target.z)) / norm;
-        if (distance < radius) return false;
+        const float across = upright ? at.x - target.x : slope * (at.x - target.x) - (at.z - target.z);
+        if (std::fabs(across) < reach) return false;
     }
     return true;
 }

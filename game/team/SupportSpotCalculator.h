@@ -9,12 +9,14 @@
 // A copy (the replay snapshot's) shares the spot list and keeps its own copy of the best spot.
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Vector3.h"
 #include "game/team/SupportSpot.h"
 #include "game/team/TeamRegion.h"
 
+class Goal;
 class MyPlayerBase;
 class SoccerTeam;
 
@@ -59,12 +61,25 @@ public:
 
 private:
     // The z past which a spot is offside: the second-last opponent's, or the carrier's beyond it.
-    float OffsideLine(const engine::Vector3& dribblePos) const;
-    float Score(const SupportSpot& spot, const engine::Vector3& dribblePos, const engine::Vector3& supportPos,
-                float offsideLine) const;
+    float OffsideLine(std::span<const engine::Vector3> opponents, const engine::Vector3& dribblePos) const;
+    // What one evaluation scores every spot against.
+    struct Scene {
+        std::span<const engine::Vector3> opponents;
+        engine::Vector3 dribblePos;
+        engine::Vector3 supportPos;
+        float offsideLine;
+    };
+    // The score of the spot, given its angle term.
+    float Score(const SupportSpot& spot, float canScore, const Scene& scene) const;
+    // Fills the angle term of every spot for the goal the side attacks: 4 (1 - a / 180), a the
+    // angle between the side's attack direction and the way from the spot to that goal's centre.
+    // It depends on nothing else, so it is worked out once for the goal.
+    void ScoreAnglesToward(const Goal* opponentsGoal, const engine::Vector3& homeGoalHeading);
 
     team_region m_TeamRegion;
     SoccerTeam* m_pTeam;
     std::vector<SupportSpot>* m_Spots;
     std::optional<SupportSpot> m_pBestSupportingSpot;
+    std::vector<float> m_CanScoreTerms;
+    const Goal* m_CanScoreGoal = nullptr;
 };

@@ -52,7 +52,8 @@ TEST_F(ForcesFigureAssistTest, PositionsFloorIntoFortyFourRowsOfTwentyEightCells
     for (const Case c : {Case{{-1.0f, 0, 0}, 22, 13, true}, Case{{1.0f, 0, 0}, 22, 14, true},
                          Case{{0, 0, -0.1f}, 21, 14, true}, Case{{-34.06583f, 0, -52.55745f}, 0, 0, true},
                          Case{{34.06583f, 0, 52.55745f}, 43, 27, true}, Case{{0, 0, 55.0f}, 44, 14, false},
-                         Case{{-35.1f, 0, 0}, 22, -1, false}, Case{{35.0f, 0, 0}, 22, 28, false}}) {
+                         Case{{-35.1f, 0, 0}, 22, -1, false}, Case{{35.0f, 0, 0}, 22, 28, false},
+                         Case{{std::nanf(""), 0, 0}, 22, -1, false}}) {
         int row = 0, col = 0;
         EXPECT_EQ(F::GetIndexFromPosition(c.at, row, col), c.inside) << c.at.x << " " << c.at.z;
         EXPECT_EQ(row, c.row) << c.at.x << " " << c.at.z;
