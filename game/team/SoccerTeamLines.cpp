@@ -63,9 +63,8 @@ float& AddDistance(AttackTempParam& p, int line) {
     return *offsets[line - 1];
 }
 
-// Lays the lines out around the controlling player by the arrangement (steps 3 and 4 of every
-// variant): the anchor line and the offsets once the anchor's timer has run out, then every other
-// line whose timer has run out.
+// Lays the lines out around the controlling player by the arrangement: the anchor line and the
+// offsets once the anchor's timer has run out, then every other line whose timer has run out.
 void LayOut(SoccerTeam& team, const Arrangement& a, bool useRegulator, float sign) {
     SoccerTeamData& d = team.m_dSoccerTeamData;
     SoccerPitchData& match = team.Pitch()->m_dSoccerPitchData;
