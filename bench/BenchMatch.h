@@ -1,7 +1,7 @@
 #pragma once
-// A headless match for the benchmarks that time match logic: a main loop on 1/60 s frames, a store
-// of its own in a temporary folder (removed afterwards), the game's start-up and first start, and
-// the match scene loaded. Match() is null when no match could be built.
+// A built match for the benchmarks of match code: the headless loop, a store of its own in a
+// temporary folder (removed afterwards) opened with the first start, tutorials off, and the match
+// scene loaded. The quality tier is the one of engine::Screen::height when it is built.
 
 #include <stdlib.h>
 
@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/store/Store.h"
 #include "game/data/FirstStart.h"
+#include "game/data/GameData.h"
 #include "game/data/ReadConfigure.h"
 #include "game/match/pitch/FootballScene.h"
 #include "game/match/pitch/SoccerPitch.h"
@@ -37,20 +38,20 @@ private:
     std::filesystem::path folder_;
 };
 
-class BenchMatch {
-public:
-    BenchMatch() {
+struct BuiltMatch {
+    BuiltMatch() : loop(backend) {
         ReadConfigure reader;
         FirstStart::RunIfFirstTime(reader);
+        GameData::SaveSettingTutorials(false);
         engine::SceneManager::LoadScene(FootballScene::SceneName);
     }
-    SoccerPitch* Match() const { return SoccerPitch::GetInstance(); }
+    // The match controller, or null when no match was built.
+    SoccerPitch* Pitch() const { return SoccerPitch::GetInstance(); }
 
-private:
-    engine::HeadlessBackend backend_{1.0f / 60.0f};
-    engine::MainLoop loop_{backend_};
-    const TemporaryStore store_;
-    const football::GameStartup startup_;
+    engine::HeadlessBackend backend{1.0f / 60.0f};
+    engine::MainLoop loop;
+    const TemporaryStore store;
+    const football::GameStartup startup;
 };
 
 }  // namespace bench_match

@@ -5,14 +5,12 @@
 // the step; BM_PlayerBodyStepWithClipSampling adds sampling every body's clips over the step.
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "bench/BenchMatch.h"
 #include "engine/animation/AnimationComponent.h"
 #include "engine/core/Object.h"
 #include "game/match/ball/SoccerBall.h"
-#include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/team/SoccerTeam.h"
@@ -45,8 +43,8 @@ std::vector<Runner> Runners(const SoccerPitch& pitch) {
 }
 
 void RunSteps(benchmark::State& state, bool sampleClips) {
-    const bench_match::BenchMatch match;
-    const SoccerPitch* pitch = match.Match();
+    const bench_match::BuiltMatch match;
+    const SoccerPitch* pitch = match.Pitch();
     if (pitch == nullptr) {
         state.SkipWithError("no match was built");
         return;

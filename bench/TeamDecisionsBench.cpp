@@ -19,8 +19,8 @@ using engine::Vector3;
 // Runs `decide` on the scene, once per iteration.
 template <class Decide>
 void OnMatchScene(benchmark::State& state, Decide decide) {
-    const bench_match::BenchMatch match;
-    SoccerPitch* pitch = match.Match();
+    const bench_match::BuiltMatch match;
+    SoccerPitch* pitch = match.Pitch();
     if (pitch == nullptr) {
         state.SkipWithError("no match was built");
         return;

@@ -27,18 +27,10 @@ std::string TextOf(const MatchEvent& event, const std::string& name) {
 
 }  // namespace
 
-bool SimEvents::WriteTo(const std::string& file) {
-    if (file.empty()) return true;
-    lines_.open(file, std::ios::out | std::ios::trunc);
-    return lines_.is_open();
-}
-
-void SimEvents::Flush() {
-    if (lines_.is_open()) lines_.flush();
-}
-
 void SimEvents::Listen() {
     shootout_ = ShootoutTally{};
+    replays_ = ReplayTally{};
+    inReplay_ = false;
     MatchEventLog::Listen([this](const MatchEvent& event) { Take(event); });
 }
 
@@ -52,7 +44,17 @@ void SimEvents::Take(const MatchEvent& event) {
         ++(blue ? shootout_.blueTaken : shootout_.redTaken);
         (blue ? shootout_.blueScored : shootout_.redScored) += scored;
     }
-    if (!lines_.is_open()) return;
+    // The replay's own start and end notices belong to the live match.
+    const bool replayed = inReplay_ && event.kind != "replay_end";
+    if (event.kind == "replay_start") {
+        ++replays_.replays;
+        inReplay_ = true;
+    } else if (event.kind == "replay_end") {
+        replays_.steps += IntOf(event, "steps");
+        replays_.diverged += IntOf(event, "diverged");
+        inReplay_ = false;
+    }
+    if (!lines_.IsOpen()) return;
     const SoccerPitch* pitch = SoccerPitch::GetInstance();
     nlohmann::ordered_json line;
     line["step"] = pitch ? pitch->StepsRun() : 0;
@@ -70,7 +72,8 @@ void SimEvents::Take(const MatchEvent& event) {
             },
             value);
     }
-    lines_ << line.dump() << '\n';
+    if (replayed) line["replay"] = 1;
+    lines_.Write(line);
 }
 
 }  // namespace footballsim

@@ -1,12 +1,12 @@
 #pragma once
-// Listens to the match's event log while football-sim plays: keeps the shoot-out's tally and,
-// when asked, writes each event as one line of JSON with the logic step and the logic time it
-// happened at. A write that fails is noticed, so the run can end instead of leaving a file that
-// silently lacks events.
+// Listens to the match's event log while football-sim plays: keeps the shoot-out's and the
+// replays' tallies and, when asked, writes each event as one line of JSON with the logic step and
+// the logic time it happened at. The lines of a replay's events (between its replay_start and
+// replay_end) are marked "replay": 1.
 
-#include <fstream>
 #include <string>
 
+#include "apps/football-sim/SimJsonLines.h"
 #include "game/match/pitch/MatchEventLog.h"
 
 namespace footballsim {
@@ -19,26 +19,34 @@ struct ShootoutTally {
     int redScored = 0;
 };
 
+struct ReplayTally {
+    int replays = 0;
+    int steps = 0;
+    int diverged = 0;
+};
+
 class SimEvents {
 public:
     // Lines go to `file` when it is not empty; false (with nothing written) when it cannot be
     // made.
-    bool WriteTo(const std::string& file);
+    bool WriteTo(const std::string& file) { return lines_.WriteTo(file); }
     // Listens from now on, with a fresh tally, until the recorder goes.
     void Listen();
-    // Whether a line could not be written (a full disk): the file is then incomplete. Flush
-    // writes out what is buffered first.
-    bool Failed() const { return lines_.is_open() && lines_.fail(); }
-    void Flush();
+    // Whether a line could not be written: the file is then incomplete.
+    bool Failed() const { return lines_.Failed(); }
+    void Flush() { lines_.Flush(); }
     ~SimEvents();
 
     const ShootoutTally& Shootout() const { return shootout_; }
+    const ReplayTally& Replays() const { return replays_; }
 
 private:
     void Take(const MatchEvent& event);
 
-    std::ofstream lines_;
+    SimJsonLines lines_;
     ShootoutTally shootout_;
+    ReplayTally replays_;
+    bool inReplay_ = false;
 };
 
 }  // namespace footballsim

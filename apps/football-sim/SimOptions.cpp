@@ -94,6 +94,7 @@ const Flags& SimFlags() {
             {"--frame-length", Flags::FrameLength(&SimOptions::frameLength)},
             {"--max-steps", NumberFlag(&SimOptions::maxSteps, 1, INT32_MAX)},
             {"--events", Flags::Text(&SimOptions::eventsFile)},
+            {"--stand-trace", Flags::Text(&SimOptions::standTraceFile)},
             {"--data-dir", Flags::Text(&SimOptions::dataDir)},
             {"--bench", NumberFlag(&SimOptions::bench, 1, 100000)},
         },
@@ -135,6 +136,7 @@ std::string SimUsage() {
            "                      without one (default 500000)\n"
            "  --json              print the summary as one JSON object\n"
            "  --events FILE       write one JSON line per match event to FILE\n"
+           "  --stand-trace FILE  write where both sides stand to FILE, one JSON line every 25th logic step\n"
            "  --data-dir DIR      keep the store in DIR (default: a temporary folder, removed afterwards)\n"
            "  --bench N           play N matches and print the CPU time per match and per logic step\n"
            "  --help              show this and exit\n";

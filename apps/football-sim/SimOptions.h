@@ -31,6 +31,8 @@ struct SimOptions {
     bool json = false;
     // Where to write one JSON line per match event; empty for none.
     std::string eventsFile;
+    // Where to write the stand trace, a JSON line every 25th logic step; empty for none.
+    std::string standTraceFile;
     // Where the store keeps its file; empty for a temporary folder made and removed by the run.
     std::string dataDir;
     // Matches to play for the benchmark; 0 for one match with its summary.

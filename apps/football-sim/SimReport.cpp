@@ -83,6 +83,8 @@ std::string MatchText(const SimOptions& o, const SimResult& r) {
     text += Format("corners %d-%d, offsides %d-%d, penalties %d/%d-%d/%d\n", s.BlueCorners, s.RedCorners,
                    s.BlueOffsides, s.RedOffsides, s.BluePenaltyGoalRight, s.BluePenaltyGoalSum, s.RedPenaltyGoalRight,
                    s.RedPenaltyGoalSum);
+    text += Format("replays %d (%d steps, %d diverged), at most %zu bytes held for them\n", r.replays.replays,
+                   r.replays.steps, r.replays.diverged, r.replayPeakBytes);
     text += Format("logic steps %d (%.2f s of logic time) in %d frames\n", r.logicSteps, r.logicTime, r.frames);
     text += Format("wall time %.3f s, %.0f steps per second\n", r.wallSeconds, PerSecond(r.logicSteps, r.wallSeconds));
     return text;
@@ -109,6 +111,10 @@ std::string MatchJson(const SimOptions& o, const SimResult& r) {
     json["forfeit_side"] = r.forfeitSide.empty() ? Json(nullptr) : Json(r.forfeitSide);
     json["clock_stage"] = r.clockStage;
     json["statistics"] = Statistics(r);
+    json["replays"] = r.replays.replays;
+    json["replay_steps"] = r.replays.steps;
+    json["replays_diverged"] = r.replays.diverged;
+    json["replay_peak_bytes"] = r.replayPeakBytes;
     json["logic_steps"] = r.logicSteps;
     json["logic_time"] = JsonFloat(r.logicTime);
     json["frames"] = r.frames;

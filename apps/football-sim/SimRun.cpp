@@ -18,9 +18,12 @@
 #include "engine/render/FrameDrawing.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
-#include "game/match/pitch/FootballScene.h"
 #include "game/match/pitch/SoccerPitch.h"
+#include "game/match/replay/CurrentStateData.h"
 #include "game/team/SoccerTeam.h"
+#include "game/ui/framework/GameLoadingControl.h"
+#include "game/ui/framework/ShellScenes.h"
+#include "game/ui/framework/UI_Manage.h"
 #include "game/ui/screens/UI_GamePause.h"
 
 namespace footballsim {
@@ -29,6 +32,8 @@ namespace {
 
 // A side reduced to this many footballers has forfeited.
 constexpr int kForfeitSize = 6;
+// The frames the way into a match may take, through the launch scene and "GameLoading".
+constexpr int kMostFramesToTheMatch = 600;
 
 bool Forfeited(const SoccerPitch& pitch) {
     return pitch.GetRedTeam()->MemberCount() <= kForfeitSize || pitch.GetBlueTeam()->MemberCount() <= kForfeitSize;
@@ -65,11 +70,15 @@ SimRun::SimRun(const SimOptions& options) : options_(options) {
         error_ = "cannot write the event file " + options.eventsFile;
         return;
     }
+    if (!standTrace_.WriteTo(options.standTraceFile)) {
+        error_ = "cannot write the stand trace " + options.standTraceFile;
+        return;
+    }
     engine_ = std::make_unique<Engine>(options.frameLength);
     // Nobody looks at the frames: nothing is drawn.
     engine::EngineModule::Unregister(engine::FrameDrawing::Instance());
     football::GameStartup::OpenSavedGame(dataDir_);
-    ChooseTheMatch();
+    if (ChooseTheMatch()) engine::SceneManager::LoadScene(ShellScenes::LaunchSceneName);
 }
 
 SimRun::~SimRun() {
@@ -132,30 +141,47 @@ bool SimRun::ChooseTheMatch() {
     return false;
 }
 
-bool SimRun::EventFileFailed() {
-    if (!events_.Failed()) return false;
-    error_ = "writing the event file " + options_.eventsFile + " failed; the run is stopped";
-    return true;
+bool SimRun::OutputFailed() {
+    if (events_.Failed()) {
+        error_ = "writing the event file " + options_.eventsFile + " failed; the run is stopped";
+    } else if (standTrace_.Failed()) {
+        error_ = "writing the stand trace " + options_.standTraceFile + " failed; the run is stopped";
+    }
+    return !error_.empty();
+}
+
+// Into the match as the game goes there: a match is played after "GameLoading" with
+// Loading_Playing, which the launch scene reaches by itself and a finished match leaves for.
+SoccerPitch* SimRun::EnterTheMatch() {
+    GameLoadingControl::loadingWhichScene = LoadGameScene::Loading_Playing;
+    UI_Manage* screens = UI_Manage::GetInstance();
+    if (screens == nullptr) return nullptr;
+    if (engine::SceneManager::ActiveSceneName() != ShellScenes::LaunchSceneName)
+        screens->HandleMessage(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Loading_GameLoadingScene);
+    for (int frame = 0; frame < kMostFramesToTheMatch && SoccerPitch::GetInstance() == nullptr; ++frame)
+        engine_->loop.RunFrame();
+    return SoccerPitch::GetInstance();
 }
 
 std::optional<SimResult> SimRun::PlayMatch() {
     if (!error_.empty()) return std::nullopt;
     events_.Listen();
-    // As the loading scene does when it starts a match; the computer plays both sides.
-    engine::Time::SetScale(1.0f);
+    // The computer plays both sides.
     SoccerPitch::ComputerDrivesBothSides = true;
-    engine::SceneManager::LoadScene(FootballScene::SceneName);
-    SoccerPitch* pitch = SoccerPitch::GetInstance();
+    SimResult result;
+    SoccerPitch* pitch = EnterTheMatch();
     if (pitch == nullptr) {
         error_ = "no match could be built (the log says why)";
         return std::nullopt;
     }
-    SimResult result;
+    standTrace_.Follow(*pitch);
+    // The frame that switched to the match scene was the match's first.
+    result.frames = 1;
     const std::clock_t cpuStart = std::clock();
     const auto wallStart = std::chrono::steady_clock::now();
     int framesWithoutStep = 0;
     while (result.end.empty()) {
-        if (EventFileFailed()) return std::nullopt;
+        if (OutputFailed()) return std::nullopt;
         if (SoccerPitchData::pitchCurrentState == pitch_state::GamePause) UI_GamePause::Resume();
         const bool frozen = engine::Time::Scale() == 0.0f;
         if (frozen && SoccerPitchData::pitchCurrentState == pitch_state::GameOver) {
@@ -179,13 +205,16 @@ std::optional<SimResult> SimRun::PlayMatch() {
         }
     }
     events_.Flush();
-    if (EventFileFailed()) return std::nullopt;
+    standTrace_.Flush();
+    if (OutputFailed()) return std::nullopt;
     result.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const SoccerPitchData& match = pitch->m_dSoccerPitchData;
     result.clockStage = CurrentGameTimeStageName(match.gameTimeControl.currentGameTimeStage);
     result.score = *match.m_pScoreController;
     result.shootout = events_.Shootout();
+    result.replays = events_.Replays();
+    result.replayPeakBytes = CurrentStateData::PeakBytes();
     result.logicSteps = pitch->StepsRun();
     result.logicTime = SoccerPitchData::LogicTime;
     return result;

@@ -1,17 +1,22 @@
 #pragma once
 // A run of football-sim: the headless backend with its own store, opened once (a first start on
-// an empty data folder), then whole matches, each played frame by frame until GameOver, a
-// forfeit or the step limit. The breaks are resumed through the rest screen's resume. A match
-// whose frames run no logic step for as many frames in a row as the step limit is stopped as
-// frozen, with an error line.
+// an empty data folder), then whole matches, each entered as the game enters one (through
+// "GameLoading", first from the launch scene) and played frame by frame, from the match scene's
+// first frame, until GameOver, a forfeit or the step limit. The breaks are resumed through the
+// rest screen's resume. A match whose frames run no logic step for as many frames in a row as the
+// step limit is stopped as frozen, with an error line.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "apps/football-sim/SimEvents.h"
 #include "apps/football-sim/SimOptions.h"
+#include "apps/football-sim/SimStandTrace.h"
 #include "game/match/pitch/GoalScoresController.h"
+
+class SoccerPitch;
 
 namespace footballsim {
 
@@ -23,6 +28,9 @@ struct SimResult {
     std::string clockStage;
     GoalScoresController score{0, "", 0, 0, "", 0};
     ShootoutTally shootout;
+    ReplayTally replays;
+    // The most the replay's snapshots, saved live state and recorded lists held at once.
+    size_t replayPeakBytes = 0;
     int logicSteps = 0;
     float logicTime = 0.0f;
     int frames = 0;
@@ -47,8 +55,9 @@ private:
 
     bool OpenDataFolder();
     bool ChooseTheMatch();
-    // Ends the run when the event file lost a line; true when it did.
-    bool EventFileFailed();
+    // Ends the run when the event file or the stand trace lost a line; true when one did.
+    bool OutputFailed();
+    SoccerPitch* EnterTheMatch();
 
     SimOptions options_;
     std::string error_;
@@ -56,6 +65,7 @@ private:
     bool removeDataDir_ = false;
     std::unique_ptr<Engine> engine_;
     SimEvents events_;
+    SimStandTrace standTrace_;
 };
 
 }  // namespace footballsim

@@ -25,6 +25,7 @@ const Flags& GameFlags() {
         {
             {"--headless", Flags::TurnOn(&PlayOptions::headless)},
             {"--tv", Flags::TurnOn(&PlayOptions::tv)},
+            {"--fps", Flags::TurnOn(&PlayOptions::fps)},
             {"--help", Flags::TurnOn(&PlayOptions::help)},
             {"-h", Flags::TurnOn(&PlayOptions::help)},
             {"--version", Flags::TurnOn(&PlayOptions::version)},
@@ -50,6 +51,12 @@ const Flags& GameFlags() {
             {"--height", Side(&PlayOptions::height)},
             {"--screenshot", Flags::Text(&PlayOptions::screenshot)},
             {"--controller-mappings", Flags::Text(&PlayOptions::controllerMappings)},
+            {"--tap",
+             [](const std::string& v, PlayOptions& o) {
+                 const std::optional<ScreenTap> tap = ParseScreenTap(v);
+                 if (tap) o.taps.push_back(*tap);
+                 return tap.has_value();
+             }},
         },
     };
     return flags;
@@ -57,7 +64,9 @@ const Flags& GameFlags() {
 
 // Why options that each read well do not go together; empty when they do.
 std::string Conflict(const PlayOptions& o) {
-    if (o.screenshot.empty() || o.help || o.version) return {};
+    if (o.help || o.version) return {};
+    if (!o.taps.empty() && !o.headless) return "--tap touches the screens of headless runs: add --headless";
+    if (o.screenshot.empty()) return {};
     if (o.headless) return "--screenshot draws frames, which --headless does not";
     if (!o.frames || *o.frames < 1) return "--screenshot needs --frames N with N of 1 or more";
     return engine::ScreenshotFile::Problem(o.screenshot);
@@ -83,10 +92,14 @@ std::string Usage() {
            "  --data-dir DIR             keep the saved game in DIR instead of the user's data folder\n"
            "  --width N, --height N      the window's size in pixels (default 1280 x 720)\n"
            "  --tv                       play as on a TV box: keys or a game pad instead of the mouse\n"
+           "  --fps                      show the frame rate in the window's top-left corner\n"
            "  --screenshot FILE.png      render --frames N frames, save the last one and quit (works\n"
            "                             without a display, on SDL's offscreen driver)\n"
            "  --controller-mappings FILE game-pad mappings to add (default: controller-mappings.txt\n"
            "                             beside the program, when it is there)\n"
+           "  --tap NAME@FRAME           headless: touch the centre of the screen element NAME (a name, or\n"
+           "                             a path such as UI_MainMenu/bt_League) at frame FRAME and lift the\n"
+           "                             finger the next frame; may be given more than once\n"
            "  --help                     show this and exit\n"
            "  --version                  show the version and exit\n";
 }

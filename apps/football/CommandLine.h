@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/football/ScreenTaps.h"
+
 namespace football {
 
 struct PlayOptions {
@@ -28,10 +30,14 @@ struct PlayOptions {
     int height = kDefaultHeight;
     // The host reports a TV box: the game is played with keys or a game pad.
     bool tv = false;
+    // Shows the frame rate in the window's top-left corner.
+    bool fps = false;
     // Renders the frames, writes the last one to this PNG file and quits.
     std::string screenshot;
     // SDL game-controller mappings to add to SDL's own; empty for the file beside the program.
     std::string controllerMappings;
+    // Taps on the screens of a headless run.
+    std::vector<ScreenTap> taps;
     bool help = false;
     bool version = false;
 

@@ -9,6 +9,10 @@
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/match/presentation/CalculateFrameRadio.h"
 
 namespace football {
 
@@ -25,6 +29,13 @@ int RunScreenshot(engine::SdlBackend& backend, engine::MainLoop& loop, const Pla
     }
     engine::Log::Info("screenshot written to " + options.screenshot);
     return 0;
+}
+
+// The frame-rate counter, through every scene.
+void ShowFrameRate() {
+    engine::Object* counter = engine::Scene::CreateObject("CalculateFrameRadio");
+    counter->Add<CalculateFrameRadio>();
+    engine::SceneManager::MarkSurvivesSceneLoads(counter);
 }
 
 }  // namespace
@@ -49,6 +60,7 @@ std::optional<int> RunDesktop(const PlayOptions& options) {
     {
         engine::MainLoop loop(*backend);
         const GameLaunch launch(options);
+        if (options.fps) ShowFrameRate();
         if (screenshot)
             status = RunScreenshot(*backend, loop, options);
         else

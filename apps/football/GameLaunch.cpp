@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/Host.h"
-#include "game/match/pitch/FootballScene.h"
+#include "game/ui/framework/ShellScenes.h"
 
 namespace football {
 
@@ -20,7 +20,7 @@ GameLaunch::GameLaunch(const PlayOptions& options) {
     engine::Host::Install(options.tv ? &TvBox() : nullptr);
     GameStartup::OpenSavedGame(options.dataDir);
     startup_.emplace();
-    engine::SceneManager::LoadScene(FootballScene::SceneName);
+    engine::SceneManager::LoadScene(ShellScenes::LaunchSceneName);
 }
 
 GameLaunch::~GameLaunch() { engine::Host::Install(nullptr); }

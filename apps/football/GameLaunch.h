@@ -3,8 +3,8 @@
 // installs the host (the desktop's, answering as a TV box with --tv), opens the saved game in the
 // data folder the options name (else the user's) with the first start of an installation when it
 // is due (GameStartup::OpenSavedGame, which also keeps the tutorials off until the tutorial match
-// exists), sets the run up (GameStartup) and, until the loading scene and the menus exist, goes
-// straight into a match. Make it after the main loop; it lasts for the run.
+// exists), sets the run up (GameStartup) and starts the launch scene, which goes on through
+// "GameLoading" to the menus. Make it after the main loop; it lasts for the run.
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #pragma once
 // What a run of the game sets up before its first scene and keeps for the run: the physics (one
 // world, gravity 9.81 m/s^2), the per-frame drawing, the screens' templates, the synthesised
-// sounds, the store's commit at the end of each frame, the quality tier of the screen, the
-// game's scenes with the templates they are built from, and the screen manager with the match's
-// screen creators (pad, HUD, pause screen), which outlives every scene. The game and the
-// simulation share it.
+// sounds, the store's commit at the end of each frame, and the game's scenes with the templates
+// they are built from. The launch scene (ShellScenes::LaunchSceneName) then chooses the quality
+// tier of the screen and opens the shell that outlives every scene. The game and the simulation
+// share it.
 //
 // Make it after the main loop, whose start resets the time settings the tier chooses.
 

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/SoccerPitch.h"
+#include "game/ui/framework/UI_Manage.h"
 
 namespace football {
 
@@ -36,15 +37,23 @@ HeadlessSummary RunHeadless(const PlayOptions& options) {
     const GameLaunch launch(options);
 
     HeadlessSummary summary;
-    summary.frames = loop.Run(options.HeadlessFrames());
+    ScreenTaps taps(options.taps);
+    for (int frame = 1; frame <= options.HeadlessFrames(); ++frame) {
+        taps.QueueFrame(frame, backend.ScriptedInput());
+        if (!loop.RunFrame()) break;
+        ++summary.frames;
+    }
     summary.virtualSeconds = engine::Time::RealTimeSinceStartup();
     summary.objects = engine::Scene::ObjectCount();
     summary.scene = engine::SceneManager::ActiveSceneName();
+    if (const UI_Manage* screens = UI_Manage::GetInstance()) summary.screens = screens->ShowingScreens();
     SummariseMatch(summary);
     return summary;
 }
 
 std::string Describe(const HeadlessSummary& summary) {
+    std::string screens;
+    for (const std::string& screen : summary.screens) screens += (screens.empty() ? "" : ", ") + screen;
     char text[300];
     const int length =
         std::snprintf(text, sizeof text, "ran %d frames headless: %.3f s of virtual time, scene \"%s\" with %zu objects",
@@ -54,7 +63,7 @@ std::string Describe(const HeadlessSummary& summary) {
                       "; match: clock stage %d, score %d:%d, %d logic steps", summary.clockStage, summary.blueGoals,
                       summary.redGoals, summary.logicSteps);
     }
-    return text;
+    return text + std::string("; screens showing: ") + (screens.empty() ? "none" : screens);
 }
 
 }  // namespace football

@@ -54,6 +54,10 @@ void SceneManager::Register(std::string name, SceneBuilder builder) {
     State().builders[std::move(name)] = std::move(builder);
 }
 
+void SceneManager::Unregister(std::string_view name) {
+    if (const auto it = State().builders.find(name); it != State().builders.end()) State().builders.erase(it);
+}
+
 bool SceneManager::IsRegistered(std::string_view name) { return State().builders.contains(name); }
 
 bool SceneManager::LoadScene(std::string_view name) {

@@ -48,6 +48,8 @@ public:
 
     // A later registration of the same name replaces the earlier one.
     static void Register(std::string name, SceneBuilder builder);
+    // A name that is not registered is left alone.
+    static void Unregister(std::string_view name);
     static bool IsRegistered(std::string_view name);
     // False, with a warning, for a name that is not registered.
     static bool LoadScene(std::string_view name);

@@ -49,6 +49,11 @@ public:
     // Like HitTest(screenPoint), but points on the edges miss.
     bool HitTestInside(Vector2 screenPoint) const;
 
+protected:
+    // Lets go of the picture at once, so that what a destroyed screen used can be unloaded in the
+    // frame it goes, before its memory is reclaimed.
+    void OnDestroyed() override { texture_.reset(); }
+
 private:
     TexturePtr texture_;
     Rect pixelInset_;

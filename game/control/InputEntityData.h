@@ -1,6 +1,7 @@
 #pragma once
 // The input entity's record, a copyable value: the ball, the user-control entity and the input
-// state machine (shared, not owned).
+// state machine (shared, not owned). A replay snapshot (Snapshot) also remembers the machine's
+// current state, which ResumeStateAndStaticData puts back.
 
 #include "game/match/framework/State.h"
 #include "game/match/framework/StateMachine.h"
@@ -10,6 +11,11 @@ class MyControlPlayer;
 class SoccerBall;
 
 struct InputEntityData {
+    // A copy for a replay snapshot: the same machine, its current state remembered.
+    InputEntityData Snapshot() const;
+    // Puts the remembered state back into the machine, without Exit or Enter.
+    void ResumeStateAndStaticData() const;
+
     SoccerBall* ball = nullptr;
     MyControlPlayer* controlPlayer = nullptr;
     StateMachine<InputEntity>* m_pStateMachine = nullptr;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "game/data/GameMode.h"
+#include "game/data/PendingReward.h"
 #include "game/data/StoredValue.h"
 #include "game/data/WorldCupProgress.h"
 
@@ -140,6 +141,11 @@ public:
     // --- Currencies ---
     GAME_DATA_INT(ReadMySumCoins, SaveMySumCoins, "My_Sum_Coins_Name", My_Sum_Coins_Default_Value)
     GAME_DATA_INT(ReadMySumPoints, SaveMySumPoints, "My_Sum_Points_Name", My_Sum_Points_Default_Value)
+    // The season or cup reward fixed by a match's result and not yet credited (kind None when
+    // there is none; a stored kind or standing out of range is logged and reads as none or 0).
+    static PendingReward ReadPendingReward();
+    static void SavePendingReward(const PendingReward& reward);
+    static void ClearPendingReward() { SavePendingReward({}); }
 
     // --- Tutorial flags: a screen shows its tutorial while tutorials are on and its flag is false ---
     GAME_DATA_BOOL(ReadTutorialCareerHasShown, SaveTutorialCareerHasShown, "Tutorial_Career_Has_Shown_Name", false)

@@ -9,6 +9,8 @@ ArtCatalogue AllPlaceholderArt() {
     AddTeamKits(catalogue);
     AddFaceTextures(catalogue);
     AddHairTextures(catalogue);
+    AddShellArt(catalogue);
+    AddMatchPresentationArt(catalogue);
     AddTestTextures(catalogue);
     return catalogue;
 }

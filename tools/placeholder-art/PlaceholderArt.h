@@ -33,6 +33,12 @@ void AddTeamKits(ArtCatalogue& catalogue);
 // The ten faces and the ten hair textures of the footballers' heads.
 void AddFaceTextures(ArtCatalogue& catalogue);
 void AddHairTextures(ArtCatalogue& catalogue);
+// The loading curtain and spinner ("UI/GameLoading/..."), the menu background and the stand-in
+// main menu's button ("UI/MainMenu/...").
+void AddShellArt(ArtCatalogue& catalogue);
+// The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
+// mini-map (PresentationArtPaths).
+void AddMatchPresentationArt(ArtCatalogue& catalogue);
 // Pictures for the engine's own tests ("UI/Test/...", "Texture/Test/...").
 void AddTestTextures(ArtCatalogue& catalogue);
 

@@ -4,41 +4,56 @@
 #include <limits>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/match/pitch/SoccerPitch.h"
 
 namespace {
 
+// A match is on and its logic is not running: the draw comes from a frame callback.
+void WarnOfADrawOutsideTheLogic() {
+    if (SoccerPitch::GetInstance() == nullptr || SoccerPitch::runningMatchLogic) return;
+    engine::Log::Warning("MyRange: a draw outside a logic step; a replay would shift the recorded draws");
+}
+
 // During playback: the recorded value at the read position, which advances either way; null once
 // the recording has run out (the caller then draws afresh and appends).
 template <class T>
-const T* NextRecorded(const std::vector<T>& recorded, int& index) {
+const T* NextRecorded(const RecordedList<T>& recorded, int& index) {
     if (!SoccerPitch::isPlayingBack) return nullptr;
-    const int at = index++;
-    return at >= 0 && static_cast<size_t>(at) < recorded.size() ? &recorded[at] : nullptr;
+    return recorded.At(index++);
+}
+
+// A fresh draw, recorded while replays are enabled.
+template <class T>
+T Record(RecordedList<T>& recorded, T value) {
+    if (SoccerPitch::enablePlayingBack) recorded.Append(value);
+    return value;
 }
 
 }  // namespace
 
 float MyRange::GetRandomFloat(int seed, float min, float max) {
+    WarnOfADrawOutsideTheLogic();
     engine::Random& generator = engine::Random::Platform();
     if (seed > 0) generator.Reseed(seed);
     if (const float* recorded = NextRecorded(randomFloat, randomFloatCurrentIndex)) return *recorded;
-    return randomFloat.emplace_back(generator.Range(min, max));
+    return Record(randomFloat, generator.Range(min, max));
 }
 
 int MyRange::GetRandomInt(int seed, int min, int max) {
+    WarnOfADrawOutsideTheLogic();
     engine::Random& generator = engine::Random::Platform();
     generator.Reseed(seed);
     if (const int* recorded = NextRecorded(randomInt, randomIntCurrentIndex)) return *recorded;
     // The generator's int range leaves out its upper bound.
     const int end = max < std::numeric_limits<int>::max() ? max + 1 : max;
-    return randomInt.emplace_back(generator.Range(min, end));
+    return Record(randomInt, generator.Range(min, end));
 }
 
 void MyRange::ClearMyRange() {
-    randomFloat.clear();
-    randomInt.clear();
+    randomFloat.Clear();
+    randomInt.Clear();
     randomFloatCurrentIndex = 0;
     randomIntCurrentIndex = 0;
 }

@@ -9,16 +9,20 @@
 // ticks; the tick source advances on every call, so consecutive draws differ. An int draw with the
 // fixed seed 0 repeats its value on every call.
 //
-// The match controller empties the lists when it builds a match (ClearMyRange); a replay reads
-// only within one match. A snapshot keeps the list lengths, and starting a replay sets the read
-// positions to them.
+// The lists are recorded only while replays are enabled. The match controller empties them when
+// it builds a match (ClearMyRange); a replay reads only within one match. A snapshot keeps the
+// list lengths, and starting a replay sets the read positions to them; the replay drops the
+// entries no snapshot can reach any more.
+//
+// A draw outside a logic step or the match's build (from a frame callback) logs a warning: a
+// replay would hand it one of the step's recorded draws and shift all later ones.
 
-#include <vector>
+#include "game/match/framework/RecordedList.h"
 
 class MyRange {
 public:
-    static inline std::vector<float> randomFloat;
-    static inline std::vector<int> randomInt;
+    static inline RecordedList<float> randomFloat;
+    static inline RecordedList<int> randomInt;
     static inline int randomFloatCurrentIndex = 0;
     static inline int randomIntCurrentIndex = 0;
 

@@ -4,17 +4,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshVisual.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/GoalFrame.h"
 #include "game/match/pitch/PitchGround.h"
 #include "game/match/pitch/SoccerPitch.h"
-#include "game/match/presentation/BlackBackground.h"
-#include "game/match/presentation/FootballAudioControl.h"
-#include "game/match/presentation/MainCamera.h"
-#include "game/match/presentation/OffsideLineControl.h"
-#include "game/match/presentation/PlayingControlObject.h"
+#include "game/match/presentation/PresentationScene.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/team/SoccerTeamTemplate.h"
@@ -24,10 +19,6 @@ namespace {
 using engine::PrimitiveShape;
 using engine::Vector3;
 
-// Until the match camera follows the play, the camera overlooks the whole pitch from high above
-// the near touchline, with the footballers' walk-on line in view.
-constexpr Vector3 kCameraPosition{92.0f, 60.0f, 0.0f};
-constexpr Vector3 kCameraLookAt{6.0f, 0.0f, 0.0f};
 constexpr float kBallFriction = 0.5f;
 const engine::Color kShadowColour{0.0f, 0.0f, 0.0f, 0.3f};
 
@@ -57,28 +48,12 @@ engine::Object* Shadow(const char* name, const Vector3& at, const Vector3& size)
     return shadow;
 }
 
-void Camera() {
-    engine::Object* object = engine::Scene::CreateObject("MainCamera");
-    object->GetTransform().SetPosition(kCameraPosition);
-    object->GetTransform().LookAt(kCameraLookAt);
-    engine::Camera* camera = object->Add<engine::Camera>();
-    camera->SetMain(true);
-    camera->SetFieldOfView(SoccerPitch::FollowBallCameraFieldOfView);
-    object->Add<MainCamera>();
-}
-
-void Presentation() {
-    engine::Scene::CreateObject(SoccerPitch::PlayingControlObjectName)->Add<PlayingControlObject>();
-    engine::Scene::CreateObject("FootballAudioControl")->Add<FootballAudioControl>();
-    engine::Scene::CreateObject("BlackBackground")->Add<BlackBackground>();
-    engine::Scene::CreateObject("OffsideLineControl")->Add<OffsideLineControl>();
-}
-
 }  // namespace
 
 void FootballScene::Register() {
     SoccerTeamTemplate::Register();
     PlayerTemplates::Register();
+    PresentationScene::Register();
     engine::SceneManager::Register(SceneName, &FootballScene::Build);
 }
 
@@ -86,9 +61,7 @@ void FootballScene::Build() {
     PitchGround::Build();
     const GoalFrame::Parts left = GoalFrame::Build(true);
     const GoalFrame::Parts right = GoalFrame::Build(false);
-    BuildBall();
-    Camera();
-    Presentation();
+    PresentationScene::Build(*BuildBall());
     const float halfWidth = GameRegion::pitchRightTop.x;
     const float length = GameRegion::pitchRightTop.z - GameRegion::pitchLeftBottom.z;
     engine::Object* ballShadow = Shadow("BallShadow", {GameRegion::kickOffBallPos.x, 0.005f, 0.0f}, {0.25f, 1.0f, 0.25f});

@@ -5,6 +5,7 @@
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/presentation/BlackBackground.h"
 #include "game/match/presentation/FootballAudioControl.h"
+#include "game/match/presentation/MainCamera.h"
 #include "game/match/presentation/OffsideLineControl.h"
 #include "game/match/presentation/PlayingControlObject.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"

@@ -5,7 +5,7 @@
 // match's event log.
 
 #include "game/match/presentation/AudioType.h"
-#include "game/match/presentation/MainCamera.h"
+#include "game/match/presentation/CameraState.h"
 #include "game/ui/framework/UI_Manage_Message.h"
 
 class PlayingControlObject;

@@ -15,9 +15,9 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MessageDispatcher.h"
-#include "game/match/framework/MyRange.h"
 #include "game/match/framework/Region.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/MatchLogicRunning.h"
 #include "game/match/pitch/MatchRecords.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/presentation/PlayingControlObject.h"
@@ -84,6 +84,8 @@ void SoccerPitch::OnDestroyed() { ReleaseMatch(); }
 void SoccerPitch::ReleaseMatch() {
     if (instance != this) return;
     instance = nullptr;
+    // The snapshots point into this match.
+    ForgetTheReplays();
     MessageDispatcher::GetInstance()->SetTeams(nullptr, nullptr);
     pitchEntity_.reset();
     inputEntity_.reset();
@@ -91,8 +93,10 @@ void SoccerPitch::ReleaseMatch() {
 }
 
 bool SoccerPitch::BuildMatch() {
+    const MatchLogicRunning building;
     instance = this;
     stepsRun_ = 0;
+    ForgetTheReplays();
     m_dSoccerPitchData = SoccerPitchData();
     m_dSoccerPitchData.m_pBall = FindBall();
     if (m_dSoccerPitchData.m_pBall == nullptr) {
@@ -107,7 +111,6 @@ bool SoccerPitch::BuildMatch() {
     const std::optional<MatchRecords> records = MatchRecords::Read();
     if (!records) return false;
 
-    MyRange::ClearMyRange();
     SetRegionParameter();
     if (records->mode == GM_QuickPlay) {
         AndroidZandorInteract::FlurryTouched(AndroidZandorInteract::FlurryType::friendly_start, 0);

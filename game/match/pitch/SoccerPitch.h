@@ -12,6 +12,7 @@
 // others) and the start-up can read and set them without linking the controller.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -47,10 +48,17 @@ public:
     // exist, so that a match can be watched.
     static inline bool ComputerDrivesBothSides = true;
     static inline float FollowBallCameraFieldOfView = 38.0f;
+    // Called in every logic step right after both sides have run, for a view of the match from
+    // outside (the headless runner's stand trace); none by default.
+    static inline std::function<void(const SoccerPitch&)> AfterSidesRan;
     // Snapshot requests, served at the start of the next logic step.
     static inline bool shouldSaveFrameDate = false;
     static inline bool shouldResumeFrameDate = false;
     static inline bool shouldGiveUpResumFrameData = false;
+    // A logic step or the match's build is running (the random source warns of draws outside).
+    static inline bool runningMatchLogic = false;
+    // A replay that runs this long past its per-step recording is given up.
+    static constexpr float LongestReplayOverrun = 1.0f;
 
     SoccerPitch();
     ~SoccerPitch() override;
@@ -93,14 +101,16 @@ public:
     void SavePlayerRealPos();
 
     // Replay requests of the phases, served at the start of the next logic step. The kept
-    // snapshots go; a snapshot is taken; a replay starts (the pad and HUD give way to the replay
-    // overlay); a replay ends (the overlay gives way to what was showing before it).
+    // snapshots and the recorded entries go (not while a replay runs: it reads them); a snapshot
+    // is taken (none during a replay); a replay starts (the pad and HUD give way to the replay
+    // overlay); a replay ends (the overlay gives way to what was showing before it; once asked,
+    // asking again does nothing).
     void ClearAllCurrentFrameData();
     void ShouldSaveCurrentFrameData() { shouldSaveFrameDate = true; }
     void ShouldResumeCurrentFrameData();
     void GiveUpPlayBack();
-    // Whether a snapshot is kept that a replay could start from. None is kept yet.
-    bool HasFrameDataToPlayBack() const { return false; }
+    // Whether a snapshot is kept that a replay could start from.
+    bool HasFrameDataToPlayBack() const;
     // Logic steps run since the match was built.
     int StepsRun() const { return stepsRun_; }
 
@@ -144,7 +154,17 @@ private:
     void ReleaseMatch();
 
     void RunLogicStep();
+    // Steps 2 and 3 of a logic step with replays enabled: the requests, then the step's entry of
+    // the per-step record, played back during a replay and recorded otherwise.
     void ServeSnapshotRequests();
+    void SaveCurrentFrameData();
+    void ResumeFrameDataPlayBack();
+    void GiveUpPlayBackResumeData();
+    void PlayBackOrRecordTheStep();
+    // The pad and the HUD show again if they showed when the replay began; the overlay goes.
+    void ShowWhatTheReplayHid();
+    // A new match starts with no replay, no request and nothing kept.
+    void ForgetTheReplays();
     void JudgeGameStates();
     void RunWhistleSequence(CurrentGameTimeStage stage);
     void EndPeriodAfterLongWhistle(CurrentGameTimeStage stage);
@@ -171,4 +191,9 @@ private:
     std::unique_ptr<InputEntity> inputEntity_;
     std::unique_ptr<SoccerPitchEntity> pitchEntity_;
     int stepsRun_ = 0;
+    // The replay under way: its steps so far, whether it was given up for running past its
+    // recording, and whether the live state is back (it ends in that step).
+    int replaySteps_ = 0;
+    bool replayDiverged_ = false;
+    bool liveStateBack_ = false;
 };

@@ -1,12 +1,11 @@
 #include "game/match/pitch/SoccerPitchEntityData.h"
 
+#include "game/match/framework/MachineStateCopy.h"
+
 SoccerPitchEntityData SoccerPitchEntityData::Snapshot() const {
-    SoccerPitchEntityData copy(*this);
-    if (m_pStateMachine != nullptr) copy.m_dCurrentState = m_pStateMachine->GetCurrentState();
+    SoccerPitchEntityData copy = MachineStateCopy::Take(*this);
     copy.tutorialParameter = TutorialParameter{};
     return copy;
 }
 
-void SoccerPitchEntityData::ResumeStateAndStaticData() const {
-    if (m_pStateMachine != nullptr) m_pStateMachine->SetCurrentState(m_dCurrentState);
-}
+void SoccerPitchEntityData::ResumeStateAndStaticData() const { MachineStateCopy::PutBack(*this); }

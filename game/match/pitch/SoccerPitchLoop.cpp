@@ -9,7 +9,9 @@
 #include "game/control/MyControlPlayer.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/SoccerPitch.h"
+#include "game/match/pitch/MatchLogicRunning.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
+#include "game/match/replay/CurrentStateData.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/team/SoccerTeam.h"
@@ -56,25 +58,24 @@ void SoccerPitch::RunLogicStep() {
     SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
     ++d.loops;
     ++stepsRun_;
-    if (enablePlayingBack) ServeSnapshotRequests();
+    const MatchLogicRunning running;
+    if (enablePlayingBack) {
+        ServeSnapshotRequests();
+        PlayBackOrRecordTheStep();
+        CurrentStateData::NoteHeldBytes();
+    }
     d.m_pBall->MyUpdate();
     inputEntity_->MyUpdate();
     pitchEntity_->Update();
     d.m_pRedTeam->MyUpdate();
     d.m_pBlueTeam->MyUpdate();
+    if (AfterSidesRan) AfterSidesRan(*this);
     for (Player* referee : {d.m_pLeftTopJudger, d.m_pRightDownJuder, d.m_pMainJuder}) {
         if (referee != nullptr) referee->MyUpdate();
     }
     controlPlayer_->MyUpdate();
     d.gameTimeControl.Update(SoccerPitchData::updateTime);
     if (d.gameTimeControl.IsTimeOver() && !isPlayingBack) JudgeGameStates();
-}
-
-void SoccerPitch::ServeSnapshotRequests() {
-    // No snapshot is kept yet, so a request is only taken off.
-    shouldSaveFrameDate = false;
-    shouldResumeFrameDate = false;
-    shouldGiveUpResumFrameData = false;
 }
 
 template <class Visit>

@@ -1,7 +1,12 @@
-// The replay requests of the phases. No snapshot is kept yet: the step loop takes the requests off
-// without serving them.
+// The instant replay as the controller serves it: the phases' requests, taken off at the start of
+// the next logic step; the per-step record of each step; and the replay's start and end, reported
+// to the match's event log.
+#include "engine/core/Log.h"
+#include "game/match/pitch/MatchEventLog.h"
 #include "game/match/pitch/PitchPresentation.h"
 #include "game/match/pitch/SoccerPitch.h"
+#include "game/match/replay/CurrentStateData.h"
+#include "game/match/replay/SaveEveryFrameData.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 #include "game/ui/framework/UI_PlayingUI_Creator.h"
 
@@ -14,8 +19,12 @@ bool Showing(const UI_ScreenCreator* creator) { return creator != nullptr && cre
 }  // namespace
 
 void SoccerPitch::ClearAllCurrentFrameData() {
-    // Nothing is kept to drop.
+    // A running replay reads the entries after its snapshot; the restart after it clears them.
+    if (isPlayingBack) return;
+    CurrentStateData::ClearSavedFrameData();
 }
+
+bool SoccerPitch::HasFrameDataToPlayBack() const { return CurrentStateData::HasFrameData(); }
 
 void SoccerPitch::ShouldResumeCurrentFrameData() {
     DoubleTouchIsShowing = Showing(UI_DoubleTouch_Creator::GetInstance());
@@ -27,10 +36,80 @@ void SoccerPitch::ShouldResumeCurrentFrameData() {
 }
 
 void SoccerPitch::GiveUpPlayBack() {
+    const bool replayUnderWay = (isPlayingBack && !liveStateBack_) || shouldResumeFrameDate;
+    if (!replayUnderWay || shouldGiveUpResumFrameData) return;
     PitchPresentation::Fade(0.5f);
+    ShowWhatTheReplayHid();
+    PitchPresentation::HideArrow(*this);
+    shouldGiveUpResumFrameData = true;
+}
+
+void SoccerPitch::ShowWhatTheReplayHid() {
     PitchPresentation::Screen(M::UMM_Hide_PlayingBack, M::UMM_NULL);
     if (DoubleTouchIsShowing) PitchPresentation::Screen(M::UMM_NULL, M::UMM_Show_UIDoubleTouch);
     if (PlayingUIIsShowing) PitchPresentation::Screen(M::UMM_NULL, M::UMM_Show_UIPlaying);
-    PitchPresentation::HideArrow(*this);
-    shouldGiveUpResumFrameData = true;
+}
+
+void SoccerPitch::ServeSnapshotRequests() {
+    if (shouldSaveFrameDate) SaveCurrentFrameData();
+    if (shouldResumeFrameDate) ResumeFrameDataPlayBack();
+    if (shouldGiveUpResumFrameData) GiveUpPlayBackResumeData();
+}
+
+void SoccerPitch::SaveCurrentFrameData() {
+    shouldSaveFrameDate = false;
+    // The replayed kicks ask again; their snapshots would replace the ones the replay came from.
+    if (!isPlayingBack) CurrentStateData::SaveCurrentFrameData(*this);
+}
+
+void SoccerPitch::ResumeFrameDataPlayBack() {
+    shouldResumeFrameDate = false;
+    if (isPlayingBack) return;
+    const float liveTime = SoccerPitchData::LogicTime;
+    if (!CurrentStateData::ResumeFrameData(*this)) {
+        engine::Log::Warning("Replay: no snapshot is kept to replay from; play goes on");
+        ShowWhatTheReplayHid();
+        return;
+    }
+    replaySteps_ = 0;
+    replayDiverged_ = false;
+    liveStateBack_ = false;
+    MatchEventLog::Report({"replay_start", {{"live_time", liveTime}}});
+}
+
+void SoccerPitch::GiveUpPlayBackResumeData() {
+    shouldGiveUpResumFrameData = false;
+    if (!isPlayingBack || liveStateBack_ || !CurrentStateData::GiveUpResumeFrameData(*this)) return;
+    liveStateBack_ = true;
+    MatchEventLog::Report({"replay_end", {{"steps", replaySteps_}, {"diverged", replayDiverged_ ? 1 : 0}}});
+}
+
+void SoccerPitch::PlayBackOrRecordTheStep() {
+    SoccerBall& ball = *m_dSoccerPitchData.m_pBall;
+    if (!isPlayingBack) {
+        SaveEveryFrameData::SaveFrameInfo(ball);
+        return;
+    }
+    // The live state is back: the rest of this step is live play, which the next restart records
+    // afresh.
+    if (liveStateBack_) return;
+    ++replaySteps_;
+    // Half a step short of the limit, so that float sums of the steps do not add one more.
+    const float limit = LongestReplayOverrun - SoccerPitchData::updateTime * 0.5f;
+    if (SaveEveryFrameData::ResumeFrameInfo(ball) || SaveEveryFrameData::UsedUpFor() < limit) return;
+    if (shouldGiveUpResumFrameData) return;
+    engine::Log::Warning("Replay: the replayed move has run 1 s past its recording; it is given up");
+    replayDiverged_ = true;
+    GiveUpPlayBack();
+}
+
+void SoccerPitch::ForgetTheReplays() {
+    isPlayingBack = false;
+    shouldSaveFrameDate = false;
+    shouldResumeFrameDate = false;
+    shouldGiveUpResumFrameData = false;
+    replaySteps_ = 0;
+    replayDiverged_ = false;
+    liveStateBack_ = false;
+    CurrentStateData::Reset();
 }

@@ -1,16 +1,20 @@
 #pragma once
-// The offside line drawn across the pitch when an offside is called. For now it keeps where it
-// was asked to show and shows nothing.
-
-#include <optional>
+// The offside line drawn across the pitch when an offside is called: the scene object
+// `OffsideLine` (hidden until then), moved to the line's z and flashed by its clip "OffsideLine".
 
 #include "game/match/framework/SolenInstance.h"
 
+namespace engine {
+class Object;
+}
+
 class OffsideLineControl : public SolenInstance<OffsideLineControl> {
 public:
-    void PlayOffsideLineAnimation(float Zpos) { shownAt = Zpos; }
-    void DisappearOffsideLine() { shownAt.reset(); }
+    static constexpr const char* ClipName = "OffsideLine";
 
-    // The z of the line while it shows.
-    std::optional<float> shownAt;
+    void PlayOffsideLineAnimation(float Zpos);
+    void DisappearOffsideLine();
+
+    // Set in the scene.
+    engine::Object* OffsideLine = nullptr;
 };

@@ -1,14 +1,14 @@
 #pragma once
-// The front of the controlled player's markers on the scene object "PlayingControlObject": the
-// steering arrow, the name label and the pass-power bar, with the switches that allow them. For
-// now it keeps the calls made to it, in order, and shows nothing.
-
-#include <string>
-#include <vector>
+// The front of the controlled player's markers, on the scene object "PlayingControlObject": the
+// steering arrow (ArrowControl) and the name label with the pass-power bar (PlayerInfoControl),
+// with the class-wide switches that allow them. The pitch states set the switches when a restart
+// begins and ends; user control moves the arrow and shows the label and the bar through here.
 
 #include "engine/core/Component.h"
 
+class ArrowControl;
 class Player;
+class PlayerInfoControl;
 
 class PlayingControlObject : public engine::Component {
 public:
@@ -16,13 +16,20 @@ public:
     static inline bool canShowPlayerName = true;
     static inline bool canShowPressButtonProgress = true;
 
+    // Shows the arrow of the pace at the stick's angle (degrees from +z toward +x); with the
+    // arrow switched off it hides the arrow instead.
     void MoveTheRock(float angle, bool isMaxSpeed);
-    void InVisiableArrow() { calls.emplace_back("InVisiableArrow"); }
-    void VisiableArrow() { calls.emplace_back("VisiableArrow"); }
+    void InVisiableArrow();
+    void VisiableArrow();
+    // These three act only while their switch is on; the Disable calls always act.
     void ShowPlayerName(Player* currentPlayer);
-    void DisableNameAndPass() { calls.emplace_back("DisableNameAndPass"); }
+    void ShowPlayerPass(Player* currentPlayer);
+    void SetShowPassProgress(float time);
+    void DisablePassShow();
+    void DisableName();
+    void DisableNameAndPass();
 
-    std::vector<std::string> calls;
-    // The player the last ShowPlayerName named.
-    Player* namedPlayer = nullptr;
+    // Set in the scene.
+    ArrowControl* arrowControl = nullptr;
+    PlayerInfoControl* playerInfoControl = nullptr;
 };

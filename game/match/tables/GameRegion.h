@@ -148,9 +148,9 @@ public:
     static constexpr float xMidfielderLeftEdge = -12.0f;
     static constexpr float xMidfielderRightEdge = 12.0f;
     static constexpr float CenterBackEdgeExclusionAreaX = 14.81101f;
-    static constexpr float CenterBackEdgeXLength = 9.17461f;
+    static constexpr float CenterBackEdgeXLength = centerBackStandEdge - CenterBackEdgeExclusionAreaX;
     static constexpr float CenterBackMiddleEdgeExclusionAreaX = 7.0f;
-    static constexpr float CenterBackMiddleEdgeXLength = 3.0f;
+    static constexpr float CenterBackMiddleEdgeXLength = centerBackStandEdgeMiddle - CenterBackMiddleEdgeExclusionAreaX;
     static constexpr float CenterBackEdgeZMinPos = 15.0f;
     static constexpr float CenterBackEdgeZMaxPos = 35.0f;
 

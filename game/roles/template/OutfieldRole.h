@@ -3,17 +3,20 @@
 // the role's state family, its stand-position rule and x-base reset, and the replay hooks. Each
 // role class is this template with the role's own rules as its parameter (CenterBack is
 // OutfieldRole<CenterBackRules>), so every role class is a type of its own with state singletons
-// of its own. The rules type gives the four stand operations and ResetXBase (see StandRules.h).
+// of its own. The rules type gives the stand rule Stand and the reset ResetXBase (see
+// StandRules.h).
 
 #include <string>
+#include <typeinfo>
 
 #include "game/player/RoleEntity.h"
 #include "game/roles/template/OutfieldRoleStates.h"
+#include "game/roles/template/OutfieldRoleView.h"
 #include "game/roles/template/StandRules.h"
 #include "game/team/SoccerTeam.h"
 
 template <class Rules>
-class OutfieldRole final : public RoleEntity<OutfieldRole<Rules>> {
+class OutfieldRole final : public RoleEntity<OutfieldRole<Rules>>, public OutfieldRoleView {
 public:
     // The MyPlayerBase part from the arguments, then the machine with the start state as current
     // and previous state under the family's global state (plain stores), then the start state's
@@ -28,14 +31,28 @@ public:
     }
 
     // Each writes the stand point runDestination and nothing else.
-    void SetDefendLeftStandPos() override { Rules::SetDefendLeftStandPos(*this); }
-    void SetDefendRightStandPos() override { Rules::SetDefendRightStandPos(*this); }
-    void SetAttackLeftStandPos() override { Rules::SetAttackLeftStandPos(*this); }
-    void SetAttackRightStandPos() override { Rules::SetAttackRightStandPos(*this); }
+    void SetDefendLeftStandPos() override { SetStandPoint(StandOperation::DefendLeft); }
+    void SetDefendRightStandPos() override { SetStandPoint(StandOperation::DefendRight); }
+    void SetAttackLeftStandPos() override { SetStandPoint(StandOperation::AttackLeft); }
+    void SetAttackRightStandPos() override { SetStandPoint(StandOperation::AttackRight); }
     // The role's x base for the half the side defends (and the phase, for the roles that read it),
     // kept as the last reset's; the player back on his own Z line without a run offset.
     void ResetXBaseAndZBaseStandPos(bool isAttacting) override {
         StandRules::FinishReset(*this,
                                 Rules::ResetXBase(*this, this->Team()->m_dSoccerTeamData.m_pTeamRegion, isAttacting));
     }
+
+    const std::type_info& RulesType() const override { return typeid(Rules); }
+    const std::type_info* CurrentRoleStateType() const override {
+        const StateMachine<OutfieldRole>* machine = this->GetFSM();
+        const State<OutfieldRole>* state = machine != nullptr ? machine->GetCurrentState() : nullptr;
+        return state != nullptr ? &typeid(*state) : nullptr;
+    }
+
+private:
+    void SetStandPoint(StandOperation operation) {
+        StandRules::SetStandPoint(*this, Rules::Stand, operation, badLineReport_);
+    }
+
+    BadLineReport badLineReport_;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/framework/SystemStartSetUp.h"
 
 #include "engine/core/Quality.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
@@ -54,3 +55,7 @@ void SystemStartSetUp::SetQualityTier(int screenHeight) {
     SoccerPitch::FollowBallCameraFieldOfView = tier.followBallFieldOfView;
     UI_Manage::uiUsingUILevel = tier.uiLevel;
 }
+
+void SystemStartSetUp::OnCreated() { SetQualityTier(engine::Screen::height); }
+
+void SystemStartSetUp::OnFirstFrame() { engine::Screen::sleepTimeout = engine::Screen::kNeverSleep; }

@@ -1,7 +1,29 @@
 #pragma once
-// The creator of the match's touch pad (joystick and buttons A and B).
+// The creator of the match's touch pad (the joystick and buttons A and B), an in-match screen.
+// The input layer drives the pad's joystick drawing through it.
 
-#include "game/match/framework/SolenInstance.h"
+#include "engine/core/Vector3.h"
 #include "game/ui/framework/UI_ScreenCreator.h"
 
-class UI_DoubleTouch_Creator : public SolenInstance<UI_DoubleTouch_Creator>, public UI_ScreenCreator {};
+// What the pad screen offers its creator.
+class UI_DoubleTouchBase : public UIScreen {
+public:
+    // Steps buttons A and B.
+    virtual void MyUpdate() = 0;
+    virtual void SetRockStartPosition(engine::Vector2 relativityPosition) = 0;
+    virtual void InitRockPosition() = 0;
+    virtual void SetRockPosition(engine::Vector2 relPos, engine::Vector2 relDistance, bool rockOut) = 0;
+
+protected:
+    ~UI_DoubleTouchBase() = default;
+};
+
+class UI_DoubleTouch_Creator : public UI_CreatorOf<UI_DoubleTouch_Creator> {
+public:
+    UI_DoubleTouch_Creator() : UI_CreatorOf({"UIPrefab/UI_DoubleTouch", ScreenGets::Creator, AfterHide::Inactive}) {}
+
+    void MyUpdate();
+    void SetRockStartPosition(engine::Vector2 relativityPosition);
+    void InitRockPosition();
+    void SetRockPosition(engine::Vector2 relPos, engine::Vector2 relDistance, bool rockOut);
+};

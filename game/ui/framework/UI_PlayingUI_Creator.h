@@ -1,16 +1,38 @@
 #pragma once
-// The creator of the match HUD. For now it keeps what the HUD was asked to show.
+// The creator of the match HUD, an in-match screen. The match's period judge and pitch states
+// tell it about the score, the stoppage-time box and the pause button; it keeps what it is told,
+// passes it on to the HUD while the HUD exists, and gives the stoppage-time box and the pause
+// button to a HUD it shows. Showing the HUD shows the mini-map when the radar setting is on (made
+// from its template the first time) and hides it otherwise; hiding the HUD hides the mini-map.
 
-#include "game/match/framework/SolenInstance.h"
 #include "game/ui/framework/UI_ScreenCreator.h"
 
-class UI_PlayingUI_Creator : public SolenInstance<UI_PlayingUI_Creator>, public UI_ScreenCreator {
+// What the HUD screen offers its creator.
+class UI_PlayingUIBase : public UIScreen {
 public:
-    // Rewrites the HUD's team names and score from the score controller.
-    void UpdateScore() { ++scoreUpdates; }
-    void ShowPauseButton(bool showing) { pauseButtonShown = showing; }
+    // Rewrites the team names and the score from the score controller.
+    virtual void UpdateScore() = 0;
+    virtual void SetShowAddTime(bool showing) = 0;
+    virtual void ShowPauseButton(bool showing) = 0;
+
+protected:
+    ~UI_PlayingUIBase() = default;
+};
+
+class UI_PlayingUI_Creator : public UI_CreatorOf<UI_PlayingUI_Creator> {
+public:
+    UI_PlayingUI_Creator() : UI_CreatorOf({"UIPrefab/UI_PlayingUI", ScreenGets::Creator, AfterHide::Inactive}) {}
+
+    // The mini-map's template and the object made from it.
+    static constexpr const char* MiniMapTemplate = "UIPrefab/LittlePitchRadax";
+    static constexpr const char* MiniMapObjectName = "LittlePitchRadax";
+
+    void Show() override;
+    void Hide() override;
+    void UpdateScore();
+    void ShowPauseButton(bool showing);
     // Shows or hides the stoppage-time box.
-    void SetShowAddTime(bool show) { addTimeShown = show; }
+    void SetShowAddTime(bool show);
 
     int scoreUpdates = 0;
     bool pauseButtonShown = true;

@@ -1,7 +1,18 @@
 #pragma once
-// The bridge to the host the game runs in: a single instance that survives scene loads (a later
-// one destroys its own object) and asks the host once, when created, whether the game runs on a
-// TV box. The wrappers are class-wide; without a host activity they do nothing.
+// The bridge to the host the game runs in: the only way the game calls the host's adverts,
+// analytics, rating page, page of more games, launch loading screen, TV flag and server clock.
+// A single instance that survives scene loads (a later one destroys its own object); when made
+// it asks the host whether it has an activity and whether the game runs on a TV box.
+//
+// Every wrapper is class-wide. In debug mode none asks the host and each gives its debug answer;
+// in TV mode the adverts the remote cannot use are not asked for. Otherwise the installed host
+// is asked, with or without an activity: without one it gives the answers of a device without
+// an activity (the desktop host still has a real clock and, with --tv, a TV). A host call that
+// fails is logged and answered as without an activity; nothing is thrown at the game.
+
+#include <array>
+#include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 
@@ -53,22 +64,73 @@ public:
         reset_league = 41,
         reset_cup = 42,
     };
+    // Where the feature view stands.
+    enum class FeatureViewPosType : int { MIDDLE = 0, LEFT = 1, RIGHT = 2, MIDDLE_LONG = 3, Bottom_Left = 4 };
+    // The currency a rewarded advert pays.
+    enum class MoneyType : int { Golds = 0, Points = 1 };
 
-    // The game runs on a TV box; set when the bridge is created, read afterwards.
+    // The game runs on a TV box; set when a bridge is created, read afterwards.
     static inline bool IsTVModeGame = false;
     // Turns every host call off.
     static inline bool isDebugMode = false;
+    // Whether the host had an activity when last asked.
+    static inline bool currentActivity = false;
+    // The analytics event buffer, reused by every event: the kind, then the value.
+    static inline std::array<int, 2> paraArray{};
+    // The currency of the last rewarded advert asked for.
+    static inline MoneyType zandorAdsType = MoneyType::Golds;
+
+    // The launch wait: the host's own loading screen stays until FAKE_LOADING_TIME seconds after
+    // launch as the host counts them, and is then replaced by the launch interstitial, once per run.
+    static constexpr float FAKE_LOADING_TIME = 5.0f;
+    static inline float launchWaitTime = 0.0f;
+    static inline bool isWaittingLaunch = true;
+    // Starts the wait (the main menu's first frame): launchWaitTime from the host's run time.
+    static void BeginLaunchWait();
+    // Ends the wait once more than launchWaitTime seconds of real time have passed since it
+    // began; answers whether it ended now.
+    static bool StepLaunchWait();
 
     static AndroidZandorInteract* GetInstance() { return instance; }
-    // False without a host activity (or in debug mode).
+
     static bool GetIsTvMode();
-    // Sends one analytics event; nothing in debug mode or without a host activity.
+    // Seconds since the host launched the game.
+    static float GetCurrentRunTime();
+    static void disableFakeLoading();
+    static bool isFakeLoadingShowing();
+    static void disableFeatureScreen();
+    static void showFullScreenSmall();
+    static void hideFullScreenSmall();
+    static void showFullScreenSmallExit();
+    static bool isFullScreenSmallShowing();
+    static bool isFullScreenSmallReady();
+    static void showFeatureView(FeatureViewPosType type);
+    static void hideFeatureView();
+    static void showMoreGames();
+    static void rating();
+    static void BuyPlayerSuccess();
     static void FlurryTouched(FlurryType flurryType, int para);
+    // Records the currency first, in every mode, then asks the host to play a rewarded advert.
+    static void PlayZandorAds(MoneyType type);
+    static bool IsZandorAdsReady();
+    static bool CanShowAdsVersion();
+    // The host's clock in seconds since 1970.
+    static int64_t GetServeTime();
+
+    // The currency of the rewarded advert the host was asked to play and has not yet reported
+    // watched; taking it forgets the advert, so each one pays once.
+    static std::optional<MoneyType> TakeRequestedAdvert();
+    // Reconnects the host to its activity and asks again whether it has one.
+    static void RefetchActivity();
 
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
 
 private:
+    static void FetchActivity();
+
     static inline AndroidZandorInteract* instance = nullptr;
+    static inline std::optional<MoneyType> requestedAdvert;
+    static inline float launchWaitStart = 0.0f;
 };

@@ -1,4 +1,9 @@
 #pragma once
-// Registers the templates of the screens the match shows through their creators.
+// The screens' templates are data files (assets/UIPrefab/<screen>.json); these make them
+// available: the files are served as templates (once per process) and the screens' components
+// are registered by name, so that a template can put them on its elements.
 
+// The screens the match shows through their creators: the pad, the HUD and the pause screen.
 void RegisterMatchScreens();
+// Every screen that exists so far: the match's and the menus'.
+void RegisterScreens();

@@ -33,6 +33,7 @@ bool AtABreak(Stage stage, NextPeriod& next) {
 }  // namespace
 
 void UI_GamePause::OnCreated() {
+    UIScreenPattern::OnCreated();
     if (SoccerPitch* pitch = SoccerPitch::GetInstance()) pitch->m_dSoccerPitchData.gameTimeControl.SetGameTimeEnable(false);
 }
 

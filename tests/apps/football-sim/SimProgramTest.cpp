@@ -1,50 +1,17 @@
 // Runs the built football-sim as its users do.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <sys/wait.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/TempFolder.h"
+#include "tests/apps/football-sim/RunSim.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-struct Ran {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs football-sim with the arguments, after the environment settings ("NAME='value' ...").
-Ran RunSim(const std::string& args, const std::string& environment = "") {
-    const testsupport::TempFolder errors;
-    const std::filesystem::path err = errors / "stderr.txt";
-    const std::string command =
-        environment + " '" + FOOTBALL_SIM_PROGRAM + "' " + args + " 2>'" + err.string() + "'";
-    Ran ran;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return ran;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.out.append(buffer, n);
-    const int status = pclose(pipe);
-    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    ran.err = Contents(err);
-    return ran;
-}
 
 // The summary without its timing values.
 Json WithoutTimings(Json summary) {
@@ -77,10 +44,13 @@ TEST(SimProgramTest, TwoRunsWithTheSameSeedPlayTheSameWholeLeagueMatch) {
     EXPECT_GT(summary["logic_steps"].get<int>(), 0);
     EXPECT_TRUE(summary.contains("wall_seconds"));
     EXPECT_TRUE(summary.contains("steps_per_second"));
+    // The default tier has no replays.
+    EXPECT_EQ(summary["replays"], 0);
+    EXPECT_EQ(summary["replay_peak_bytes"], 0);
     EXPECT_EQ(WithoutTimings(summaries[0]), WithoutTimings(summaries[1]));
 
-    const std::string events = Contents(folder / "one.jsonl");
-    EXPECT_EQ(events, Contents(folder / "two.jsonl"));
+    const std::string events = testsupport::FileText(folder / "one.jsonl");
+    EXPECT_EQ(events, testsupport::FileText(folder / "two.jsonl"));
     std::istringstream lines(events);
     int lastStep = 0;
     Json last;
@@ -96,6 +66,20 @@ TEST(SimProgramTest, TwoRunsWithTheSameSeedPlayTheSameWholeLeagueMatch) {
     EXPECT_EQ(lastStep, summary["logic_steps"].get<int>());
 }
 
+// On a tier with replays the snapshots of the restarts are kept, in well under 2 MiB, and every
+// replay the match shows is seen through to its end.
+TEST(SimProgramTest, OnATierWithReplaysTheirMemoryIsReported) {
+    const Ran ran = RunSim("--json --seed 2 --quality-tier 3 --frame-length 0.04");
+    ASSERT_EQ(ran.exitCode, 0) << ran.err;
+    const Json summary = Json::parse(ran.out, nullptr, false);
+    ASSERT_FALSE(summary.is_discarded()) << ran.out;
+    EXPECT_EQ(summary["end"], "game_over");
+    EXPECT_GT(summary["replay_peak_bytes"].get<int>(), 0);
+    EXPECT_LT(summary["replay_peak_bytes"].get<int>(), 2 * 1024 * 1024);
+    EXPECT_EQ(summary["replays_diverged"], 0);
+    EXPECT_EQ(summary["replays"].get<int>() == 0, summary["replay_steps"].get<int>() == 0);
+}
+
 TEST(SimProgramTest, ABadCommandLineIsRefusedAndHelpExplainsTheFlags) {
     EXPECT_EQ(RunSim("--teams 40,2").exitCode, 2);
     // No logic step runs on frames this short without replays: the match would never end.
@@ -105,6 +89,7 @@ TEST(SimProgramTest, ABadCommandLineIsRefusedAndHelpExplainsTheFlags) {
     const Ran help = RunSim("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--events FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("--stand-trace FILE"), std::string::npos);
     EXPECT_NE(help.out.find("--bench N"), std::string::npos);
 }
 
@@ -116,10 +101,15 @@ TEST(SimProgramTest, APlainRunPrintsNoWarning) {
     EXPECT_EQ(ran.err, "");
 }
 
-TEST(SimProgramTest, AnEventFileThatCannotBeWrittenEndsTheRunWithAnError) {
-    const Ran ran = RunSim("--events /dev/full");
-    EXPECT_EQ(ran.exitCode, 1);
-    EXPECT_NE(ran.err.find("football-sim: writing the event file /dev/full failed"), std::string::npos) << ran.err;
+TEST(SimProgramTest, AnOutputFileThatCannotBeWrittenEndsTheRunWithAnError) {
+    const std::pair<const char*, const char*> outputs[] = {{"--events", "the event file"},
+                                                           {"--stand-trace", "the stand trace"}};
+    for (const auto& [flag, file] : outputs) {
+        const Ran ran = RunSim(std::string(flag) + " /dev/full");
+        EXPECT_EQ(ran.exitCode, 1) << flag;
+        EXPECT_NE(ran.err.find(std::string("football-sim: writing ") + file + " /dev/full failed"), std::string::npos)
+            << ran.err;
+    }
 }
 
 // A folder where the clips, a picture or a text asset should be costs a log line, and the match

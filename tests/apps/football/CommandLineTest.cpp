@@ -2,11 +2,10 @@
 
 #include "apps/football/CommandLine.h"
 #include "apps/football/GameLaunch.h"
-#include "apps/football/HeadlessRun.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/host/Host.h"
-#include "engine/core/Clock.h"
+#include "game/ui/host/AndroidZandorInteract.h"
 #include "tests/support/TempFolder.h"
 
 namespace football {
@@ -32,18 +31,20 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_FALSE(none.options->seed);
     EXPECT_EQ(none.options->width, 1280);
     EXPECT_EQ(none.options->height, 720);
+    EXPECT_FALSE(none.options->fps);
 }
 
 TEST(CommandLineTest, ReadsTheWindowFlags) {
     const testsupport::TempFolder folder;
     const std::string shot = (folder.Path() / "shot.PNG").string();
-    const ParsedCommandLine parsed = ParseCommandLine({"--width", "800", "--height", "480", "--tv", "--screenshot", shot,
-                                                       "--frames", "30", "--controller-mappings", "pads.txt"});
+    const ParsedCommandLine parsed = ParseCommandLine({"--width", "800", "--height", "480", "--tv", "--fps", "--screenshot",
+                                                       shot, "--frames", "30", "--controller-mappings", "pads.txt"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const PlayOptions& o = *parsed.options;
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 480);
     EXPECT_TRUE(o.tv);
+    EXPECT_TRUE(o.fps);
     EXPECT_EQ(o.screenshot, shot);
     EXPECT_EQ(o.frames, 30);
     EXPECT_EQ(o.controllerMappings, "pads.txt");
@@ -77,6 +78,14 @@ TEST(CommandLineTest, RefusesScreenshotsThatCannotBeTaken) {
     }
 }
 
+TEST(CommandLineTest, ReadsEveryTapOfAHeadlessRun) {
+    const ParsedCommandLine parsed =
+        ParseCommandLine({"--headless", "--tap", "bt_League@200", "--tap", "UI_MainMenu/bt_League@3"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->taps,
+              (std::vector<ScreenTap>{{"bt_League", 200}, {"UI_MainMenu/bt_League", 3}}));
+}
+
 TEST(CommandLineTest, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> cases = {
         {"--frames"},
@@ -91,11 +100,19 @@ TEST(CommandLineTest, RefusesWhatItCannotRead) {
         {"--height", "8193"},
         {"--width", "wide"},
         {"--window"},
+        {"--headless", "--tap", "bt_League"},
+        {"--headless", "--tap", "bt_League@"},
+        {"--headless", "--tap", "bt_League@0"},
+        {"--headless", "--tap", "bt_League@ten"},
+        {"--headless", "--tap", "@20"},
+        {"--headless", "--tap", "UI_MainMenu//bt_League@20"},
+        {"--headless", "--tap", "bt_League/@20"},
+        {"--tap", "bt_League@20"},
     };
     for (const auto& args : cases) {
         const ParsedCommandLine parsed = ParseCommandLine(args);
-        EXPECT_FALSE(parsed.options) << args[0];
-        EXPECT_FALSE(parsed.error.empty()) << args[0];
+        EXPECT_FALSE(parsed.options) << args.back();
+        EXPECT_FALSE(parsed.error.empty()) << args.back();
     }
 }
 
@@ -112,25 +129,6 @@ TEST(CommandLineTest, FrameLengthsOutsideTheStepRangeAreRefusedWithTheReason) {
     for (const char* length : {"0.0011", "1"}) EXPECT_TRUE(ParseCommandLine({"--frame-length", length}).options) << length;
 }
 
-TEST(HeadlessRunTest, PlaysTheFramesItIsAskedForInAMatch) {
-    const testsupport::TempFolder data;
-    PlayOptions options;
-    options.frames = 100;
-    options.frameLength = 0.05f;
-    options.seed = 1;
-    options.dataDir = data.Path().string();
-    const HeadlessSummary summary = RunHeadless(options);
-    engine::Clock::SetSource(nullptr);
-    EXPECT_EQ(summary.frames, 100);
-    EXPECT_NEAR(summary.virtualSeconds, 5.0f, 1e-3f);
-    EXPECT_EQ(summary.scene, "football");
-    ASSERT_TRUE(summary.matchBuilt);
-    EXPECT_EQ(summary.clockStage, 0);
-    // The 800 x 480 screen's tier has no replays: one logic step of each frame's length.
-    EXPECT_EQ(summary.logicSteps, 100);
-    EXPECT_NE(Describe(summary).find("; match: clock stage 0, score 0:0, 100 logic steps"), std::string::npos);
-}
-
 TEST(GameLaunchTest, WithTheTvFlagTheHostIsATvBoxForTheRun) {
     const testsupport::TempFolder data;
     PlayOptions options;
@@ -141,6 +139,7 @@ TEST(GameLaunchTest, WithTheTvFlagTheHostIsATvBoxForTheRun) {
         engine::MainLoop loop(backend);
         const GameLaunch launch(options);
         EXPECT_TRUE(engine::Host::Services().IsTvMode());
+        EXPECT_TRUE(AndroidZandorInteract::IsTVModeGame) << "the host bridge of the launch scene asked";
     }
     EXPECT_FALSE(engine::Host::Services().IsTvMode());
 }

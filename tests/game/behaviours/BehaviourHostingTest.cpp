@@ -135,10 +135,10 @@ TEST_F(BehaviourHostingTest, TheFootPointDecelerationAndProbabilityTest) {
     SharedStateRules::Decelerate(player);
     EXPECT_NEAR(player.Body()->GetVelocity().x, 4.0f - 10.0f * SoccerPitchData::updateTime, 1e-5f);
 
-    const size_t draws = MyRange::randomFloat.size();
+    const int draws = MyRange::randomFloat.Length();
     EXPECT_FALSE(SharedStateRules::ProbabilityTest(0.0f));
     EXPECT_TRUE(SharedStateRules::ProbabilityTest(1.0f + 1e-6f));
-    EXPECT_EQ(MyRange::randomFloat.size(), draws + 2);
+    EXPECT_EQ(MyRange::randomFloat.Length(), draws + 2);
 }
 
 // The left turn's clip ends on the step its turn ends: the final yaw is the last turning step's.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/control/MyControlPlayerStates.h"
+#include "game/match/presentation/PlayerInfoControl.h"
 #include "game/match/presentation/PlayingControlObject.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -24,7 +25,7 @@ TEST_F(MatchTest, ControlPassesFromFootballerToFootballerWithoutTheOldStatesExit
     SoccerPitch* pitch = LoadMatch();
     ASSERT_NE(pitch, nullptr);
     MyControlPlayer& user = *pitch->m_dSoccerPitchData.m_pControlledPlayer;
-    PlayingControlObject& markers = *user.m_dMyControlePlayerData.playingControl;
+    const PlayerInfoControl& label = *user.m_dMyControlePlayerData.playingControl->playerInfoControl;
     Player* first = pitch->GetBlueTeam()->GetMembers()[9]->Body();
     Player* second = pitch->GetBlueTeam()->GetMembers()[10]->Body();
     Counting& counting = *Counting::GetInstance();
@@ -34,7 +35,7 @@ TEST_F(MatchTest, ControlPassesFromFootballerToFootballerWithoutTheOldStatesExit
     ASSERT_NE(user.GetFSM(), nullptr);
     EXPECT_EQ(user.GetFSM()->GetGlobalState(), MyControlPlayerStates::GlobalPlayerState::GetInstance());
     EXPECT_EQ(counting.enters, 1);
-    EXPECT_EQ(markers.namedPlayer, first);
+    EXPECT_EQ(label.currentPlayer, first);
 
     // The same footballer in the state he is in: nothing to change.
     user.SetControlPlayer(first, &counting);
@@ -50,7 +51,7 @@ TEST_F(MatchTest, ControlPassesFromFootballerToFootballerWithoutTheOldStatesExit
     EXPECT_EQ(user.ControlledPlayer(), second);
     EXPECT_EQ(counting.enters, 2);
     EXPECT_EQ(counting.exits, 1);
-    EXPECT_EQ(markers.namedPlayer, second);
+    EXPECT_EQ(label.currentPlayer, second);
 
     user.SetUncontrolPlayer();
     EXPECT_EQ(user.ControlledPlayer(), nullptr);

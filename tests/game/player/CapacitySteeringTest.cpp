@@ -54,9 +54,10 @@ TEST_F(CapacitySteeringTest, AHeaderGoesToARandomPointOfTheGoalMouthAtTwoThirdsO
     header.m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPower = 1.0f;
     const Vector3 ball{0.0f, 2.0f, 40.0f};
     const Vector3 velocity = Rules::GetHeadHitSpeed(&header, ball, {});
-    ASSERT_EQ(MyRange::randomFloat.size(), 3u);
+    ASSERT_EQ(MyRange::randomFloat.Length(), 3);
     const Goal& goal = *Blue().OpponentsGoal();
-    const Vector3 target{MyRange::randomFloat[0], MyRange::randomFloat[1], MyRange::randomFloat[2]};
+    const std::vector<float>& draws = MyRange::randomFloat.Held();
+    const Vector3 target{draws[0], draws[1], draws[2]};
     EXPECT_GE(target.x, goal.LeftPost().x);
     EXPECT_LE(target.x, goal.RightPost().x);
     EXPECT_GE(target.y, goal.LeftPost().y);
@@ -144,7 +145,7 @@ TEST_F(CapacitySteeringTest, TheComputersShotIsOnTargetByPrecisionAndElseMissesW
 
     Place(shooter, {0.0f, 0.0f, GameRegion::pitchLeftBottom.z + 7.0f});
     EXPECT_EQ(Rules::GetAIPlayerPenalityShootPosition(&shooter, aim), aim);
-    EXPECT_TRUE(MyRange::randomFloat.empty());
+    EXPECT_TRUE(MyRange::randomFloat.Held().empty());
     EXPECT_EQ(RedShotsOnTarget(), 0);
 
     Place(shooter, {0.0f, 0.0f, -30.0f});
@@ -197,7 +198,7 @@ TEST_F(CapacitySteeringTest, TheKeepersHandTestsAreRecordedAndAReplayTakesTheRec
     EXPECT_FALSE(Rules::GK_FacingCatchBall(&keeper, {2.5f, 1.0f, -50.0f}));  // 2 m from the right hand
     EXPECT_TRUE(Rules::GK_PushOrPickBall(&keeper, {3.0f, 1.0f, -50.0f}, {0.6f, 1.2f, -50.0f}));  // a step ago
     EXPECT_FALSE(Rules::GK_PushOrPickBall(&keeper, {3.0f, 1.0f, -50.0f}, {1.1f, 1.0f, -50.0f}));
-    ASSERT_EQ(SaveDataRelativeToBody::m_dDataRelativeToBody.size(), 4u);
+    ASSERT_EQ(SaveDataRelativeToBody::m_dDataRelativeToBody.Length(), 4);
 
     // In the replay the hands are elsewhere, but the answers come back in their order.
     body.leftHandCenter->GetTransform().SetPosition({30.0f, 0.0f, 0.0f});
@@ -208,7 +209,7 @@ TEST_F(CapacitySteeringTest, TheKeepersHandTestsAreRecordedAndAReplayTakesTheRec
     EXPECT_FALSE(Rules::GK_FacingCatchBall(&keeper, {}));
     EXPECT_TRUE(Rules::GK_PushOrPickBall(&keeper, {}, {}));
     EXPECT_FALSE(Rules::GK_PushOrPickBall(&keeper, {}, {}));
-    EXPECT_EQ(SaveDataRelativeToBody::m_dDataRelativeToBody.size(), 4u);
+    EXPECT_EQ(SaveDataRelativeToBody::m_dDataRelativeToBody.Length(), 4);
 }
 
 }  // namespace

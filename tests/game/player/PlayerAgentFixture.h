@@ -55,7 +55,7 @@ protected:
     }
 
     static void ScriptDraws(const std::vector<float>& draws) {
-        MyRange::randomFloat = draws;
+        MyRange::randomFloat = RecordedList<float>(draws);
         MyRange::randomFloatCurrentIndex = 0;
         SoccerPitch::isPlayingBack = true;
     }
@@ -67,7 +67,6 @@ private:
     static void ResetRecords() {
         SoccerPitch::isPlayingBack = false;
         MyRange::ClearMyRange();
-        SaveDataRelativeToBody::m_dDataRelativeToBody.clear();
-        SaveDataRelativeToBody::m_dBoolDataRelativeToBodyIndex = 0;
+        SaveDataRelativeToBody::Clear();
     }
 };

@@ -10,13 +10,11 @@
 #include "engine/core/Scene.h"
 #include "game/match/framework/Telegram.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerRoleTable.h"
-#include "game/roles/CreateRoleEntity.h"
 #include "game/roles/backline/BacklineRoles.h"
 #include "game/roles/defmid/DefendingMidfieldRoles.h"
 #include "game/roles/midfield/MidfieldRoles.h"
 #include "game/team/SoccerTeam.h"
-#include "tests/game/match/pitch/MatchFixture.h"
+#include "tests/game/roles/RoleFixture.h"
 
 namespace {
 
@@ -37,29 +35,7 @@ struct CountingState : State<Role> {
     std::vector<MessageType> received;
 };
 
-class OutfieldRoleTest : public MatchTest {
-protected:
-    void SetUp() override {
-        pitch = LoadMatch();
-        ASSERT_NE(pitch, nullptr);
-    }
-    // A footballer of that role for the side, built as the body builds him.
-    std::unique_ptr<MyPlayerBase> Build(PlayerRole role, SoccerTeam* team) {
-        Player* body = engine::Scene::CreateObject("body")->Add<Player>();
-        const PlayerRoleRow& row = PlayerRoleTable::RowOf(role);
-        std::unique_ptr<MyPlayerBase> entity = CreateRoleEntity(kUserTeam * 100 + 4, body, team, role, 4, row.zLine,
-                                                                row.xBaseStandPos, row.side, PlayerCustom{},
-                                                                row.lineKind, "XX");
-        // The snapshot reaches the entity through its body.
-        body->m_player = entity.get();
-        return entity;
-    }
-    static const AboutStandPositionParameter& Stand(const MyPlayerBase& player) {
-        return player.m_dMyPlayerBaseData.m_pStandPositionParameter;
-    }
-
-    SoccerPitch* pitch = nullptr;
-};
+using OutfieldRoleTest = RoleTest;
 
 TEST_F(OutfieldRoleTest, ANewRoleStandsInItsStartStateEnteredOnceUnderItsGlobalState) {
     CountingState<CenterBack> start;
@@ -100,18 +76,20 @@ TEST_F(OutfieldRoleTest, ATelegramTheCurrentStateAnswersNeverReachesTheGlobalSta
     }
 }
 
-// The centre roles reset to 1.5 m on the +x side while their side defends the left half and on the
-// -x side for the right half, phase or not; the others keep a flank-signed stand-in.
-TEST_F(OutfieldRoleTest, TheResetSignsTheXBaseByHalfAndPutsTheLineAndOffsetBack) {
+// Until their own rows exist the midfield and attacking roles reset by a stand-in: the middle ones
+// to 1.5 m on the +x side while their side defends the left half and on the -x side for the right
+// half, the others to their construction x base signed by flank, phase or not.
+TEST_F(OutfieldRoleTest, TheInterimResetSignsTheXBaseByHalfAndPutsTheLineAndOffsetBack) {
     struct Case {
         PlayerRole role;
         float leftHalfX;
         float rightHalfX;
     };
-    const float edge = GameRegion::centerBackStandEdge;
-    for (const Case& c : {Case{PlayerRole::center_back, 1.5f, -1.5f}, Case{PlayerRole::defending_midfielder, 1.5f, -1.5f},
-                          Case{PlayerRole::left_back, -edge, edge}, Case{PlayerRole::right_WingerBack, edge, -edge},
-                          Case{PlayerRole::midfielder, 1.5f, -1.5f}}) {
+    const float midfield = GameRegion::midfielderStandEdge;
+    const float wing = GameRegion::wingerStandEdge;
+    for (const Case& c : {Case{PlayerRole::midfielder, 1.5f, -1.5f},
+                          Case{PlayerRole::left_midfielder, -midfield, midfield},
+                          Case{PlayerRole::right_winger, wing, -wing}}) {
         for (const auto& [team, x] : {std::pair{pitch->GetBlueTeam(), c.leftHalfX},
                                       std::pair{pitch->GetRedTeam(), c.rightHalfX}}) {
             for (const bool attacking : {true, false}) {

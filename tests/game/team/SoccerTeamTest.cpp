@@ -185,9 +185,9 @@ TEST_F(SoccerTeamTest, AStandingTackleDrawsOnlyWhenTheCarrierIsInTouchAndMoving)
         // A tackler of no skill against a carrier of full control never wins the draw.
         stealer.m_dMyPlayerBaseData.m_pPlayerCapacity.StealProbability = 0.0f;
         carrier.m_dMyPlayerBaseData.m_pPlayerCapacity.ControlPower = 1.0f;
-        const size_t before = MyRange::randomFloat.size();
+        const int before = MyRange::randomFloat.Length();
         EXPECT_EQ(team->CanStealBallSuccess(&stealer, &carrier), c.wins) << c.name;
-        EXPECT_EQ(MyRange::randomFloat.size() - before, c.draws) << c.name;
+        EXPECT_EQ(MyRange::randomFloat.Length() - before, static_cast<int>(c.draws)) << c.name;
     }
 }
 

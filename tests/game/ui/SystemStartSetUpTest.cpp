@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
 #include "engine/core/Quality.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "tests/game/ui/ShellFixture.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/ui/framework/UI_Manage.h"
@@ -45,10 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
     StartUp, QualityTierTest,
     ::testing::Values(TierCase{299, false, 1, false, false, false, true, 34.0f, 0.03f, 25, UsingUILevel::Low},
                       TierCase{300, false, 1, false, false, true, true, 34.0f, 0.03f, 25, UsingUILevel::Low},
+                      TierCase{399, false, 1, false, false, true, true, 34.0f, 0.03f, 25, UsingUILevel::Low},
+                      TierCase{400, false, 1, true, true, true, false, 36.0f, 0.02f, 30, UsingUILevel::High},
                       TierCase{609, false, 1, true, true, true, false, 36.0f, 0.02f, 30, UsingUILevel::High},
                       TierCase{610, true, 2, true, true, true, false, 38.0f, 0.02f, 30, UsingUILevel::High},
                       TierCase{1000, true, 2, true, true, true, false, 38.0f, 0.02f, 30, UsingUILevel::High},
                       TierCase{1001, true, 3, true, true, true, false, 38.0f, 0.02f, 40, UsingUILevel::High}),
     [](const auto& info) { return std::to_string(info.param.height); });
+
+// On the launch scene the start-up takes the tier of the screen's height when it is created, and
+// keeps the screen awake from its first frame.
+TEST_F(ShellTest, TheStartUpChoosesTheTierOfTheScreenAndKeepsTheScreenAwake) {
+    const int height = engine::Screen::height;
+    engine::Screen::height = 720;
+    engine::Scene::CreateObject("SystemStartSetUp")->Add<SystemStartSetUp>();
+    engine::Screen::height = height;
+    EXPECT_TRUE(SoccerPitch::enablePlayingBack);
+    EXPECT_EQ(SoccerPitchData::Max_Frame_Skip, 2);
+    EXPECT_EQ(engine::Screen::sleepTimeout, engine::Screen::kSystemSleepSetting);
+    Frames(1);
+    EXPECT_EQ(engine::Screen::sleepTimeout, engine::Screen::kNeverSleep);
+}
 
 }  // namespace

@@ -11,29 +11,29 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.s
 
 namespace engine::testing {
 
-void DesktopBackendTest::SetUpTestSuite() {
+void OpenOffscreenVideo() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     // The software renderer draws on the test's own thread: no pool of drawing threads is left
     // running at exit for the leak checker to stumble over.
     setenv("LP_NUM_THREADS", "0", 1);
-    SdlVideo::Open(VideoUse::Images);
+    if (!SdlVideo::IsOpen()) SdlVideo::Open(VideoUse::Images);
+}
+
+std::unique_ptr<SdlBackend> OpenOffscreenBackend(int width, int height, float frameLength) {
+    SdlBackendSettings settings;
+    settings.window.width = width;
+    settings.window.height = height;
+    settings.fixedFrameLength = frameLength;
+    settings.sound = false;
+    std::unique_ptr<SdlBackend> backend = SdlVideo::IsOpen() ? SdlBackend::Open(settings) : nullptr;
+    EXPECT_TRUE(backend) << "no offscreen GL window: see the log lines above";
+    return backend;
 }
 
 void DesktopBackendTest::TearDown() {
     Screen::width = 800;
     Screen::height = 480;
-}
-
-std::unique_ptr<SdlBackend> DesktopBackendTest::OpenBackend(int width, int height) {
-    SdlBackendSettings settings;
-    settings.window.width = width;
-    settings.window.height = height;
-    settings.fixedFrameLength = kFrameLength;
-    settings.sound = false;
-    std::unique_ptr<SdlBackend> backend = SdlVideo::IsOpen() ? SdlBackend::Open(settings) : nullptr;
-    EXPECT_TRUE(backend) << "no offscreen GL window: see the log lines above";
-    return backend;
 }
 
 }  // namespace engine::testing

@@ -14,15 +14,19 @@
 
 namespace engine::testing {
 
+// Opens SDL's offscreen video with the software renderer; once per program is enough.
+void OpenOffscreenVideo();
+// A window of the size on fixed frames of `frameLength`; fails the test when it cannot be had.
+std::unique_ptr<SdlBackend> OpenOffscreenBackend(int width, int height, float frameLength);
+
 class DesktopBackendTest : public ::testing::Test {
 protected:
     static constexpr float kFrameLength = 1.0f / 40.0f;
 
-    static void SetUpTestSuite();
+    static void SetUpTestSuite() { OpenOffscreenVideo(); }
     void TearDown() override;
 
-    // A window of the size on fixed frames; fails the test when it cannot be had.
-    std::unique_ptr<SdlBackend> OpenBackend(int width, int height);
+    std::unique_ptr<SdlBackend> OpenBackend(int width, int height) { return OpenOffscreenBackend(width, height, kFrameLength); }
 
     TextureRegistry textures{ResourceFolders({FOOTBALL_GENERATED_ASSETS_DIR})};
 };

@@ -1,7 +1,11 @@
 #include "tests/engine/backend/sdl/ImageComparison.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
+
+#include "engine/render/PngCodec.h"
 
 namespace engine::testing {
 
@@ -23,6 +27,33 @@ ImageComparison CompareImages(const Image& reference, const Image& actual, int t
             }
         }
     return result;
+}
+
+Image ReadReference(const std::filesystem::path& references, const std::string& name) {
+    std::string error;
+    const auto reference = PngCodec::ReadFile(references / (name + ".png"), error);
+    EXPECT_TRUE(reference) << error;
+    return reference.value_or(Image());
+}
+
+void ExpectMatchesReference(const Image& actual, const std::filesystem::path& references,
+                            const std::filesystem::path& output, const std::string& name, int tolerance) {
+    std::string error;
+    const auto reference = PngCodec::ReadFile(references / (name + ".png"), error);
+    const ImageComparison comparison = CompareImages(reference.value_or(Image()), actual, tolerance);
+    if (reference && comparison.Matches()) return;
+    const std::filesystem::path kept = output / (name + "-actual.png");
+    std::string writeError;
+    EXPECT_TRUE(PngCodec::WriteFile(kept, actual, writeError)) << writeError;
+    if (!reference) {
+        ADD_FAILURE() << name << " has no reference picture (" << error << "); the frame is kept as " << kept;
+        return;
+    }
+    if (comparison.sameSize) {
+        EXPECT_TRUE(PngCodec::WriteFile(output / (name + "-diff.png"), comparison.diff, writeError)) << writeError;
+    }
+    ADD_FAILURE() << name << " differs from its reference in " << comparison.differingPixels << " pixels (largest "
+                  << comparison.largestDifference << "); see " << kept << " and the diff";
 }
 
 }  // namespace engine::testing

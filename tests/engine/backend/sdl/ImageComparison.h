@@ -3,6 +3,9 @@
 // and draws where they differ: matching pixels as a faint copy of the reference, differing
 // ones in red, brighter the larger the difference.
 
+#include <filesystem>
+#include <string>
+
 #include "engine/render/Image.h"
 
 namespace engine::testing {
@@ -17,5 +20,14 @@ struct ImageComparison {
 };
 
 ImageComparison CompareImages(const Image& reference, const Image& actual, int tolerance);
+
+// The reference picture <references>/<name>.png; a test failure when it cannot be read.
+Image ReadReference(const std::filesystem::path& references, const std::string& name);
+// Fails the test unless the frame matches the reference picture <references>/<name>.png. A frame
+// that differs (or has no reference yet) is kept as <output>/<name>-actual.png, with the
+// difference beside it, for a person to look at and, when the change is meant, to copy over the
+// reference.
+void ExpectMatchesReference(const Image& actual, const std::filesystem::path& references,
+                            const std::filesystem::path& output, const std::string& name, int tolerance);
 
 }  // namespace engine::testing

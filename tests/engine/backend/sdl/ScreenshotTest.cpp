@@ -5,7 +5,6 @@
 
 #include "engine/core/MainLoop.h"
 #include "engine/core/Scene.h"
-#include "engine/render/PngCodec.h"
 #include "tests/engine/backend/sdl/DesktopBackendTest.h"
 #include "tests/engine/backend/sdl/ImageComparison.h"
 #include "tests/engine/backend/sdl/TestScene.h"
@@ -36,36 +35,17 @@ protected:
         loop.RunFrame();
         return backend->Captured().value_or(Image());
     }
-
-    Image Reference() {
-        std::string error;
-        const auto reference = PngCodec::ReadFile(kReferences / (GetParam().Name() + ".png"), error);
-        EXPECT_TRUE(reference) << error;
-        return reference.value_or(Image());
-    }
-
-    // Keeps the rendered frame and the difference for a person to look at.
-    void KeepForInspection(const std::string& name, const Image& actual, const ImageComparison& comparison) {
-        std::string error;
-        EXPECT_TRUE(PngCodec::WriteFile(kOutput / (name + "-actual.png"), actual, error)) << error;
-        if (comparison.sameSize) {
-            EXPECT_TRUE(PngCodec::WriteFile(kOutput / (name + "-diff.png"), comparison.diff, error)) << error;
-        }
-        ADD_FAILURE() << name << " differs from its reference in " << comparison.differingPixels << " pixels (largest "
-                      << comparison.largestDifference << "); see " << (kOutput / (name + "-actual.png")) << " and the diff";
-    }
 };
 
 TEST_P(ScreenshotTest, TheTestSceneLooksAsItsReference) {
     const Image actual = Render();
     ASSERT_EQ(actual.width, GetParam().width);
-    const ImageComparison comparison = CompareImages(Reference(), actual, kTolerance);
-    if (!comparison.Matches()) KeepForInspection(GetParam().Name(), actual, comparison);
+    ExpectMatchesReference(actual, kReferences, kOutput, GetParam().Name(), kTolerance);
 }
 
 TEST_P(ScreenshotTest, AMovedBallNoLongerMatches) {
     const Image actual = Render([] { Scene::Find("Ball")->GetTransform().SetPosition({1.0f, 0.5f, 0.0f}); });
-    const ImageComparison comparison = CompareImages(Reference(), actual, kTolerance);
+    const ImageComparison comparison = CompareImages(ReadReference(kReferences, GetParam().Name()), actual, kTolerance);
     EXPECT_TRUE(comparison.sameSize);
     EXPECT_GT(comparison.differingPixels, 100);
 }

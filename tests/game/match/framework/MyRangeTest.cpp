@@ -25,8 +25,8 @@ protected:
     // What the replay machinery does: a snapshot keeps the list lengths, and a replay starts reading
     // from them.
     struct Snapshot {
-        int floats = static_cast<int>(MyRange::randomFloat.size());
-        int ints = static_cast<int>(MyRange::randomInt.size());
+        int floats = MyRange::randomFloat.Length();
+        int ints = MyRange::randomInt.Length();
     };
     static void StartReplay(const Snapshot& snapshot) {
         MyRange::randomFloatCurrentIndex = snapshot.floats;
@@ -38,7 +38,7 @@ protected:
 TEST_F(MyRangeTest, DrawsStayInTheirInclusiveRangesAndAreRecorded) {
     EXPECT_EQ(MyRange::GetRandomInt(MyRange::TickSeed(), 3, 3), 3);
     EXPECT_EQ(MyRange::GetRandomInt(MyRange::TickSeed(), 3, 3), 3);
-    EXPECT_EQ(MyRange::randomInt, (std::vector<int>{3, 3}));
+    EXPECT_EQ(MyRange::randomInt.Held(), (std::vector<int>{3, 3}));
 
     bool sawMin = false, sawMax = false;
     for (int i = 0; i < 2000; ++i) {
@@ -52,7 +52,7 @@ TEST_F(MyRangeTest, DrawsStayInTheirInclusiveRangesAndAreRecorded) {
         ASSERT_LE(f, 2.5f);
     }
     EXPECT_TRUE(sawMin && sawMax);
-    EXPECT_EQ(MyRange::randomFloat.size(), 2000u);
+    EXPECT_EQ(MyRange::randomFloat.Length(), 2000);
 }
 
 TEST_F(MyRangeTest, ClockSeedsGiveFreshDrawsButAFixedIntSeedRepeats) {
@@ -81,21 +81,21 @@ TEST_F(MyRangeTest, ReplayReturnsTheRecordedDrawsInOrderThenDrawsAfresh) {
     std::vector<float> replayed;
     for (int i = 0; i < 3; ++i) replayed.push_back(MyRange::GetRandomFloat(MyRange::TickSeed(), 5.0f, 6.0f));
     EXPECT_EQ(replayed, live);
-    EXPECT_EQ(MyRange::randomFloat.size(), 13u);
+    EXPECT_EQ(MyRange::randomFloat.Length(), 13);
 
     // The recording has run out: the fourth call draws afresh in its own range and appends.
     const float fresh = MyRange::GetRandomFloat(MyRange::TickSeed(), 5.0f, 6.0f);
     EXPECT_GE(fresh, 5.0f);
-    ASSERT_EQ(MyRange::randomFloat.size(), 14u);
-    EXPECT_EQ(MyRange::randomFloat[13], fresh);
+    ASSERT_EQ(MyRange::randomFloat.Length(), 14);
+    EXPECT_EQ(*MyRange::randomFloat.At(13), fresh);
     // So does every later call of this replay.
     const float later = MyRange::GetRandomFloat(MyRange::TickSeed(), 5.0f, 6.0f);
-    EXPECT_EQ(MyRange::randomFloat.size(), 15u);
-    EXPECT_EQ(MyRange::randomFloat[14], later);
+    EXPECT_EQ(MyRange::randomFloat.Length(), 15);
+    EXPECT_EQ(*MyRange::randomFloat.At(14), later);
 
     // Int draws replay on their own positions.
     EXPECT_EQ(MyRange::GetRandomInt(MyRange::TickSeed(), 0, 100), liveInt);
-    EXPECT_EQ(MyRange::randomInt.size(), 2u);
+    EXPECT_EQ(MyRange::randomInt.Length(), 2);
 }
 
 TEST_F(MyRangeTest, OutsidePlaybackTheReadPositionsAreLeftAlone) {
@@ -104,8 +104,8 @@ TEST_F(MyRangeTest, OutsidePlaybackTheReadPositionsAreLeftAlone) {
     EXPECT_EQ(MyRange::randomFloatCurrentIndex, 4);
 
     MyRange::ClearMyRange();
-    EXPECT_TRUE(MyRange::randomFloat.empty());
-    EXPECT_TRUE(MyRange::randomInt.empty());
+    EXPECT_TRUE(MyRange::randomFloat.Held().empty());
+    EXPECT_TRUE(MyRange::randomInt.Held().empty());
     EXPECT_EQ(MyRange::randomFloatCurrentIndex, 0);
     EXPECT_EQ(MyRange::randomIntCurrentIndex, 0);
 }

@@ -80,7 +80,7 @@ TEST(RegionTest, RandomPositionLiesInsideAndIsRecorded) {
         const Vector3 p = r.GetRandomPosition();
         ASSERT_TRUE(p.x >= -5.0f && p.x <= 5.0f && p.z >= 10.0f && p.z <= 20.0f && p.y == 0.0f) << p;
     }
-    EXPECT_EQ(MyRange::randomFloat.size(), 200u);
+    EXPECT_EQ(MyRange::randomFloat.Length(), 200);
     MyRange::ClearMyRange();
     engine::Clock::SetSource(nullptr);
 }

@@ -7,7 +7,6 @@
 #include "game/control/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/pitch/GoalScoresController.h"
-#include "game/match/presentation/FootballAudioControl.h"
 #include "game/match/referee/Referee.h"
 #include "game/match/referee/RefereeStates.h"
 #include "game/match/tables/GameRegion.h"
@@ -16,6 +15,7 @@
 #include "game/team/SoccerTeamEntity.h"
 #include "game/team/SoccerTeamStates.h"
 #include "tests/game/match/pitch/PhaseFixture.h"
+#include "tests/game/match/presentation/MatchSounds.h"
 
 namespace {
 
@@ -25,6 +25,8 @@ using G = GameRegion;
 // In the first half blue defends the goal at z < 0 and red the one at z > 0.
 class BallOutTest : public PhaseTest {
 protected:
+    BallOutTest() { RegisterMatchSoundsOnce(); }
+
     // Open play, then the ball found at `at`, last touched by `lastTouch`.
     void BallLeavesAt(const Vector3& at, team_color lastTouch) {
         pitch->ChangePitchState(pitch_state::GamePlaying);
@@ -121,7 +123,7 @@ TEST_F(BallOutTest, OverAGoalLineACornerOrAGoalKickFromTheTablesSpot) {
                   {34.5f, 0.1f, beyondRight}, Signal::Down},
          }) {
         Reload();
-        FootballAudioControl& audio = *FootballAudioControl::GetInstance();
+        backend->RecordedAudio().Clear();
         BallLeavesAt(c.out, c.lastTouch);
         const auto signalling = [&](Player* official) {
             const State<Referee>* state = StateOf(official);
@@ -129,9 +131,8 @@ TEST_F(BallOutTest, OverAGoalLineACornerOrAGoalKickFromTheTablesSpot) {
         };
         EXPECT_EQ(signalling(Match().m_pLeftTopJudger), c.signal == Signal::Top) << c.out.x << " " << c.out.z;
         EXPECT_EQ(signalling(Match().m_pRightDownJuder), c.signal == Signal::Down) << c.out.x << " " << c.out.z;
-        const size_t regrets =
-            std::count(audio.playedSounds.begin(), audio.playedSounds.end(), AudioType::Acclaim_Regretful);
-        EXPECT_EQ(regrets, c.restart == pitch_state::GameGoalReserve && std::fabs(c.out.x) < 15.0f ? 1u : 0u);
+        const int regrets = backend->RecordedAudio().Count(engine::AudioEventKind::Play, "Acclaim_Regretful");
+        EXPECT_EQ(regrets, c.restart == pitch_state::GameGoalReserve && std::fabs(c.out.x) < 15.0f ? 1 : 0);
         ASSERT_TRUE(RunUntil(c.restart)) << c.out.x << " " << c.out.z;
         EXPECT_EQ(pitch->Ball()->GetPosition(), c.spot) << c.out.x << " " << c.out.z;
         SoccerTeam& serving = c.lastTouch == team_color::red ? Blue() : Red();

@@ -57,11 +57,13 @@ TEST_F(OffsideTest, AnOffsidePassIsSetBackAndGivesTheOtherSideAFreeKickFromTheOf
         EXPECT_EQ(receiver->Pos(), offsideAt);
         EXPECT_EQ(assistant->Pos().z, c.line);
         EXPECT_EQ(std::fabs(assistant->Pos().x), 35.0f);
-        EXPECT_EQ(OffsideLineControl::GetInstance()->shownAt, c.line);
+        const engine::Object& line = *OffsideLineControl::GetInstance()->OffsideLine;
+        EXPECT_TRUE(line.ActiveSelf());
+        EXPECT_EQ(line.GetTransform().Position().z, c.line);
 
         ASSERT_TRUE(RunUntil(pitch_state::GameIndirectFreeKick));
         EXPECT_FLOAT_EQ(EnteredAt(pitch_state::GameIndirectFreeKick) - flagged, 2.25f + kStep);
-        EXPECT_FALSE(OffsideLineControl::GetInstance()->shownAt);
+        EXPECT_FALSE(line.ActiveSelf());
         EXPECT_TRUE(awarded.GetIsServeTeam());
         EXPECT_FALSE(offending.GetIsServeTeam());
         EXPECT_EQ(Match().m_pServeTeam, &awarded);

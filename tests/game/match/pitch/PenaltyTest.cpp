@@ -55,7 +55,8 @@ TEST_F(PenaltyTest, APenaltyEndsWhenTheKeeperHoldsItFourSecondsAfterTheShotOrWit
         Blue().TeamEntity()->GetFSM()->ChangeState(SoccerTeamStates::GameHasKickOff::GetInstance());
 
         EXPECT_EQ(pitch->Ball()->GetPosition(), GameRegion::penaltiesBallRightPitchPostion);
-        EXPECT_EQ(MainCamera::GetInstance()->requestedStates.back(), CameraState::game_penalties_right);
+        const MainCamera& camera = *MainCamera::GetInstance();
+        EXPECT_EQ(camera.GetTransform().Position(), camera.gamePenalitiesRightPitchPos);
         EXPECT_TRUE(Match().inputEntity->GetFSM()->IsInState(InputEntityStates::PenaltyState::GetInstance()));
         MyControlPlayer& user = *Match().m_pControlledPlayer;
         EXPECT_EQ(user.ControlledPlayer(), taker->Body());

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
-#include "game/match/presentation/FootballAudioControl.h"
 #include "game/team/SoccerTeam.h"
 #include "game/team/SupportSpotCalculator.h"
 #include "game/ui/framework/UI_PlayingUI_Creator.h"
 #include "tests/game/match/pitch/MatchFixture.h"
+#include "tests/game/match/presentation/MatchSounds.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ constexpr float kStep = 0.04f;
 constexpr float kWithinAStep = kStep + 1e-4f;
 
 struct Whistle {
-    AudioType sound;
+    // The clip played.
+    std::string sound;
     float logicTime;
 };
 
@@ -30,11 +32,10 @@ class PeriodJudgeTest : public MatchTest {
 protected:
     void SetUp() override {
         StartLoop(kStep);
+        RegisterMatchSoundsOnce();
         pitch = LoadMatch();
         ASSERT_NE(pitch, nullptr);
         engine::Scene::CreateObject("HUD")->Add<UI_PlayingUI_Creator>();
-        audio = FootballAudioControl::GetInstance();
-        ASSERT_NE(audio, nullptr);
         pitch->ChangePitchState(pitch_state::GamePlaying);
         Clock().SetGameTimeEnable(true);
     }
@@ -48,16 +49,17 @@ protected:
     // Frames until the clock reaches `stage`, keeping each whistle with the logic time it blew.
     bool RunUntil(Stage stage, int limit = 400) {
         for (int i = 0; i < limit && Clock().currentGameTimeStage != stage; ++i) {
-            const size_t before = audio->playedSounds.size();
+            const size_t before = Sounds().size();
             loop->RunFrame();
-            for (size_t s = before; s < audio->playedSounds.size(); ++s) {
-                whistles.push_back({audio->playedSounds[s], SoccerPitchData::LogicTime});
+            for (size_t s = before; s < Sounds().size(); ++s) {
+                if (Sounds()[s].kind == engine::AudioEventKind::Play)
+                    whistles.push_back({Sounds()[s].ClipName(), SoccerPitchData::LogicTime});
             }
         }
         return Clock().currentGameTimeStage == stage;
     }
     // The sounds and the gaps between them.
-    void ExpectWhistles(const std::vector<AudioType>& sounds, const std::vector<float>& gaps) {
+    void ExpectWhistles(const std::vector<std::string>& sounds, const std::vector<float>& gaps) {
         ASSERT_EQ(whistles.size(), sounds.size());
         for (size_t i = 0; i < sounds.size(); ++i) EXPECT_EQ(whistles[i].sound, sounds[i]) << i;
         for (size_t i = 0; i < gaps.size(); ++i) {
@@ -67,8 +69,9 @@ protected:
         }
     }
 
+    const std::vector<engine::AudioEvent>& Sounds() const { return backend->RecordedAudio().Events(); }
+
     SoccerPitch* pitch = nullptr;
-    FootballAudioControl* audio = nullptr;
     std::vector<Whistle> whistles;
     float endTime = 0.0f;
 };
@@ -79,7 +82,7 @@ TEST_F(PeriodJudgeTest, ALeagueMatchEndsWithTwoShortWhistlesAndALongOne) {
     EndOfStageNear(Stage::second_half_add_time, 240.0f + Clock().HalfAddTime + Clock().SecondHalfAddTime);
     ASSERT_TRUE(RunUntil(Stage::second_half_over));
     endTime = SoccerPitchData::LogicTime;
-    ExpectWhistles({AudioType::Whistle_Shoot, AudioType::Whistle_Shoot, AudioType::Whistle_Long}, {0.3f, 0.3f, 0.5f});
+    ExpectWhistles({"Whistle_Shoot", "Whistle_Shoot", "Whistle_Long"}, {0.3f, 0.3f, 0.5f});
     EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameOver);
     EXPECT_EQ(Clock().FinshedTime, 90);
     EXPECT_FALSE(UI_PlayingUI_Creator::GetInstance()->addTimeShown);
@@ -92,7 +95,7 @@ TEST_F(PeriodJudgeTest, ALevelKnockoutMatchPausesForExtraTimeWithTheEndsChanged)
     EndOfStageNear(Stage::second_half_add_time, 240.0f + Clock().HalfAddTime + Clock().SecondHalfAddTime);
     ASSERT_TRUE(RunUntil(Stage::add_time_begin_rest));
     endTime = SoccerPitchData::LogicTime;
-    ExpectWhistles({AudioType::Whistle_Shoot, AudioType::Whistle_Long}, {0.3f, 0.7f});
+    ExpectWhistles({"Whistle_Shoot", "Whistle_Long"}, {0.3f, 0.7f});
     EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePause);
     EXPECT_EQ(pitch->GetBlueTeam()->m_dSoccerTeamData.m_pTeamRegion, team_region::right);
     EXPECT_EQ(pitch->GetRedTeam()->m_dSoccerTeamData.m_pHomeGoal, pitch->m_dSoccerPitchData.m_pLeftGoal);
@@ -123,7 +126,7 @@ TEST_F(PeriodJudgeTest, HalfTimeShowsTheAddedTimeThenPausesAndChangesEnds) {
     EXPECT_TRUE(UI_PlayingUI_Creator::GetInstance()->addTimeShown);
     ASSERT_TRUE(RunUntil(Stage::half_time_rest));
     endTime = SoccerPitchData::LogicTime;
-    ExpectWhistles({AudioType::Whistle_Shoot, AudioType::Whistle_Long}, {0.3f, 0.7f});
+    ExpectWhistles({"Whistle_Shoot", "Whistle_Long"}, {0.3f, 0.7f});
     EXPECT_FALSE(UI_PlayingUI_Creator::GetInstance()->addTimeShown);
     EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePause);
     EXPECT_EQ(pitch->GetRedTeam()->m_dSoccerTeamData.m_pTeamRegion, team_region::left);
@@ -136,7 +139,7 @@ TEST_F(PeriodJudgeTest, TheWhistleWaitsForTwoSecondsOfTheBallInTheHalfOfTheSideI
     Clock().SetCurrentState(Stage::half_time_add_time);
     EndOfStageNear(Stage::half_time_add_time, 120.0f + Clock().HalfAddTime);
     RunFrames(100);
-    EXPECT_TRUE(audio->playedSounds.empty());
+    EXPECT_TRUE(Sounds().empty());
 
     HoldBallAt(*pitch, {0.0f, 0.1f, -10.0f});
     const float intoOwnHalf = SoccerPitchData::LogicTime;
@@ -170,7 +173,7 @@ TEST_P(ExtraTimeEndTest, TheEndOfExtraTimeReportsTheBlueSidesResult) {
                                                     clock.add_time_half_Time + clock.add_time_Second_Time);
     ASSERT_TRUE(RunUntil(Stage::second_half_over));
     endTime = SoccerPitchData::LogicTime;
-    ExpectWhistles({AudioType::Whistle_Shoot, AudioType::Whistle_Shoot, AudioType::Whistle_Long}, {0.2f, 0.2f, 0.6f});
+    ExpectWhistles({"Whistle_Shoot", "Whistle_Shoot", "Whistle_Long"}, {0.2f, 0.2f, 0.6f});
     EXPECT_EQ(Clock().FinshedTime, 120);
     EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameOver);
     const engine::HostCall event{"SendAnalyticsEvent", {17, result}};

@@ -38,9 +38,11 @@ protected:
         }
     };
 
-    void SetUp() override {
-        SoccerPitch::enablePlayingBack = false;
-        StartLoop(kStep);
+    void SetUp() override { StartMatch(kStep, false); }
+    // The screens and a built match on frames of that length, with replays on or off.
+    void StartMatch(float frameLength, bool replays) {
+        SoccerPitch::enablePlayingBack = replays;
+        StartLoop(frameLength);
         InputPool::hasTouched = false;
         engine::Object* shell = engine::Scene::CreateObject("UI_Manage");
         screens = shell->Add<UI_Manage>();

@@ -1,0 +1,7 @@
+#include "game/control/InputEntityData.h"
+
+#include "game/match/framework/MachineStateCopy.h"
+
+InputEntityData InputEntityData::Snapshot() const { return MachineStateCopy::Take(*this); }
+
+void InputEntityData::ResumeStateAndStaticData() const { MachineStateCopy::PutBack(*this); }

@@ -1,0 +1,7 @@
+#include "game/control/MyControlePlayerData.h"
+
+#include "game/match/framework/MachineStateCopy.h"
+
+MyControlePlayerData MyControlePlayerData::Snapshot() const { return MachineStateCopy::Take(*this); }
+
+void MyControlePlayerData::ResumeStateAndStaticData() const { MachineStateCopy::PutBack(*this); }

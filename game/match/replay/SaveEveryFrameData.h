@@ -1,0 +1,36 @@
+#pragma once
+// The per-step record of the replay: at the start of every live logic step the ball's state and
+// the input flags are appended, and a replay plays them back, step by step, from the position a
+// snapshot set, so that the ball (moved by the physics between steps) and the input come out as
+// they did live. Recorded only while replays are enabled.
+//
+// A replay that runs on past its recording gets a free ball and cleared input flags each step;
+// the logic time it ran out at is kept, so the step loop can give an endless replay up.
+
+#include "game/match/framework/RecordedList.h"
+#include "game/match/replay/EveryFramData.h"
+
+class SoccerBall;
+
+class SaveEveryFrameData {
+public:
+    // The read position during a replay.
+    static inline int CurrentFrameNumber = 0;
+    static inline RecordedList<EveryFramData> everyFrameList;
+
+    // Appends the ball's state and the input flags of this step.
+    static void SaveFrameInfo(SoccerBall& ball);
+    // Plays the entry at the read position back (ball position and velocity, input flags) and
+    // advances: true. Once the entries are used up the input flags are cleared instead: false.
+    static bool ResumeFrameInfo(SoccerBall& ball);
+    // A restore moves the read position.
+    static void ReadFrom(int position);
+    // Logic seconds since the entries ran out in this replay; 0 while they last.
+    static float UsedUpFor();
+    // Empty, positions from 0 (a new match).
+    static void Clear();
+
+private:
+    // The logic time the entries ran out at, or below 0 while they last.
+    static inline float usedUpAt = -1.0f;
+};

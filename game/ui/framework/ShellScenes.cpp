@@ -1,0 +1,183 @@
+#include "game/ui/framework/ShellScenes.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshVisual.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/render/TextureRegistry.h"
+#include "game/match/pitch/FootballScene.h"
+#include "game/ui/framework/GameLoadingControl.h"
+#include "game/ui/framework/GamePlayingUIControl.h"
+#include "game/ui/framework/ScreenTextureClips.h"
+#include "game/ui/framework/SystemStartSetUp.h"
+#include "game/ui/framework/UISceneAudioControl.h"
+#include "game/ui/framework/UISceneControl.h"
+#include "game/ui/framework/UI_DoubleTouch_Creator.h"
+#include "game/ui/framework/UI_GameLoading.h"
+#include "game/ui/framework/UI_GameMoneyShow.h"
+#include "game/ui/framework/UI_GamePause_Creator.h"
+#include "game/ui/framework/UI_MainMenu_Creator.h"
+#include "game/ui/framework/UI_Manage.h"
+#include "game/ui/framework/UI_PlayingUI_Creator.h"
+#include "game/ui/framework/UI_ScreenCreators.h"
+#include "game/ui/framework/UI_TeamManagement_Creator.h"
+#include "game/ui/host/AndroidZandorInteract.h"
+#include "game/ui/host/BillingManager.h"
+
+namespace {
+
+using engine::Object;
+using engine::Scene;
+using engine::Vector3;
+
+constexpr float kScreenCameraDepth = 10.0f;
+constexpr float kSpinnerCameraDepth = 20.0f;
+// Screen textures are ordered by z: the menu background behind the screens, the curtain in front.
+constexpr float kBackgroundZ = 0.0f;
+constexpr float kCurtainZ = 100.0f;
+// The spinner stands this far in front of its camera, this large.
+constexpr float kSpinnerDistance = 10.0f;
+constexpr float kSpinnerSize = 1.1f;
+
+constexpr uint32_t LayerBit(int layer) { return 1u << layer; }
+
+engine::Camera* OverlayCamera(const char* name, Object* parent, float depth, int layer) {
+    engine::Camera* camera = Scene::CreateObject(name, parent)->Add<engine::Camera>();
+    camera->SetDepth(depth);
+    camera->SetClear(engine::ClearMode::DepthOnly);
+    camera->SetLayerMask(LayerBit(layer));
+    return camera;
+}
+
+// A screen texture over the whole screen.
+engine::ScreenTexture* FullScreenPicture(Object& object, const char* texture, float z) {
+    object.SetLayer(ShellScenes::kScreenLayer);
+    object.GetTransform().SetLocalPosition({0.5f, 0.5f, z});
+    engine::ScreenTexture* picture = object.Add<engine::ScreenTexture>();
+    picture->SetTexture(engine::TextureRegistry::Shared().Load(texture));
+    return picture;
+}
+
+template <class Creator>
+void AddCreator(Object& shell, engine::Camera* camera, const char* name) {
+    Scene::CreateObject(name, &shell)->Add<Creator>()->renderCamera = camera;
+}
+
+void AddCreators(Object& shell, engine::Camera* camera) {
+    AddCreator<UI_DoubleTouch_Creator>(shell, camera, "UI_DoubleTouch_Creator");
+    AddCreator<UI_PlayingUI_Creator>(shell, camera, "UI_PlayingUI_Creator");
+    AddCreator<UI_GamePause_Creator>(shell, camera, "UI_GamePause_Creator");
+    AddCreator<UI_MainMenu_Creator>(shell, camera, "UI_MainMenu_Creator");
+    AddCreator<UI_ChooseClubOrCountry_HighLevel_Creator>(shell, camera, "UI_ChooseClubOrCountry_HighLevel_Creator");
+    AddCreator<UI_ChooseClubOrCountry_Creator>(shell, camera, "UI_ChooseClubOrCountry_Creator");
+    AddCreator<UI_ChooseClubOrCountryAll_Creator>(shell, camera, "UI_ChooseClubOrCountryAll_Creator");
+    AddCreator<UI_Career_Creator>(shell, camera, "UI_Career_Creator");
+    AddCreator<UI_TeamManagement_Creator>(shell, camera, "UI_TeamManagement_Creator");
+    AddCreator<UI_Standing_Creator>(shell, camera, "UI_Standing_Creator");
+    AddCreator<UI_ChooseKits_Creator>(shell, camera, "UI_ChooseKits_Creator");
+    AddCreator<UI_MySquad_Creator>(shell, camera, "UI_MySquad_Creator");
+    AddCreator<UI_GroupStage_Creator>(shell, camera, "UI_GroupStage_Creator");
+    AddCreator<UI_GroupStageAll_Creator>(shell, camera, "UI_GroupStageAll_Creator");
+    AddCreator<UI_SelectTeams_Creator>(shell, camera, "UI_SelectTeams_Creator");
+    AddCreator<UI_Options_Creator>(shell, camera, "UI_Options_Creator");
+    AddCreator<UI_Transfers_Creator>(shell, camera, "UI_Transfers_Creator");
+    AddCreator<UI_Training_Creator>(shell, camera, "UI_Training_Creator");
+    AddCreator<UI_Store_Creator>(shell, camera, "UI_Store_Creator");
+    AddCreator<UI_GameStart_Creator>(shell, camera, "UI_GameStart_Creator");
+    AddCreator<UI_GameOver_Creator>(shell, camera, "UI_GameOver_Creator");
+    AddCreator<UI_GameOver_ShowCoins_Creator>(shell, camera, "UI_GameOver_ShowCoins_Creator");
+    AddCreator<UI_Fixture_Creator>(shell, camera, "UI_Fixture_Creator");
+    AddCreator<UI_PlayingBack_Creator>(shell, camera, "UI_PlayingBack_Creator");
+    AddCreator<UI_Tutorial_Creator>(shell, camera, "UI_Tutorial_Creator");
+    AddCreator<UI_Help_Creator>(shell, camera, "UI_Help_Creator");
+    AddCreator<UI_LimitedTimeBuy_Creator>(shell, camera, "UI_LimitedTimeBuy_Creator");
+    AddCreator<UI_LoginAward_Creator>(shell, camera, "UI_LoginAward_Creator");
+    AddCreator<UI_Club_HintsShouldTraning_Creator>(shell, camera, "UI_Club_HintsShouldTraning_Creator");
+}
+
+UI_GameLoading* Curtain(Object& shell) {
+    Object* object = Scene::CreateObject("UI_GameLoading", &shell);
+    engine::ScreenTexture* picture = FullScreenPicture(*object, "UI/GameLoading/LoadingBackground", kCurtainZ);
+    ScreenTextureClips* clips = object->Add<ScreenTextureClips>();
+    clips->AddClipSet(ScreenTextureClips::kScreenClips);
+    UI_GameLoading* curtain = object->Add<UI_GameLoading>();
+    curtain->LoadingBackground = picture;
+    curtain->LoadingClips = clips;
+    return curtain;
+}
+
+Object* HiddenObject(Object& shell, const char* name) {
+    Object* object = Scene::CreateObject(name, &shell);
+    object->SetLayer(ShellScenes::kScreenLayer);
+    object->SetActive(false);
+    return object;
+}
+
+void BuildShell() {
+    Object* shell = Scene::CreateObject("UI_Manage");
+    UI_Manage* screens = shell->Add<UI_Manage>();
+    engine::Camera* camera = OverlayCamera("UICamera", shell, kScreenCameraDepth, ShellScenes::kScreenLayer);
+    AddCreators(*shell, camera);
+    screens->uiGameLoading = Curtain(*shell);
+    screens->uiBackground = HiddenObject(*shell, "UI_BackGround");
+    FullScreenPicture(*screens->uiBackground, "UI/MainMenu/MenuBackground", kBackgroundZ);
+    screens->uiGameWindow = HiddenObject(*shell, "UI_GameWindow");
+    screens->uiGameMoneyShow = HiddenObject(*shell, "UI_GameMoneyShow");
+    screens->uiGameMoneyShow->Add<UI_GameMoneyShow>();
+    screens->ui_ExitTheGame = HiddenObject(*shell, "UI_ExitTheGame");
+}
+
+}  // namespace
+
+void ShellScenes::Register() {
+    FootballScene::Register();
+    engine::SceneManager::Register(std::string(LaunchSceneName), &BuildLaunch);
+    engine::SceneManager::Register(std::string(UI_Manage::kLoadingScene), &BuildLoading);
+    engine::SceneManager::Register(std::string(UISceneControl::SceneName), &BuildMenus);
+    // The match scene as the match builds it, with the screens' start added.
+    engine::SceneManager::Register(FootballScene::SceneName, &BuildMatch);
+}
+
+void ShellScenes::BuildLaunch() {
+    Scene::CreateObject("SystemStartSetUp")->Add<SystemStartSetUp>();
+    Scene::CreateObject("AndroidZandorInteract")->Add<AndroidZandorInteract>();
+    Scene::CreateObject("BillingManager")->Add<BillingManager>();
+    BuildShell();
+}
+
+void ShellScenes::BuildLoading() {
+    engine::Camera* camera = OverlayCamera("LoadingRenderCamera", nullptr, kSpinnerCameraDepth, kLoadingLayer);
+    Object* spinner = Scene::CreateObject("LoadingSpiraling");
+    spinner->SetLayer(kLoadingLayer);
+    spinner->GetTransform().SetPosition({0.0f, 0.0f, kSpinnerDistance});
+    // A plane faces up; turned to face the camera, so that the spinner turns in the screen's plane.
+    engine::MeshVisual* picture = engine::AddMeshPart(*spinner, "Picture", engine::PrimitiveShape::Plane,
+                                                      Vector3::zero(), {kSpinnerSize, 1.0f, kSpinnerSize},
+                                                      engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+    picture->Owner().SetLayer(kLoadingLayer);
+    picture->SetTexture(engine::TextureRegistry::Shared().Load("UI/GameLoading/LoadingSpiraling"));
+    GameLoadingControl* control = Scene::CreateObject("GameLoadingControl")->Add<GameLoadingControl>();
+    control->LoadingSpiraling = spinner;
+    control->LoadingRenderCamera = camera;
+}
+
+void ShellScenes::BuildMenus() {
+    Object* object = Scene::CreateObject("UISceneControl");
+    engine::AudioSource* music = object->Add<engine::AudioSource>();
+    music->SetClip(engine::AudioSystem::Main().Clips().Find("MenuMusic"));
+    object->Add<UISceneAudioControl>()->MenuMusic = music;
+    object->Add<UISceneControl>();
+}
+
+void ShellScenes::BuildMatch() {
+    FootballScene::Build();
+    if (engine::Camera* camera = engine::Camera::Main())
+        camera->SetLayerMask(camera->LayerMask() & ~LayerBit(kScreenLayer));
+    Scene::CreateObject("GamePlayingUIControl")->Add<GamePlayingUIControl>();
+}

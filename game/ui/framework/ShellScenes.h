@@ -1,0 +1,28 @@
+#pragma once
+// The game's scenes around the match, and the match scene's start:
+// - the launch scene: the start-up, the host bridge, the billing receiver (after the bridge, whose
+//   activity it uses) and the shell that survives every scene: the screen manager with the 29
+//   screen creators, its screen camera, the curtain, the menu background, the prompt dialog, the
+//   money display and the exit dialog;
+// - "GameLoading": the spinner, its camera and the loading control;
+// - "UIScene": the menu music and the menu scene's start;
+// - "football": the match scene, without the screens' layer on its camera, and its start.
+// The screens are drawn by the shell's camera, on their own layer, over whatever the scene draws.
+
+#include <string_view>
+
+class ShellScenes {
+public:
+    static constexpr std::string_view LaunchSceneName = "GameStartUp";
+    // The layer of the screens and the curtain, and of the loading scene's spinner.
+    static constexpr int kScreenLayer = 5;
+    static constexpr int kLoadingLayer = 8;
+
+    // Registers the four scenes (and the templates the match is built from).
+    static void Register();
+
+    static void BuildLaunch();
+    static void BuildLoading();
+    static void BuildMenus();
+    static void BuildMatch();
+};

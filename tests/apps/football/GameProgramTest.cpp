@@ -1,0 +1,98 @@
+// Runs the built game as its players start it: headless from a fresh data folder to the main
+// menu, counting one launch per run, and offscreen for screenshots of the loading scene and the
+// stand-in main menu, compared with their references.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/render/PngCodec.h"
+#include "engine/store/KeyValueStore.h"
+#include "tests/apps/ProgramRun.h"
+#include "tests/engine/backend/sdl/ImageComparison.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+const std::filesystem::path kReferences = FOOTBALL_GAME_SCREENSHOT_REFERENCES_DIR;
+const std::filesystem::path kOutput = FOOTBALL_GAME_SCREENSHOT_OUTPUT_DIR;
+constexpr int kTolerance = 16;
+
+using Ran = testsupport::ProgramRun;
+
+// The game with the arguments, on SDL's offscreen driver and Mesa's software renderer (so that
+// every machine draws the same pixels). The leak checker of sanitizer builds is left out: the
+// graphics drivers keep memory of their own to the end.
+Ran RunGame(const std::string& args) {
+    return testsupport::RunProgram(FOOTBALL_GAME_PROGRAM, args,
+                                   "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 "
+                                   "ASAN_OPTIONS=detect_leaks=0 ");
+}
+
+int LaunchCount(const std::filesystem::path& dataDir) {
+    const engine::KeyValueStore store(dataDir / "football.db");
+    return store.GetInt("Has_Played_Game_Times_For_More_Game", -1);
+}
+
+TEST(GameProgramTest, EachRunGoesToTheMainMenuAndCountsOneLaunch) {
+    const testsupport::TempFolder data;
+    for (const int launches : {1, 2}) {
+        const Ran ran = RunGame("--headless --frames 300 --data-dir '" + data.Path().string() + "'");
+        ASSERT_EQ(ran.exitCode, 0) << ran.out;
+        EXPECT_NE(ran.out.find("scene \"UIScene\""), std::string::npos) << ran.out;
+        EXPECT_NE(ran.out.find("screens showing: UI_MainMenu"), std::string::npos) << ran.out;
+        EXPECT_EQ(LaunchCount(data.Path()), launches);
+    }
+}
+
+TEST(GameProgramTest, ATapOnTheLeagueButtonEndsInTheMatch) {
+    const testsupport::TempFolder data;
+    const Ran ran = RunGame("--headless --tap bt_League@200 --frames 1500 --data-dir '" + data.Path().string() + "'");
+    ASSERT_EQ(ran.exitCode, 0) << ran.out;
+    EXPECT_NE(ran.out.find("scene \"football\""), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find(" logic steps"), std::string::npos) << ran.out;
+}
+
+struct ShotCase {
+    std::string name;  // the loading scene or the menu
+    std::string frames;
+    int width, height;
+    std::string File() const { return name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png"; }
+    friend void PrintTo(const ShotCase& shot, std::ostream* os) { *os << shot.File(); }
+};
+
+class GameScreenshotTest : public ::testing::TestWithParam<ShotCase> {};
+
+TEST_P(GameScreenshotTest, LooksAsItsReference) {
+    const ShotCase& shot = GetParam();
+    static const testsupport::TempFolder data;
+    std::filesystem::create_directories(kOutput);
+    const std::filesystem::path actualFile = kOutput / shot.File();
+    const Ran ran = RunGame(shot.frames + " --width " + std::to_string(shot.width) + " --height " +
+                            std::to_string(shot.height) + " --data-dir '" + data.Path().string() +
+                            "' --screenshot '" + actualFile.string() + "'");
+    ASSERT_EQ(ran.exitCode, 0);
+    std::string error;
+    const auto actual = engine::PngCodec::ReadFile(actualFile, error);
+    ASSERT_TRUE(actual) << error;
+    const auto reference = engine::PngCodec::ReadFile(kReferences / shot.File(), error);
+    ASSERT_TRUE(reference) << error;
+    const engine::testing::ImageComparison comparison = engine::testing::CompareImages(*reference, *actual, kTolerance);
+    if (comparison.Matches()) return;
+    if (comparison.sameSize) engine::PngCodec::WriteFile(kOutput / ("diff-" + shot.File()), comparison.diff, error);
+    ADD_FAILURE() << shot.File() << " differs from its reference in " << comparison.differingPixels
+                  << " pixels (largest " << comparison.largestDifference << "); see " << actualFile;
+}
+
+// The loading scene while the menus load (its fourth frame), and the menu once the curtain is gone.
+INSTANTIATE_TEST_SUITE_P(Scenes, GameScreenshotTest,
+                         ::testing::Values(ShotCase{"loading", "--frames 4 --frame-length 0.15", 800, 480},
+                                           ShotCase{"loading", "--frames 4 --frame-length 0.15", 1280, 720},
+                                           ShotCase{"menu", "--frames 40 --frame-length 0.05", 800, 480},
+                                           ShotCase{"menu", "--frames 40 --frame-length 0.05", 1280, 720}),
+                         [](const auto& info) {
+                             return info.param.name + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace

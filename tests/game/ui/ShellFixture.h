@@ -1,0 +1,36 @@
+#pragma once
+// A headless loop on frames of 1/64 s (or another length) with a test host and a fresh store, and the class-wide
+// values of the shell as a new run of the program has them. Launch() starts the launch scene
+// with an empty stand-in for "GameLoading" that counts its loads.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/MainLoop.h"
+#include "engine/host/TestHost.h"
+#include "tests/game/data/TempStore.h"
+
+class UI_Manage;
+
+class ShellTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 64.0f;
+
+    explicit ShellTest(float frameLength = kFrame);
+    ~ShellTest() override;
+
+    // The class-wide values of a new run of the program.
+    static void StartNewRun();
+    void Frames(int count);
+    // The launch scene, its first frame run: the screen manager has loaded the stand-in
+    // "GameLoading" once.
+    UI_Manage& Launch();
+
+    TempStore store;
+    engine::TestHost host;
+    engine::HeadlessBackend backend;
+    engine::MainLoop loop;
+    int loadingSceneLoads = 0;
+};
