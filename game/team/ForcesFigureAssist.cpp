@@ -25,6 +25,34 @@ int CellIndexOf(float coordinate, int cells) {
 
 }  // namespace
 
+ForcesFigureAssist::ForcesFigureAssist(const ForcesFigureAssist& copy)
+    : targetPosition(copy.targetPosition),
+      targetIndexRow(copy.targetIndexRow),
+      targetIndexCol(copy.targetIndexCol),
+      oppsAddForce(copy.oppsAddForce),
+      myselfAddForce(copy.myselfAddForce),
+      targetPositionList(copy.targetPositionList),
+      BestWayPosition(copy.BestWayPosition) {}
+
+ForcesFigureAssist& ForcesFigureAssist::operator=(const ForcesFigureAssist& copy) {
+    if (this == &copy) return *this;
+    targetPosition = copy.targetPosition;
+    targetIndexRow = copy.targetIndexRow;
+    targetIndexCol = copy.targetIndexCol;
+    oppsAddForce = copy.oppsAddForce;
+    myselfAddForce = copy.myselfAddForce;
+    targetPositionList = copy.targetPositionList;
+    BestWayPosition = copy.BestWayPosition;
+    return *this;
+}
+
+ForcesFigureAssist::~ForcesFigureAssist() = default;
+
+ForcesFigureAssist::SearchGrids& ForcesFigureAssist::Grids() {
+    if (grids_ == nullptr) grids_ = std::make_unique<SearchGrids>();
+    return *grids_;
+}
+
 bool ForcesFigureAssist::GetIndexFromPosition(const engine::Vector3& position, int& row, int& col) {
     row = CellIndexOf(position.z, Row);
     col = CellIndexOf(position.x, Col);
@@ -45,41 +73,45 @@ void ForcesFigureAssist::CalculateH(const engine::Vector3& target) {
     GetIndexFromPosition(target, row, col);
     targetIndexRow = std::clamp(row, 1, Row - 2);
     targetIndexCol = std::clamp(col, 1, Col - 2);
-    for (int r = 0; r < Row; ++r) {
-        for (int c = 0; c < Col; ++c) {
-            H[Cell(r, c)] = ParamLoader::EdgeSideWeight * (std::abs(r - targetIndexRow) + std::abs(c - targetIndexCol));
-        }
-    }
     engine::Vector3 centre;
     GetPositionFromIndex(targetIndexRow, targetIndexCol, centre);
     targetPositionList.clear();
     targetPositionList.push_back(centre);
 }
 
-void ForcesFigureAssist::ClearForcesFigure() { forcesFigure.fill(0); }
+int ForcesFigureAssist::HAt(int row, int col) const {
+    return ParamLoader::EdgeSideWeight * (std::abs(row - targetIndexRow) + std::abs(col - targetIndexCol));
+}
+
+void ForcesFigureAssist::ClearForcesFigure() { Grids().forcesFigure.fill(0); }
 
 template <std::size_t Rings>
-void ForcesFigureAssist::Stamp(const engine::Vector3& position, const std::array<int, Rings>& table) {
+void ForcesFigureAssist::Stamp(SearchGrids& g, const engine::Vector3& position, const std::array<int, Rings>& table) {
     int row = 0;
     int col = 0;
     if (!GetIndexFromPosition(position, row, col)) return;
-    forcesFigure[Cell(row, col)] += table[0];
+    auto& forces = g.forcesFigure;
+    forces[static_cast<std::size_t>(Cell(row, col))] += table[0];
     for (int k = 1; k < static_cast<int>(Rings); ++k) {
         const int force = table[static_cast<std::size_t>(k)];
         for (int c = col - k; c <= col + k; ++c) {
-            if (OnGrid(row - k, c)) forcesFigure[Cell(row - k, c)] += force;
-            if (OnGrid(row + k, c)) forcesFigure[Cell(row + k, c)] += force;
+            if (OnGrid(row - k, c)) forces[static_cast<std::size_t>(Cell(row - k, c))] += force;
+            if (OnGrid(row + k, c)) forces[static_cast<std::size_t>(Cell(row + k, c))] += force;
         }
         for (int r = row - k + 1; r <= row + k - 1; ++r) {
-            if (OnGrid(r, col - k)) forcesFigure[Cell(r, col - k)] += force;
-            if (OnGrid(r, col + k)) forcesFigure[Cell(r, col + k)] += force;
+            if (OnGrid(r, col - k)) forces[static_cast<std::size_t>(Cell(r, col - k))] += force;
+            if (OnGrid(r, col + k)) forces[static_cast<std::size_t>(Cell(r, col + k))] += force;
         }
     }
 }
 
-void ForcesFigureAssist::OppsTeamAddForcesFigure(const engine::Vector3& position) { Stamp(position, oppsAddForce); }
+void ForcesFigureAssist::OppsTeamAddForcesFigure(const engine::Vector3& position) {
+    Stamp(Grids(), position, oppsAddForce);
+}
 
-void ForcesFigureAssist::MyselfTeamAddForcesFigure(const engine::Vector3& position) { Stamp(position, myselfAddForce); }
+void ForcesFigureAssist::MyselfTeamAddForcesFigure(const engine::Vector3& position) {
+    Stamp(Grids(), position, myselfAddForce);
+}
 
 void ForcesFigureAssist::UpdateForcesFigure(const SoccerTeam* OpposTeam, const SoccerTeam* MyTeam) {
     ClearForcesFigure();
@@ -91,66 +123,70 @@ void ForcesFigureAssist::UpdateForcesFigure(const SoccerTeam* OpposTeam, const S
     }
 }
 
-void ForcesFigureAssist::Open(int cell) {
-    openedMark_[cell] = searchNumber_;
-    openedPlace_[cell] = OpenedSetNumber;
-    OpenedSet[static_cast<std::size_t>(OpenedSetNumber)] = NodeId(cell / Col, cell % Col);
-    openedCell_[static_cast<std::size_t>(OpenedSetNumber)] = cell;
-    ++OpenedSetNumber;
+void ForcesFigureAssist::Open(SearchGrids& g, int cell) {
+    const auto at = static_cast<std::size_t>(g.OpenedSetNumber);
+    g.openedMark[static_cast<std::size_t>(cell)] = g.searchNumber;
+    g.openedPlace[static_cast<std::size_t>(cell)] = g.OpenedSetNumber;
+    g.OpenedSet[at] = NodeId(cell / Col, cell % Col);
+    g.openedCell[at] = cell;
+    ++g.OpenedSetNumber;
 }
 
-void ForcesFigureAssist::Relax(int cell, int currentCell, int currentId, int stepCost) {
-    const int cost = stepCost + G[static_cast<std::size_t>(currentCell)] + forcesFigure[cell];
-    if (openedMark_[cell] != searchNumber_) {
-        Open(cell);
-    } else if (cost >= G[cell]) {
+void ForcesFigureAssist::Relax(SearchGrids& g, int row, int col, int currentCell, int currentId, int stepCost) const {
+    const auto cell = static_cast<std::size_t>(Cell(row, col));
+    const int cost = stepCost + g.G[static_cast<std::size_t>(currentCell)] + g.forcesFigure[cell];
+    if (g.openedMark[cell] != g.searchNumber) {
+        Open(g, static_cast<int>(cell));
+    } else if (cost >= g.G[cell]) {
         return;
     }
-    G[cell] = cost;
-    parent[cell] = currentId;
-    F[cell] = cost + H[cell];
-    openedF_[static_cast<std::size_t>(openedPlace_[cell])] = F[cell];
+    g.G[cell] = cost;
+    g.parent[cell] = currentId;
+    g.F[cell] = cost + HAt(row, col);
+    g.openedF[static_cast<std::size_t>(g.openedPlace[cell])] = g.F[cell];
 }
 
 bool ForcesFigureAssist::FindBestWayToTarget(const SoccerTeam* OpposTeam, const SoccerTeam* MyTeam,
                                              const engine::Vector3& position) {
     UpdateForcesFigure(OpposTeam, MyTeam);
-    OpenedSetNumber = 0;
-    ClosedSetNumber = 0;
-    if (++searchNumber_ == 0) {
+    SearchGrids& g = Grids();
+    g.OpenedSetNumber = 0;
+    g.ClosedSetNumber = 0;
+    if (++g.searchNumber == 0) {
         // The numbers went round: forget every mark so that no old one matches.
-        openedMark_.fill(0);
-        closedMark_.fill(0);
-        searchNumber_ = 1;
+        g.openedMark.fill(0);
+        g.closedMark.fill(0);
+        g.searchNumber = 1;
     }
     int startRow = 0;
     int startCol = 0;
     if (!GetIndexFromPosition(position, startRow, startCol)) return false;
-    const int start = Cell(startRow, startCol);
-    Open(start);
-    parent[start] = NodeId(startRow, startCol);
-    G[start] = 0;
-    F[start] = H[start];
-    openedF_[0] = F[start];
+    const auto start = static_cast<std::size_t>(Cell(startRow, startCol));
+    Open(g, static_cast<int>(start));
+    g.parent[start] = NodeId(startRow, startCol);
+    g.G[start] = 0;
+    g.F[start] = HAt(startRow, startCol);
+    g.openedF[0] = g.F[start];
 
-    while (OpenedSetNumber > 0) {
+    while (g.OpenedSetNumber > 0) {
         // The first entry of the smallest F, in the list's order: the smallest (a pass the compiler
         // runs several entries at a time), then where it first stands.
-        const int* const f = openedF_.data();
+        const int* const f = g.openedF.data();
         int smallest = f[0];
-        for (int i = 1; i < OpenedSetNumber; ++i) smallest = std::min(smallest, f[i]);
+        for (int i = 1; i < g.OpenedSetNumber; ++i) smallest = std::min(smallest, f[i]);
         int best = 0;
         while (f[best] != smallest) ++best;
-        const int currentId = OpenedSet[static_cast<std::size_t>(best)];
-        const int current = openedCell_[static_cast<std::size_t>(best)];
+        const auto chosen = static_cast<std::size_t>(best);
+        const int currentId = g.OpenedSet[chosen];
+        const int current = g.openedCell[chosen];
         // The last entry takes its place.
-        const int last = --OpenedSetNumber;
-        OpenedSet[static_cast<std::size_t>(best)] = OpenedSet[static_cast<std::size_t>(last)];
-        openedCell_[static_cast<std::size_t>(best)] = openedCell_[static_cast<std::size_t>(last)];
-        openedF_[static_cast<std::size_t>(best)] = openedF_[static_cast<std::size_t>(last)];
-        openedPlace_[static_cast<std::size_t>(openedCell_[static_cast<std::size_t>(best)])] = best;
-        ClosedSet[static_cast<std::size_t>(ClosedSetNumber++)] = currentId;
-        closedMark_[current] = searchNumber_;
+        const auto last = static_cast<std::size_t>(--g.OpenedSetNumber);
+        g.OpenedSet[chosen] = g.OpenedSet[last];
+        g.openedCell[chosen] = g.openedCell[last];
+        g.openedF[chosen] = g.openedF[last];
+        g.openedPlace[static_cast<std::size_t>(g.openedCell[chosen])] = best;
+        g.ClosedSet[static_cast<std::size_t>(g.ClosedSetNumber++)] = currentId;
+        g.closedMark[static_cast<std::size_t>(current)] = g.searchNumber;
         if (current == Cell(targetIndexRow, targetIndexCol)) return SaveCurrentBestWay();
 
         const int row = current / Col;
@@ -158,9 +194,8 @@ bool ForcesFigureAssist::FindBestWayToTarget(const SoccerTeam* OpposTeam, const 
         for (int i = row - 1; i <= row + 1; ++i) {
             for (int j = col - 1; j <= col + 1; ++j) {
                 if (i <= 0 || i >= Row - 1 || j <= 0 || j >= Col - 1) continue;
-                const int next = Cell(i, j);
-                if (closedMark_[static_cast<std::size_t>(next)] == searchNumber_) continue;
-                Relax(next, current, currentId, i != row && j != col ? kDiagonalStep : kStraightStep);
+                if (g.closedMark[static_cast<std::size_t>(Cell(i, j))] == g.searchNumber) continue;
+                Relax(g, i, j, current, currentId, i != row && j != col ? kDiagonalStep : kStraightStep);
             }
         }
     }
@@ -168,13 +203,14 @@ bool ForcesFigureAssist::FindBestWayToTarget(const SoccerTeam* OpposTeam, const 
 }
 
 bool ForcesFigureAssist::SaveCurrentBestWay() {
+    const SearchGrids& g = Grids();
     BestWayPosition.clear();
     int row = targetIndexRow;
     int col = targetIndexCol;
     // The way is gathered from the target back, then turned round; a search reaches each cell once,
     // so a longer trace (or one off the grid) means the grids were not left by a search.
     for (;;) {
-        const int from = parent[Cell(row, col)];
+        const int from = g.parent[static_cast<std::size_t>(Cell(row, col))];
         if (from == NodeId(row, col)) break;
         engine::Vector3 centre;
         GetPositionFromIndex(row, col, centre);

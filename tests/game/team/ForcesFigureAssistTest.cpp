@@ -155,7 +155,7 @@ TEST_F(ForcesFigureAssistTest, AWayBendsAroundAWallOfOpponentsAndTheFollowerKeep
     MyPlayerBase& carrier = Of(blue, 9);
     Place(carrier, {1.0f, 0.0f, 0.0f});
     blue->FindBestWayToAttack(carrier.Pos());
-    const F& grid = blue->m_dSoccerTeamData.m_pForcesFigureAssistCal;
+    F& grid = blue->m_dSoccerTeamData.m_pForcesFigureAssistCal;
     const std::vector<Vector3>& way = blue->m_dSoccerTeamData.m_pFigureFindWayPathFollowing.pathList;
     ASSERT_FALSE(way.empty());
     EXPECT_EQ(way, grid.BestWayPosition);
@@ -178,9 +178,10 @@ TEST_F(ForcesFigureAssistTest, AWayBendsAroundAWallOfOpponentsAndTheFollowerKeep
     }
     EXPECT_TRUE(bends);
     // Every cell was opened once at most.
+    const F::SearchGrids& g = grid.Grids();
     std::set<int> seen;
-    for (int i = 0; i < grid.ClosedSetNumber; ++i) EXPECT_TRUE(seen.insert(grid.ClosedSet[static_cast<size_t>(i)]).second);
-    for (int i = 0; i < grid.OpenedSetNumber; ++i) EXPECT_TRUE(seen.insert(grid.OpenedSet[static_cast<size_t>(i)]).second);
+    for (int i = 0; i < g.ClosedSetNumber; ++i) EXPECT_TRUE(seen.insert(g.ClosedSet[static_cast<size_t>(i)]).second);
+    for (int i = 0; i < g.OpenedSetNumber; ++i) EXPECT_TRUE(seen.insert(g.OpenedSet[static_cast<size_t>(i)]).second);
 
     // A later search leaves the follower's path alone until the side hands it a new one.
     const std::vector<Vector3> followed = way;
@@ -189,7 +190,7 @@ TEST_F(ForcesFigureAssistTest, AWayBendsAroundAWallOfOpponentsAndTheFollowerKeep
     EXPECT_EQ(blue->m_dSoccerTeamData.m_pFigureFindWayPathFollowing.pathList, followed);
 }
 
-TEST_F(ForcesFigureAssistTest, ASearchAfterAnotherFindsWhatAFreshGridFinds) {
+TEST_F(ForcesFigureAssistTest, ASearchAfterAnotherAndOneOfACopyFindWhatAFreshGridFinds) {
     ClearThePitch();
     for (int i = 0; i < 11; ++i) Place(Of(red, i), {-10.0f + 2.0f * static_cast<float>(i), 0.0f, 20.0f});
     MyPlayerBase& carrier = Of(blue, 9);
@@ -201,17 +202,24 @@ TEST_F(ForcesFigureAssistTest, ASearchAfterAnotherFindsWhatAFreshGridFinds) {
     Place(carrier, {-12.0f, 0.0f, 5.0f});
     F fresh;
     fresh.CalculateH(blue->OpponentsGoal()->Center());
+    // A copy keeps the aim and the last way but not the working grids: it makes its own.
+    F copied = used;
+    EXPECT_EQ(copied.BestWayPosition, used.BestWayPosition);
+    EXPECT_EQ(copied.targetPositionList, used.targetPositionList);
     ASSERT_TRUE(used.FindBestWayToTarget(red, blue, carrier.Pos()));
     ASSERT_TRUE(fresh.FindBestWayToTarget(red, blue, carrier.Pos()));
+    ASSERT_TRUE(copied.FindBestWayToTarget(red, blue, carrier.Pos()));
     EXPECT_EQ(used.BestWayPosition, fresh.BestWayPosition);
+    EXPECT_EQ(copied.BestWayPosition, fresh.BestWayPosition);
+    EXPECT_NE(&copied.Grids(), &used.Grids());
 }
 
 TEST_F(ForcesFigureAssistTest, AWayBackThatNeverReachesTheStartIsRefusedWithAnErrorLine) {
     F grid;
     grid.CalculateH({0.0f, 0.0f, 52.55745f});
     // The target cell (42, 14) and its neighbour name each other.
-    grid.parent[42 * F::Col + 14] = 41 * F::NodeRowFactor + 14;
-    grid.parent[41 * F::Col + 14] = 42 * F::NodeRowFactor + 14;
+    grid.Grids().parent[42 * F::Col + 14] = 41 * F::NodeRowFactor + 14;
+    grid.Grids().parent[41 * F::Col + 14] = 42 * F::NodeRowFactor + 14;
     engine::LogCapture log;
     EXPECT_FALSE(grid.SaveCurrentBestWay());
     EXPECT_TRUE(grid.BestWayPosition.empty());

@@ -54,16 +54,16 @@ TEST_F(SoccerTeamShotsTest, TheAimOfNoSkillIsWideOfAPostAndOfFullSkillOffCentreA
         float keeperX;
         float low, high;  // |x| band, and the sign of x (0 for either)
         float sign;
-        size_t draws;
+        int draws;
     };
     for (const Case c : {Case{0.0f, 1.0f, 3.8f, 5.0f, 0.0f, 5}, Case{1.0f, 1.0f, 2.1f, 3.8f, -1.0f, 4},
                          Case{1.0f, -1.0f, 2.1f, 3.8f, 1.0f, 4}, Case{1.0f, 0.0f, 2.1f, 3.8f, -1.0f, 4}}) {
         Place(keeper, {c.keeperX, 0.0f, -51.0f});
         for (int i = 0; i < 40; ++i) {
-            const size_t before = MyRange::randomFloat.size();
+            const int before = MyRange::randomFloat.Length();
             red->GetShootTargetDependCapacity(c.skill);
             const Vector3 aim = SoccerTeam::ShootTarget;
-            EXPECT_EQ(MyRange::randomFloat.size() - before, c.draws);
+            EXPECT_EQ(MyRange::randomFloat.Length() - before, c.draws);
             EXPECT_GE(std::fabs(aim.x), c.low) << c.skill;
             EXPECT_LE(std::fabs(aim.x), c.high) << c.skill;
             if (c.sign != 0.0f) {
@@ -108,15 +108,15 @@ TEST_F(SoccerTeamShotsTest, AShotTriesTenAimsAndKeepsTheLastOneDrawn) {
     // Eleven opponents a metre apart across the mouth block every aim.
     for (int i = 0; i < 11; ++i) Place(Of(blue, i), {static_cast<float>(i) - 5.0f, 0.0f, -45.0f});
     shooter.m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPrecise = 1.0f;
-    size_t before = MyRange::randomFloat.size();
+    int before = MyRange::randomFloat.Length();
     EXPECT_FALSE(red->CanShoot(&shooter));
-    EXPECT_EQ(MyRange::randomFloat.size() - before, 10u * 4u);
-    EXPECT_FLOAT_EQ(SoccerTeam::ShootTarget.x, MyRange::randomFloat[MyRange::randomFloat.size() - 2]);
+    EXPECT_EQ(MyRange::randomFloat.Length() - before, 10 * 4);
+    EXPECT_FLOAT_EQ(SoccerTeam::ShootTarget.x, *MyRange::randomFloat.At(MyRange::randomFloat.Length() - 2));
 
     PlaceAll(blue, {0.0f, 0.0f, 500.0f});
-    before = MyRange::randomFloat.size();
+    before = MyRange::randomFloat.Length();
     EXPECT_TRUE(red->CanShoot(&shooter));
-    EXPECT_EQ(MyRange::randomFloat.size() - before, 4u);
+    EXPECT_EQ(MyRange::randomFloat.Length() - before, 4);
     EXPECT_GE(std::fabs(SoccerTeam::ShootTarget.x), 2.1f);
 }
 
