@@ -36,8 +36,11 @@ void OnMatchScene(benchmark::State& state, Decide decide) {
     carrier->Body()->SetPosition({3.0f, 0.0f, -2.0f});
     red->m_dSoccerTeamData.m_pControllingPlayer = carrier;
     MyPlayerBase* supporter = red->GetBestSupportingAttacker();
+    if (supporter == nullptr) {
+        state.SkipWithError("no supporter was found");
+        return;
+    }
     for (auto _ : state) decide(*red, *carrier, *supporter);
-
 }
 
 void BM_TeamDecisionsSupportSpot(benchmark::State& state) {
