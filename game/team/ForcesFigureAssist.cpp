@@ -16,6 +16,22 @@ constexpr int kDiagonalStep = 14;
 
 // The row (column) of a z (x). A coordinate far off the pitch counts as a grid's length off it on
 // its side; one that is not a number gives -1.
+// An open entry's order key: its F above its place in the list, so that keys order the entries as
+// the search takes them, by F and then by place. Every F fits above the place: along any way each
+// cell is entered once, and each step costs at most a corner step and the stamps of both sides'
+// eleven footballers on one cell.
+constexpr int kPlaceBits = 11;
+static_assert(ForcesFigureAssist::CellCount <= (1 << kPlaceBits));
+constexpr std::uint64_t kLargestF =
+    static_cast<std::uint64_t>(ForcesFigureAssist::CellCount) *
+        (kDiagonalStep + 11 * (ParamLoader::oppsAddForce[0] + ParamLoader::myselfAddForce[0])) +
+    ParamLoader::EdgeSideWeight * (ForcesFigureAssist::Row + ForcesFigureAssist::Col);
+static_assert(kLargestF < (std::uint64_t{1} << (32 - kPlaceBits)));
+
+std::uint32_t OrderKey(int f, int place) {
+    return (static_cast<std::uint32_t>(f) << kPlaceBits) | static_cast<std::uint32_t>(place);
+}
+
 int CellIndexOf(float coordinate, int cells) {
     const float steps = std::floor(coordinate / ForcesFigureAssist::ForceFigureSideLength);
     if (std::isnan(steps)) return -1;
@@ -143,7 +159,8 @@ void ForcesFigureAssist::Relax(SearchGrids& g, int row, int col, int currentCell
     g.G[cell] = cost;
     g.parent[cell] = currentId;
     g.F[cell] = cost + HAt(row, col);
-    g.openedF[static_cast<std::size_t>(g.openedPlace[cell])] = g.F[cell];
+    const int place = g.openedPlace[cell];
+    g.openedKey[static_cast<std::size_t>(place)] = OrderKey(g.F[cell], place);
 }
 
 bool ForcesFigureAssist::FindBestWayToTarget(const SoccerTeam* OpposTeam, const SoccerTeam* MyTeam,
@@ -166,16 +183,15 @@ bool ForcesFigureAssist::FindBestWayToTarget(const SoccerTeam* OpposTeam, const 
     g.parent[start] = NodeId(startRow, startCol);
     g.G[start] = 0;
     g.F[start] = HAt(startRow, startCol);
-    g.openedF[0] = g.F[start];
+    g.openedKey[0] = OrderKey(g.F[start], 0);
 
     while (g.OpenedSetNumber > 0) {
-        // The first entry of the smallest F, in the list's order: the smallest (a pass the compiler
-        // runs several entries at a time), then where it first stands.
-        const int* const f = g.openedF.data();
-        int smallest = f[0];
-        for (int i = 1; i < g.OpenedSetNumber; ++i) smallest = std::min(smallest, f[i]);
-        int best = 0;
-        while (f[best] != smallest) ++best;
+        // The first entry of the smallest F, in the list's order: the smallest key (a pass the
+        // compiler runs several entries at a time).
+        const std::uint32_t* const keys = g.openedKey.data();
+        std::uint32_t smallest = keys[0];
+        for (int i = 1; i < g.OpenedSetNumber; ++i) smallest = std::min(smallest, keys[i]);
+        const int best = static_cast<int>(smallest & ((1u << kPlaceBits) - 1));
         const auto chosen = static_cast<std::size_t>(best);
         const int currentId = g.OpenedSet[chosen];
         const int current = g.openedCell[chosen];
@@ -183,8 +199,9 @@ bool ForcesFigureAssist::FindBestWayToTarget(const SoccerTeam* OpposTeam, const 
         const auto last = static_cast<std::size_t>(--g.OpenedSetNumber);
         g.OpenedSet[chosen] = g.OpenedSet[last];
         g.openedCell[chosen] = g.openedCell[last];
-        g.openedF[chosen] = g.openedF[last];
-        g.openedPlace[static_cast<std::size_t>(g.openedCell[chosen])] = best;
+        const int moved = g.openedCell[chosen];
+        g.openedPlace[static_cast<std::size_t>(moved)] = best;
+        g.openedKey[chosen] = OrderKey(g.F[static_cast<std::size_t>(moved)], best);
         g.ClosedSet[static_cast<std::size_t>(g.ClosedSetNumber++)] = currentId;
         g.closedMark[static_cast<std::size_t>(current)] = g.searchNumber;
         if (current == Cell(targetIndexRow, targetIndexCol)) return SaveCurrentBestWay();

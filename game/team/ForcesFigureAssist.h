@@ -50,8 +50,9 @@ public:
     // the start (G), its sum with the estimate (F), each reached cell's predecessor by node id (the
     // start holds its own), the open and closed lists of node ids with their counts; and the
     // search's own bookkeeping: its number, each cell's open and closed mark, and beside each open
-    // entry its cell and F (so that the scan for the smallest F reads one plain array) with each
-    // open cell's place in the list.
+    // entry its cell and its order key, F times 2048 plus its place in the list (so that the
+    // smallest key is the first entry of the smallest F, found in one plain pass), with each open
+    // cell's place in the list.
     struct SearchGrids {
         std::array<int, CellCount> forcesFigure{};
         std::array<int, CellCount> G{};
@@ -65,7 +66,7 @@ public:
         std::array<std::uint32_t, CellCount> openedMark{};
         std::array<std::uint32_t, CellCount> closedMark{};
         std::array<int, CellCount> openedCell{};
-        std::array<int, CellCount> openedF{};
+        std::array<std::uint32_t, CellCount> openedKey{};
         std::array<int, CellCount> openedPlace{};
     };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/match/framework/Goal.h"
 #include "game/team/SupportSpotCalculator.h"
 #include "tests/game/team/TeamFixture.h"
@@ -19,17 +20,18 @@ namespace {
 using engine::Vector3;
 using F = ForcesFigureAssist;
 
+Vector3 Centre(int row, int col) {
+    Vector3 at;
+    EXPECT_TRUE(F::GetPositionFromIndex(row, col, at));
+    return at;
+}
+
 class ForcesFigureAssistTest : public TeamTest {
 protected:
     // Everyone off the grid, so that only the footballers placed afterwards stamp it.
     void ClearThePitch() {
         PlaceAll(red, {0.0f, 0.0f, 500.0f});
         PlaceAll(blue, {0.0f, 0.0f, 500.0f});
-    }
-    static Vector3 Centre(int row, int col) {
-        Vector3 at;
-        EXPECT_TRUE(F::GetPositionFromIndex(row, col, at));
-        return at;
     }
     static void ExpectNeighbours(const Vector3& a, const Vector3& b) {
         int ra = 0, ca = 0, rb = 0, cb = 0;
@@ -40,6 +42,54 @@ protected:
         EXPECT_FALSE(ra == rb && ca == cb);
     }
 };
+
+// The search as plainly written: the open and closed lists scanned for membership, the first of the
+// smallest F taken, the last open entry moved into the taken one's place. The way it traces back.
+std::vector<Vector3> PlainSearch(const std::array<int, F::CellCount>& forces, int startRow, int startCol,
+                                 int targetRow, int targetCol) {
+    const auto cell = [](int row, int col) { return static_cast<size_t>(row * F::Col + col); };
+    const auto h = [&](int row, int col) { return 10 * (std::abs(row - targetRow) + std::abs(col - targetCol)); };
+    std::vector<int> g(F::CellCount), f(F::CellCount), parent(F::CellCount);
+    std::vector<std::pair<int, int>> open{{startRow, startCol}}, closed;
+    parent[cell(startRow, startCol)] = startRow * 1000 + startCol;
+    f[cell(startRow, startCol)] = h(startRow, startCol);
+    const auto in = [](const std::vector<std::pair<int, int>>& list, int row, int col) {
+        return std::find(list.begin(), list.end(), std::pair{row, col}) != list.end();
+    };
+    while (!open.empty()) {
+        size_t best = 0;
+        for (size_t i = 1; i < open.size(); ++i) {
+            if (f[cell(open[i].first, open[i].second)] < f[cell(open[best].first, open[best].second)]) best = i;
+        }
+        const auto [row, col] = open[best];
+        open[best] = open.back();
+        open.pop_back();
+        closed.push_back({row, col});
+        if (row == targetRow && col == targetCol) break;
+        for (int i = row - 1; i <= row + 1; ++i) {
+            for (int j = col - 1; j <= col + 1; ++j) {
+                if (i <= 0 || i >= F::Row - 1 || j <= 0 || j >= F::Col - 1 || in(closed, i, j)) continue;
+                const int cost = (i != row && j != col ? 14 : 10) + g[cell(row, col)] + forces[cell(i, j)];
+                const bool opened = in(open, i, j);
+                if (opened && cost >= g[cell(i, j)]) continue;
+                if (!opened) open.push_back({i, j});
+                g[cell(i, j)] = cost;
+                parent[cell(i, j)] = row * 1000 + col;
+                f[cell(i, j)] = cost + h(i, j);
+            }
+        }
+    }
+    std::vector<Vector3> way;
+    int row = targetRow, col = targetCol;
+    while (parent[cell(row, col)] != row * 1000 + col) {
+        way.insert(way.begin(), Centre(row, col));
+        const int from = parent[cell(row, col)];
+        row = from / 1000;
+        col = from % 1000;
+    }
+    if (!way.empty()) way.erase(way.begin());
+    return way;
+}
 
 TEST_F(ForcesFigureAssistTest, PositionsFloorIntoFortyFourRowsOfTwentyEightCellsAndCellsOutsideAreRefused) {
     EXPECT_EQ(F::Row, 44);
@@ -177,6 +227,14 @@ TEST_F(ForcesFigureAssistTest, AWayBendsAroundAWallOfOpponentsAndTheFollowerKeep
         }
     }
     EXPECT_TRUE(bends);
+    // The way itself, as the open list's order and ties give it.
+    const std::vector<Vector3> expected{
+        {6.25f, 0, 6.25f},   {8.75f, 0, 8.75f},   {11.25f, 0, 8.75f},  {13.75f, 0, 8.75f},  {16.25f, 0, 11.25f},
+        {18.75f, 0, 13.75f}, {21.25f, 0, 16.25f}, {21.25f, 0, 18.75f}, {21.25f, 0, 21.25f}, {21.25f, 0, 23.75f},
+        {21.25f, 0, 26.25f}, {18.75f, 0, 28.75f}, {16.25f, 0, 31.25f}, {13.75f, 0, 33.75f}, {11.25f, 0, 36.25f},
+        {8.75f, 0, 38.75f},  {6.25f, 0, 41.25f},  {3.75f, 0, 43.75f},  {1.25f, 0, 46.25f},  {1.25f, 0, 48.75f},
+        {1.25f, 0, 51.25f}};
+    EXPECT_EQ(way, expected);
     // Every cell was opened once at most.
     const F::SearchGrids& g = grid.Grids();
     std::set<int> seen;
@@ -212,6 +270,25 @@ TEST_F(ForcesFigureAssistTest, ASearchAfterAnotherAndOneOfACopyFindWhatAFreshGri
     EXPECT_EQ(used.BestWayPosition, fresh.BestWayPosition);
     EXPECT_EQ(copied.BestWayPosition, fresh.BestWayPosition);
     EXPECT_NE(&copied.Grids(), &used.Grids());
+}
+
+TEST_F(ForcesFigureAssistTest, EveryScatteredSceneGivesTheWayOfThePlainlyWrittenSearch) {
+    engine::Random random(7);
+    F& grid = red->m_dSoccerTeamData.m_pForcesFigureAssistCal;
+    for (int scene = 0; scene < 30; ++scene) {
+        for (SoccerTeam* side : {red, blue}) {
+            for (MyPlayerBase* member : side->GetMembers()) {
+                Place(*member, {random.Range(-30.0f, 30.0f), 0.0f, random.Range(-50.0f, 50.0f)});
+            }
+        }
+        MyPlayerBase& carrier = Of(red, 9);
+        grid.FindBestWayToTarget(blue, red, carrier.Pos());
+        int row = 0, col = 0;
+        ASSERT_TRUE(F::GetIndexFromPosition(carrier.Pos(), row, col));
+        EXPECT_EQ(grid.BestWayPosition,
+                  PlainSearch(grid.Grids().forcesFigure, row, col, grid.targetIndexRow, grid.targetIndexCol))
+            << "scene " << scene;
+    }
 }
 
 TEST_F(ForcesFigureAssistTest, AWayBackThatNeverReachesTheStartIsRefusedWithAnErrorLine) {
