@@ -4,12 +4,16 @@
 // its team state machine and its footballers once per logic step, names the footballers of its
 // roles (controlling, supporting, receiving, serving, closest to the ball, stealing), answers the
 // proximity and tackle tests, takes sent-off players out, freezes the poses at an offside and
-// applies the line-up changes made in a pause. The broadcast groups walk its member list.
+// applies the line-up changes made in a pause. It decides its shots and passes, names the
+// supporting attacker, keeps its five lines around the ball carrier (or goal-side of the
+// opponents' lines), moves the team-mates who crowd the carrier, and plans the carrier's path. The
+// broadcast groups walk its member list.
 //
-// Its lines, marking, support spots, path search and pass and shot choices are not here yet: their
-// operations are plain stand-ins, each marked.
+// Its marking and offside rules are not here yet.
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -148,10 +152,6 @@ public:
     MyPlayerBase* GetPlayerCloestToBall() const { return m_dSoccerTeamData.m_pPlayerClosestToBall; }
     float ClosestDistToBallSq() const { return m_dSoccerTeamData.m_dDistSqToBallOfClosestPlayer; }
     MyPlayerBase* GetSupportingPlayer() const { return m_dSoccerTeamData.m_pSupportingPlayer; }
-    // STAND-IN until the side's pass rules exist: stores the supporter and tells nobody.
-    void SetSupportingPlayer(MyPlayerBase* plyr) { m_dSoccerTeamData.m_pSupportingPlayer = plyr; }
-    // STAND-IN until the side's pass rules exist: no supporter.
-    MyPlayerBase* GetBestSupportingAttacker() const { return nullptr; }
 
     // --- Restarts ---
     bool GetIsServeTeam() const { return m_dSoccerTeamData.isServeTeam; }
@@ -203,32 +203,118 @@ public:
     // Sends the telegram to the footballer at once; nothing for none.
     static void SendToPlayer(const MyPlayerBase* player, MessageType msg, int sender = 0);
 
-    // --- STAND-INS until the side's lines, path search and pass and shot rules exist ---
-    // The side's attack lines from its controller, and its defence lines from the opponents'.
-    void ForwardDribbleAttackLines(bool useRegulator);
-    void CalculateTeamDefendLines();
-    // Plans the controller's path from the position toward the opponents' goal: no path yet.
-    void FindBestWayToAttack(const engine::Vector3& position);
+    // --- Shots ---
     // The aim found by the last shot test.
     static inline engine::Vector3 ShootTarget;
-    // Whether a shot by the player finds a target safe from every opponent; the target stays in
-    // ShootTarget. For now the only target is the middle of the goal mouth.
+    // Draws up to ten aims by the player's shooting skill; true at the first whose line from the
+    // ball is clear of every opponent. The last aim drawn stays in ShootTarget either way.
     bool CanShoot(const MyPlayerBase* player) const;
-    // The team-mate to pass to from each band of the pitch: never the passer or the keeper, none
-    // only when there is no such team-mate. For now every band takes the first in list order.
+    // Draws a new ShootTarget: a skilled shooter aims 2.1 to 3.8 m off centre, mostly away from the
+    // keeper; a weaker one at the middle of the mouth or wide of a post (3.8 to 5 m). Its height
+    // reaches above the bar.
+    void GetShootTargetDependCapacity(float shootCapacity) const;
+    // Whether no opponent between the two points along z stands within `radius` of the line through
+    // them (flat). A target within about 0.32 m of the start is always safe.
+    bool isShootSafeFromAllOpponents(const engine::Vector3& from, const engine::Vector3& target, float radius) const;
+    // The same test over opponents' positions gathered once (OpponentPositions), for callers that
+    // test many lines against one scene.
+    static bool isShootSafeFromAllOpponents(std::span<const engine::Vector3> opponents, const engine::Vector3& from,
+                                            const engine::Vector3& target, float radius);
+    // The opponents' positions, in list order, kept in `into`.
+    std::span<const engine::Vector3> OpponentPositions(std::array<engine::Vector3, SoccerTeamData::PoseCount>& into) const;
+    // Whether desAngle lies on the arc from fromAngle up to toAngle (through 360 when toAngle is the
+    // smaller).
+    static bool isBetweenAngle(float desAngle, float fromAngle, float toAngle);
+    // The user's shot direction from his stick angle (degrees from +z toward +x, 0 to 360), turned
+    // by the sector rule of the passer's half: desAngle may be replaced, and the direction of the
+    // angle is written to rockDir and returned.
+    engine::Vector3 GetShootDir(const MyPlayerBase* passer, engine::Vector3& rockDir, float& desAngle) const;
+    void GetLeftRegionBackcourtAngle(const engine::Vector3& ShootPosition, float& destAngle) const;
+    void GetLeftRegionFrontcourtAngle(const engine::Vector3& ShootPosition, float& destAngle) const;
+    void GetRightRegionBackcourtAngle(const engine::Vector3& ShootPosition, float& destAngle) const;
+    void GetRightRegionFrontcourtAngle(const engine::Vector3& ShootPosition, float& destAngle) const;
+    // The user's shot: toward where the direction leaves the pitch (the opponents' goal centre when
+    // the ball is off the pitch), at a height drawn within the goal mouth.
+    engine::Vector3 MyTeamGetShootSpeed(const MyPlayerBase* passer, const engine::Vector3& rockDir) const;
+    // The velocity of a shot at the shooter's fastest, lifted to reach the destination's height.
+    static engine::Vector3 GetShootSpeed(const engine::Vector3& ballPos, const engine::Vector3& destination,
+                                         const MyPlayerBase* shooter);
+    // Kicks the ball and tells every player of the shot, from entity id. magenvlisi is not used.
+    void ShootBall(const engine::Vector3& speed, float magenvlisi, int id) const;
+
+    // --- Passes and support ---
+    // The user's pass along the heading: the team-mate in front within 30 degrees (90 level with the
+    // opponents' penalty area, wide of it) whose distance best matches the bar's share of the
+    // strongest pass's roll; none without one.
+    MyPlayerBase* GetReceiverWhenControlling(float touchProgress, const MyPlayerBase* passer,
+                                             const engine::Vector3& heading) const;
+    // After a pass into space: the outfield team-mate along the ball's motion and near where it
+    // stops; none when nobody scores.
+    MyPlayerBase* GetReceiverWhenWithoutReceiver(const MyPlayerBase* passPlayer) const;
+    // The computer carrier's receiver from each band of the pitch, by zone, direction and distance;
+    // never the passer or the keeper, none only when there is no such team-mate.
     MyPlayerBase* WeRestrictedAreaGetBestReceiver(const MyPlayerBase* passer) const;
     MyPlayerBase* BackcourtAreaGetBestReceiver(const MyPlayerBase* passer) const;
     MyPlayerBase* MidfielderAreaGetBestReceiver(const MyPlayerBase* passer) const;
     MyPlayerBase* FrontcourtAreaGetBestReceiver(const MyPlayerBase* passer) const;
     MyPlayerBase* OppsRestrictedAreaGetBestReceiver(const MyPlayerBase* passer) const;
-    // The current node of the side's planned dribble route; false while it has none.
+    // The fallback receiver: the team-mate (the keeper too) nearest straight ahead at 15 m.
+    MyPlayerBase* GetPassPlayer(const MyPlayerBase* passer) const;
+    // The pass is played: the receiver takes control, the passer attacks and the receiver runs to
+    // meet the ball.
+    void HasPass(const MyPlayerBase* passer, MyPlayerBase* receiver);
+    // The velocity of a pass to the receiver's feet, scattered by the passer's accuracy (never for a
+    // keeper receiver).
+    static engine::Vector3 GetSpeedPassToReceiver(const MyPlayerBase* passer, const MyPlayerBase* receiver);
+    static engine::Vector3 GetSpeedPassToReceiver(const Player* fromPlayer, const Player* toPlayer);
+    // The velocity of a pass into space along hitDir, its speed from the bar's fill (0.3 to 0.8 of
+    // the strongest pass, at least 5 m/s).
+    static engine::Vector3 GetSpeedPassToNobody(const MyPlayerBase* passer, float progress,
+                                                const engine::Vector3& hitDir);
+    // The member to support the controller: forwards before midfielders before defenders, then the
+    // one nearest a point 12 m ahead and 8 m aside of him; none without a controller.
+    MyPlayerBase* GetBestSupportingAttacker() const;
+    // Names the supporter: the old one goes back to his common state (on a side the user plays, an
+    // old supporter who is the controller is handed back to the user), the new one is told to
+    // support. None clears, still telling the old one.
+    void SetSupportingPlayer(MyPlayerBase* plyr);
+    // Plans the controller's path from the position to the opponents' goal around the crowding;
+    // without a way he heads for the goal's target cell.
+    void FindBestWayToAttack(const engine::Vector3& position);
+    // The current node of the side's planned dribble path; false while it has none.
     bool GetDribblePathNode(engine::Vector3& node) const;
 
-    // Operations built with the side's decisions; empty until then
+    // --- Lines and running positions ---
+    // The five attack lines around the controlling player, by his line kind: anchored on line 5
+    // (forward), 3 (halfback) or 1 (rearguard), compressed toward a penalty-area front or the
+    // fifth-line limit when he is deep in a band. With useRegulator each line moves only once its
+    // line timer has run out, and a forward or halfback carrier moves nothing before he passes his
+    // formation line (a carrier behind line 1 takes the rearguard's arrangement).
+    void ForwardDribbleAttackLines(bool useRegulator);
     void HalfbackDribbleAttackLines(bool useRegulator);
     void RearguardDribbleAttackLines(bool useRegulator);
+    // The defending lines mirror the opponents', 8, 6 or 4 m goal-side by how the attack last spaced
+    // its lines.
+    void CalculateTeamDefendLines();
+    // Team-mates who crowd the controller move up a line, run off, swap places with him or step a
+    // line forward or back, by the table of his line kind; with nobody crowding, those of the lines
+    // level with him run off. A keeper carrier moves nobody.
     void JudgeOtherPlayersRunningPosition();
+    void ForwardDribbleJudgeOtherPlayersRunningPosition();
+    void HalfbackDribbleJudgeOtherPlayersRunningPosition();
+    void RearguardDribbleJudgeOtherPlayersRunningPosition();
+    // Moved team-mates 10 m or more from the controller go back to their own line; spread lines
+    // close again (a rearguard carrier far from line 1 spreads it).
     void JudgeThePlayerShouldRunBack();
+    // Spreads the line's members across the pitch, the carrier keeping his place; nothing outside
+    // lines 1 to 5.
+    void ChangeLineNumber(int line);
+    // Gives the line's members their formation x base back.
+    void ReturnLineNumber(int line);
+    // Whether the z lies in the side's own third.
+    bool InDefendArea(float zPos) const;
+
+    // Operations built with the side's marking; empty until then
     void SetDefendingPlayer();
 
     // --- Set-piece serve speeds ---
@@ -257,8 +343,8 @@ private:
     // and back number of the team's number table, and the quality tier's switches.
     Player* LoadPlayerAndSetMaterials(int teamID, int index, const char* objectPlayer,
                                       const std::string& objectClothes) const;
-    // The first member who is neither the passer nor the keeper.
-    MyPlayerBase* FirstReceiverFor(const MyPlayerBase* passer) const;
+    // +1 for a side attacking toward +z (region left), -1 for the other.
+    float AttackSign() const;
 
     std::unique_ptr<SoccerTeamEntity> teamEntity_;
     bool computerDriven_ = true;

@@ -8,6 +8,7 @@
 #include "game/match/framework/Goal.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/team/MemberSearch.h"
 #include "game/team/SoccerTeam.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr float kSwitchRangeSqr = 324.0f;
 // The team-mate search starts this far off (squared).
 constexpr float kTeamMateSearchSqr = 1000000.0f;
 
-bool IsKeeper(const MyPlayerBase* member) { return member->Role() == PlayerRole::goal_keeper; }
 bool IsOutfield(const MyPlayerBase* member) { return !IsKeeper(member); }
 
 // The strictly nearest candidate to the point among those taken, over the list in order; best and

@@ -9,6 +9,7 @@
 #include "game/control/MyControlPlayer.h"
 #include "game/control/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/framework/Goal.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/pitch/MatchEventLog.h"
@@ -71,9 +72,11 @@ void SoccerPitch::ChangeTeamRegion() {
     std::swap(red.m_pHomeSmallExclusionArea, blue.m_pHomeSmallExclusionArea);
     std::swap(red.m_pForcesFigureAssistCal, blue.m_pForcesFigureAssistCal);
     std::swap(red.m_pFigureFindWayPathFollowing, blue.m_pFigureFindWayPathFollowing);
+    // Each side's grid came with the other's half: it is aimed again at the goal the side attacks.
     for (SoccerTeam* team : {m_dSoccerPitchData.m_pBlueTeam, m_dSoccerPitchData.m_pRedTeam}) {
-        team->m_dSoccerTeamData.m_pSupportSpotCalc =
-            std::make_shared<SupportSpotCalculator>(team->m_dSoccerTeamData.m_pTeamRegion, team);
+        SoccerTeamData& d = team->m_dSoccerTeamData;
+        d.m_pSupportSpotCalc = std::make_shared<SupportSpotCalculator>(d.m_pTeamRegion, team);
+        if (d.m_pOpponentsGoal != nullptr) d.m_pForcesFigureAssistCal.CalculateH(d.m_pOpponentsGoal->Center());
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/team/SoccerTeamStates.h"
 #include "tests/game/match/framework/ProbeStates.h"
 #include "tests/game/match/pitch/MatchFixture.h"
+#include "tests/game/team/TeamFixture.h"
 
 namespace {
 
@@ -88,20 +89,6 @@ TEST_F(SoccerTeamTest, TheClosestFootballerToTheBallIsNeverTheKeeperAndTiesKeepT
     team->CalculateClosestPlayerToBall();
     EXPECT_EQ(team->m_dSoccerTeamData.m_pPlayerClosestToBall, &Member(2));
     EXPECT_FLOAT_EQ(team->ClosestDistToBallSq(), 1.0f + 0.01f);
-}
-
-TEST_F(SoccerTeamTest, APassGoesToNeitherThePasserNorTheKeeperAndAShotNeedsAClearLine) {
-    EXPECT_EQ(team->MidfielderAreaGetBestReceiver(&Member(1)), &Member(2));
-    EXPECT_EQ(team->OppsRestrictedAreaGetBestReceiver(&Member(2)), &Member(1));
-
-    HoldBallAt(*pitch, {0.0f, 0.1f, -30.0f});
-    for (MyPlayerBase* opponent : team->GetOpponents()->GetMembers()) {
-        opponent->Body()->SetPosition({60.0f, 0.0f, 0.0f});
-    }
-    EXPECT_TRUE(team->CanShoot(&Member(9)));
-    EXPECT_EQ(SoccerTeam::ShootTarget, team->OpponentsGoal()->Center());
-    team->GetOpponents()->GetMembers()[0]->Body()->SetPosition({0.3f, 0.0f, -45.0f});
-    EXPECT_FALSE(team->CanShoot(&Member(9)));
 }
 
 TEST_F(SoccerTeamTest, AServingSideTakesItsLastTwoMembersAsReceiverAndControllerAndMarksMoreReceiversOnAsk) {
@@ -276,7 +263,8 @@ TEST_F(SoccerTeamTest, WinningTheBallGivesPossessionToTheMemberNearestIt) {
     EXPECT_TRUE(team->TeamEntity()->GetFSM()->IsInState(SoccerTeamStates::Attacking::GetInstance()));
     EXPECT_TRUE(
         team->GetOpponents()->TeamEntity()->GetFSM()->IsInState(SoccerTeamStates::Defending::GetInstance()));
-    EXPECT_EQ(team->GetSupportingPlayer(), nullptr);
+    ASSERT_NE(team->GetSupportingPlayer(), nullptr);
+    EXPECT_EQ(team->GetSupportingPlayer(), team->GetBestSupportingAttacker());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // States for tests: one that counts its Enters and Exits, and one that records the telegrams its
-// owner is handed and keeps him in it.
+// owner is handed, with their senders, and keeps him in it.
 
 #include <vector>
 
@@ -19,7 +19,9 @@ template <class Owner>
 struct RecordingState : State<Owner> {
     bool OnMessage(Owner*, const Telegram& telegram) override {
         received.push_back(telegram.msg);
+        senders.push_back(telegram.sender);
         return true;
     }
     std::vector<MessageType> received;
+    std::vector<int> senders;
 };
