@@ -1,8 +1,8 @@
-#include "game/control/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include "game/control/MyControlPlayerStates.h"
+#include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/presentation/PlayerInfoControl.h"
 #include "game/match/presentation/PlayingControlObject.h"
 #include "game/player/MyPlayerBase.h"

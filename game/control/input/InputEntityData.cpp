@@ -1,4 +1,4 @@
-#include "game/control/InputEntityData.h"
+#include "game/control/input/InputEntityData.h"
 
 #include "game/match/framework/MachineStateCopy.h"
 
