@@ -11,6 +11,8 @@
 // taker's behaviour or the others' by the player's taker mark, read once on entry. Where the
 // families differ is told by the role's Family (RoleStateFamily.h).
 
+#include <optional>
+
 #include "game/behaviours/common/GameStartStates.h"
 #include "game/behaviours/common/KickOffStates.h"
 #include "game/behaviours/common/MatchPhaseStates.h"
@@ -19,7 +21,6 @@
 #include "game/behaviours/common/TelegramStateMap.h"
 #include "game/behaviours/common/ThrowInStates.h"
 #include "game/match/framework/State.h"
-#include "game/player/HostingState.h"
 #include "game/player/Player.h"
 #include "game/roles/template/RoleStateFamily.h"
 #include "game/team/SoccerTeam.h"
