@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/ui/framework/GUITextureGradualChange.h"
@@ -34,6 +35,8 @@ int SlidingStripList::Prepare(int startIndex) {
 void SlidingStripList::CreateItems(std::string_view itemTemplate) {
     const LeftToRightIteamPara& p = listItemPara;
     const int n = p.ItemNumber;
+    for (ScrollingListItem* item : uiChooseClubOrCountryItemList)
+        if (item != nullptr) engine::Scene::Destroy(&item->Owner());
     uiChooseClubOrCountryItemList.assign(static_cast<size_t>(n), nullptr);
     if (guiTextureGradualChange != nullptr) guiTextureGradualChange->guiTextureArray.assign(static_cast<size_t>(n), nullptr);
     for (int i = 0; i < n; ++i) {

@@ -77,6 +77,8 @@ void TopToDownList::TakeLayout(const TopToDownIteamPara& layout) {
 }
 
 void TopToDownList::CreateItems(std::string_view rowTemplate, int count) {
+    for (TopToDownListItem* row : items)
+        if (row != nullptr) engine::Scene::Destroy(&row->Owner());
     items.assign(static_cast<size_t>(count), nullptr);
     for (int i = 0; i < count; ++i) {
         engine::Object* object = engine::Templates::Instantiate(rowTemplate, &Owner());

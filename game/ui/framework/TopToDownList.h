@@ -98,7 +98,7 @@ protected:
     // Keeps the record and gives the list camera its viewport.
     void TakeLayout(const TopToDownIteamPara& layout);
     // `count` rows from the template under the list, drawn (and their buttons hit) through the
-    // list camera. A missing template makes no rows.
+    // list camera, in place of the rows of an earlier showing. A missing template makes no rows.
     void CreateItems(std::string_view rowTemplate, int count);
     // Places the rows: one column, or a grid of `perLine` cells a line (lines going down by
     // YSpacing when `subtractsYSpacing`, else by adding it). Each row keeps its z.
