@@ -379,4 +379,18 @@ TEST_F(FocusControllerTest, TeamManagementsBClicksTheSecondButtonOfADoubleNode) 
     EXPECT_FALSE(row.button->isClick) << "A's button stays";
 }
 
+// The fixture screen walked with scripted keys, pad buttons and stick, each press clicking its
+// button, the league table following the focus into its rows.
+TEST_F(FocusControllerTest, AScriptedWalkMovesTheFocusAndPressesEachButton) {
+    AndroidZandorInteract::IsTVModeGame = true;
+    FocusFixtureScreen& screen = ShowWalk();
+    for (const InputFrame& frame : focustest::WalkFrames()) backend.ScriptedInput().Push(frame);
+    Frames(static_cast<int>(focustest::WalkFrames().size()));
+    EXPECT_EQ(screen.clicks, focustest::WalkClicks());
+    EXPECT_EQ(screen.rowNodes->buttonNodes[focustest::kWalkEndRow]->CurrentButtonState(), InputJoystickButtonState::PressState)
+        << "focused, then pressed, though with no button";
+    EXPECT_EQ(screen.controller->IJBCL->currentFocusIndex, 0) << "in the rows";
+    EXPECT_NEAR(screen.standings->Offset(), focustest::kWalkEndOffset, 1e-5f);
+}
+
 }  // namespace

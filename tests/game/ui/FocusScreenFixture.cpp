@@ -94,4 +94,30 @@ void RegisterFocusFixtures() {
     RegisterFixtureTemplate(UI_StandingItemList::kItemTemplate, "StandingRow");
 }
 
+std::vector<engine::InputFrame> WalkFrames() {
+    using engine::InputFrame;
+    using engine::KeyCode;
+    const auto stick = [](float horizontal, float up) {
+        InputFrame frame;
+        frame.horizontal = horizontal;
+        frame.vertical = -up;
+        return frame;
+    };
+    const InputFrame none;
+    const InputFrame a = InputFrame().HoldKey(KeyCode::K);
+    std::vector<InputFrame> frames = {none, a, none, InputFrame().HoldKey(KeyCode::D), none, InputFrame().HoldJoystickButton(0),
+                                      none, stick(1, 0), stick(1, 0), stick(1, 0).HoldKey(KeyCode::K), none, stick(-0.9f, 0.2f),
+                                      stick(-1, 0), a, none, InputFrame().HoldKey(KeyCode::W)};
+    frames.insert(frames.end(), 40, none);
+    frames.push_back(InputFrame().HoldKey(KeyCode::S));
+    frames.insert(frames.end(), 40, none);
+    frames.push_back(InputFrame().HoldKey(KeyCode::W));
+    frames.insert(frames.end(), 10, none);
+    frames.push_back(InputFrame().HoldJoystickButton(0));
+    frames.insert(frames.end(), 5, none);
+    return frames;
+}
+
+std::vector<std::string> WalkClicks() { return {"bt_Play", "bt_Options", "bt_Back", "bt_Options"}; }
+
 }  // namespace focustest

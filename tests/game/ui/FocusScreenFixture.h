@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputFrame.h"
 #include "game/ui/framework/UIScreen.h"
 
 namespace engine {
@@ -47,5 +48,16 @@ inline const std::filesystem::path kFixtures = FOOTBALL_FOCUS_FIXTURES_DIR;
 // The screen's type and the fixture templates at their paths (the element files of
 // fixtures/UIFocus/<file>.json).
 void RegisterFocusFixtures();
+
+// A walk over the FocusWalk screen on a TV box, one input frame a frame, from its start on Play:
+// A; D and A; the stick right and A; the stick left and A; W into the league table at its row
+// nearest Options (row 6, below the window: the table follows it), S to row 7 and W back to row 6,
+// and A on the row, which presses nothing.
+std::vector<engine::InputFrame> WalkFrames();
+// The buttons the walk clicks, in order.
+std::vector<std::string> WalkClicks();
+// The row the walk ends on, and where the table then stands.
+inline constexpr int kWalkEndRow = 6;
+inline constexpr float kWalkEndOffset = 0.445f;
 
 }  // namespace focustest
