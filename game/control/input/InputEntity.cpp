@@ -27,6 +27,8 @@ UI_DoubleTouch_Creator* Pad() { return UI_DoubleTouch_Creator::GetInstance(); }
 
 InputEntity::InputEntity(State<InputEntity>* startState, MyControlPlayer* controlPlayer)
     : stateMachine_(std::make_unique<StateMachine<InputEntity>>(this)) {
+    // The remote's virtual finger needs the screen's ratio.
+    GlobalDefine::init();
     if (const SoccerPitch* pitch = SoccerPitch::GetInstance()) m_dInputEntityData.ball = pitch->Ball();
     m_dInputEntityData.controlPlayer = controlPlayer;
     m_dInputEntityData.m_pStateMachine = stateMachine_.get();

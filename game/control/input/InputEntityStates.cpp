@@ -5,6 +5,7 @@
 #include "game/control/input/InputPool.h"
 #include "game/control/input/InputTouch.h"
 #include "game/match/framework/GlobalDefine.h"
+#include "game/match/pitch/SoccerPitchData.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/InputJoystickPool.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
@@ -18,11 +19,6 @@ namespace {
 
 using engine::TouchPhase;
 using engine::Vector2;
-
-void ClearRemote() {
-    InputJoystickPool::ButtonJoystickAClicked = false;
-    InputJoystickPool::ButtonJoystickBClicked = false;
-}
 
 Vector2 Relative(const engine::Vector3& pixels) { return GlobalDefine::GetScreenRelatively({pixels.x, pixels.y}); }
 
@@ -38,14 +34,15 @@ float DistanceSqr(Vector2 a, Vector2 b) {
 
 void GetInputState::Enter(InputEntity*) {
     InputPool::hasTouched = false;
-    ClearRemote();
+    InputJoystickPool::ClearInputPool();
 }
 
 void GetInputState::Execute(InputEntity*) {
     if (AndroidZandorInteract::IsTVModeGame) {
         if (!InputJoystickPool::ButtonJoystickAClicked && !InputJoystickPool::ButtonJoystickBClicked) return;
         InputPool::hasTouched = true;
-        ClearRemote();
+        InputJoystickPool::ButtonJoystickAClicked = false;
+        InputJoystickPool::ButtonJoystickBClicked = false;
         return;
     }
     if (InputTouch::touchCount > 0 && InputTouch::touchPhase1 == TouchPhase::Began) InputPool::hasTouched = true;
@@ -61,7 +58,7 @@ void DoubleTouchState::CopyAreas() {
 }
 
 void DoubleTouchState::Enter(InputEntity*) {
-    ClearRemote();
+    InputJoystickPool::ClearInputPool();
     CopyAreas();
     InputPool::isFirstTouchTheRock = false;
     InputPool::isMoveTouchTheRock = false;
@@ -159,6 +156,45 @@ void DoubleTouchState::DealWithTouchCountTwo(InputEntity* entity) const {
     }
 }
 
-void DoubleTouchState::DealWithJoystickInput(InputEntity*) {}
+void DoubleTouchState::DealWithJoystickInput(InputEntity*) {
+    using Pool = InputJoystickPool;
+    const Vector2 axis = Pool::AxisJoystickHorizontalAndVertical;
+    const float m = axis.Magnitude();
+    const float m0 = Pool::LastAxisJoystickHorizontalAndVertical.Magnitude();
+    const float range = Pool::AxisJoystickRangeMin;
+    if (m < range) {
+        if (m0 >= range) InputEntity::EndTouchTheRock();
+    } else {
+        // A virtual finger as far from the stick centre as the stick is deflected, the height
+        // fraction corrected so that the stick's circle is round on the screen.
+        const Vector2 n{axis.x / m, axis.y / m};
+        const float reach = m * GlobalDefine::rockButtonRadioWidth / Pool::AxisJoystickRangeMax;
+        const Vector2 centre = RockStartPosition();
+        const Vector2 finger{centre.x + n.x * reach, centre.y + n.y * GlobalDefine::widthHeightRadio * reach};
+        if (m0 < range) {
+            InputEntity::FirstTouchTheRock(finger);
+        } else {
+            InputEntity::MoveTouchTheRock(finger);
+        }
+    }
+    if (Pool::ButtonJoystickABeginTouched) {
+        Pool::ButtonJoystickABeginTouched = false;
+        InputEntity::ButtonAFirstTouched();
+        InputPool::ButtonAClickedContinueTime = 0.0f;
+    }
+    if (Pool::ButtonJoystickATouching) {
+        InputEntity::ButtonAContinueTouched(InputPool::ButtonAClickedContinueTime + SoccerPitchData::updateTime);
+    }
+    if (Pool::ButtonJoystickAEndTouched) {
+        Pool::ButtonJoystickAEndTouched = false;
+        Pool::ButtonJoystickATouching = false;
+        InputEntity::ButtonAFinishedTouched();
+        InputEntity::ButtonAClicked(InputPool::ButtonAClickedContinueTime);
+    }
+    if (Pool::ButtonJoystickBClicked) {
+        Pool::ButtonJoystickBClicked = false;
+        InputEntity::ButtonBClicked();
+    }
+}
 
 }  // namespace InputEntityStates

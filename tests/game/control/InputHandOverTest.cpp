@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/match/framework/GlobalDefine.h"
+#include "game/ui/framework/InputJoystickManager.h"
+#include "game/ui/framework/InputJoystickPool.h"
 #include "tests/game/control/InputFixture.h"
 
 namespace {
@@ -226,6 +228,60 @@ TEST_F(InputTest, APauseReturnsToTheInputStateItLeft) {
     entity.PauseInput();
     entity.ResumeFromPause();
     EXPECT_TRUE(entity.GetFSM()->IsInState(PenaltyState::GetInstance())) << "a second pause keeps the first's state";
+}
+
+// TV mode: the remote is read into its pool each frame before the input entity runs.
+class TvInputTest : public InputTest {
+protected:
+    TvInputTest() {
+        AndroidZandorInteract::IsTVModeGame = true;
+        InputJoystickPool::ClearInputPool();
+        entity.ChangeStatesFSM(InputEntityStates::DoubleTouchState::GetInstance());
+    }
+    ~TvInputTest() override {
+        AndroidZandorInteract::IsTVModeGame = false;
+        InputJoystickPool::ClearInputPool();
+    }
+    void Remote(const engine::InputFrame& frame) {
+        script.Push(frame);
+        engine::Input::Main().BeginFrame();
+        InputJoystickManager::ReadInput(engine::Input::Main());
+        entity.Update();
+        entity.MyUpdate();
+    }
+    static engine::InputFrame StickAt(float horizontal) {
+        engine::InputFrame frame;
+        frame.horizontal = horizontal;
+        return frame;
+    }
+};
+
+TEST_F(TvInputTest, TheStickPastAQuarterStartsTheJoystickAndBelowEndsIt) {
+    Remote(StickAt(0.2f));
+    EXPECT_EQ(user.Count(MessageType::Msg_FirstTouchRock), 0);
+    Remote(StickAt(0.3f));
+    EXPECT_EQ(user.Count(MessageType::Msg_FirstTouchRock), 1);
+    EXPECT_FALSE(PlayerData::rockPara.rockSentive) << "the stick starts at rest";
+    Remote(StickAt(0.9f));
+    EXPECT_TRUE(PlayerData::rockPara.isRocking);
+    EXPECT_NEAR(PlayerData::rockPara.angle, 0.0f, 1e-3f) << "pushed right runs toward +z";
+    EXPECT_EQ(user.Count(MessageType::Msg_EndTouchRock), 0);
+    Remote(StickAt(0.24f));
+    EXPECT_EQ(user.Count(MessageType::Msg_EndTouchRock), 1);
+    EXPECT_FALSE(PlayerData::rockPara.isRocking);
+}
+
+TEST_F(TvInputTest, KHeldTenFramesThenReleasedEndsTheHoldThenClicksWithItsTime) {
+    for (int frame = 0; frame < 10; ++frame) Remote(engine::InputFrame{}.HoldKey(engine::KeyCode::K));
+    user.received.clear();
+    Remote(engine::InputFrame{});
+    ASSERT_EQ(user.Kinds(), (std::vector<MessageType>{MessageType::Msg_ButtonAContinuedTouched,
+                                                       MessageType::Msg_ButtonAEndedTouched, MessageType::Msg_ClickedA}));
+    ASSERT_NE(user.received[2].ExtraFloat(), nullptr);
+    EXPECT_NEAR(*user.received[2].ExtraFloat(), 0.4f, 1e-5f);
+    // B is a click of its own.
+    Remote(engine::InputFrame{}.HoldKey(engine::KeyCode::L));
+    EXPECT_EQ(user.Count(MessageType::Msg_ClickedB), 1);
 }
 
 }  // namespace
