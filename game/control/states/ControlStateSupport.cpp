@@ -5,7 +5,6 @@
 #include "game/match/framework/VectorCal.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
-#include "game/match/pitch/SoccerPitchStates.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 
@@ -30,15 +29,12 @@ SoccerPitchEntity* PitchEntity() {
 
 }  // namespace
 
-bool InTutorial() {
-    const SoccerPitchEntity* entity = PitchEntity();
-    return entity != nullptr && entity->GetFSM() != nullptr &&
-           entity->GetFSM()->IsInState(SoccerPitchStates::GameTutorial::GetInstance());
-}
+bool InTutorial() { return SoccerPitchData::pitchCurrentState == pitch_state::GameTutorial; }
 
 bool TutorialAllows(GameTutorialSubStates step, bool TutorialParameter::*flag) {
-    if (!InTutorial()) return true;
-    SoccerPitchEntityData& data = PitchEntity()->m_dSoccerPitchEntityData;
+    SoccerPitchEntity* entity = PitchEntity();
+    if (!InTutorial() || entity == nullptr) return true;
+    SoccerPitchEntityData& data = entity->m_dSoccerPitchEntityData;
     if (data.currentGameTutorialSubStates != step) return false;
     data.tutorialParameter.*flag = true;
     return true;

@@ -75,6 +75,13 @@ protected:
             User().MyUpdate();
         }
     }
+    // One step of the hand-over and the control states alone: they decide on the body as it
+    // stands.
+    void Decide() {
+        SoccerPitchData::LogicTime += kStep;
+        input().MyUpdate();
+        User().MyUpdate();
+    }
     bool InState(State<MyControlPlayer>* state) { return User().GetFSM() != nullptr && User().GetFSM()->IsInState(state); }
 
     SoccerPitch* pitch = nullptr;
