@@ -17,7 +17,8 @@ class SoccerBall;
 struct InputEntityData {
     // A copy for a replay snapshot: the same machine, its current state remembered.
     InputEntityData Snapshot() const;
-    // Puts the remembered state back into the machine, without Exit or Enter.
+    // Puts the remembered state back into the machine, without Exit or Enter, and drops a hold
+    // of A from before.
     void ResumeStateAndStaticData() const;
 
     // A joystick touch is in progress: set when its first touch is consumed, cleared at its end.

@@ -1,13 +1,11 @@
 // The control states around open play: the global state, the offside stop and the state without
 // a footballer to move.
-#include "engine/core/Vector3.h"
 #include "game/control/states/ControlStateSupport.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/MessageSendTarget.h"
 #include "game/match/framework/Telegram.h"
-#include "game/player/Player.h"
 #include "game/team/SoccerTeam.h"
 
 namespace MyControlPlayerStates {
@@ -30,7 +28,7 @@ bool GlobalPlayerState::OnMessage(MyControlPlayer* owner, const Telegram& msg) {
 }
 
 void HasOffside::Enter(MyControlPlayer* owner) {
-    if (Player* body = owner->ControlledPlayer()) body->SetCurrentRunMode(run_mode::AppointVel, engine::Vector3::zero());
+    if (owner->ControlledPlayer() != nullptr) ControlStateSupport::StandStill(owner);
 }
 
 bool UnControlledState::OnMessage(MyControlPlayer* owner, const Telegram& msg) {

@@ -52,8 +52,9 @@ void PlayTouchSound() {
     if (FootballAudioControl* audio = FootballAudioControl::GetInstance()) audio->PlaySound(AudioType::Ball_Touch);
 }
 
-// The buttons and the joystick's first touch, alike in the three states with the ball. The
-// kicks that A and B lead into come later; until then the clicks change nothing.
+// The buttons and the joystick's first touch, alike in the three states with the ball. A and B
+// lead into the pass and the shot, which come with the kicks; until then the clicks change
+// nothing.
 bool OnTheBallMessage(MyControlPlayer* owner, const Telegram& msg, bool dribbling) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
@@ -64,11 +65,6 @@ bool OnTheBallMessage(MyControlPlayer* owner, const Telegram& msg, bool dribblin
             if (dribbling)
                 Support::TutorialAllows(GameTutorialSubStates::StepFour_ShowingDragRock, &TutorialParameter::HasTouchRock);
             return true;
-        case MessageType::Msg_ClickedA: {
-            const float* held = msg.ExtraFloat();
-            MyControlPlayer::progress = std::clamp((held != nullptr ? *held : 0.0f) / GlobalDefine::buttonATouchedMaxTime, 0.0f, 1.0f);
-            return true;
-        }
         case MessageType::Msg_ButtonAFirstTouched:
             if (markers != nullptr) markers->ShowPlayerPass(&body);
             return true;
@@ -80,6 +76,7 @@ bool OnTheBallMessage(MyControlPlayer* owner, const Telegram& msg, bool dribblin
         case MessageType::Msg_ButtonAEndedTouched:
             if (markers != nullptr) markers->DisablePassShow();
             return true;
+        case MessageType::Msg_ClickedA:
         case MessageType::Msg_ClickedB:
             return true;
         default:

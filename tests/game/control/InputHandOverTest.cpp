@@ -230,6 +230,18 @@ TEST_F(InputTest, APauseReturnsToTheInputStateItLeft) {
     EXPECT_TRUE(entity.GetFSM()->IsInState(PenaltyState::GetInstance())) << "a second pause keeps the first's state";
 }
 
+TEST_F(InputTest, PuttingASnapshotBackDropsAHoldAndKeepsTheOtherFlags) {
+    const InputEntityData snapshot = entity.m_dInputEntityData.Snapshot();
+    entity.ChangeStatesFSM(InputEntityStates::EmptyState::GetInstance());
+    InputEntity::ButtonAContinueTouched(0.3f);
+    InputEntity::ButtonBClicked();
+    entity.m_dInputEntityData = snapshot;
+    entity.m_dInputEntityData.ResumeStateAndStaticData();
+    EXPECT_TRUE(entity.GetFSM()->IsInState(InputEntityStates::DoubleTouchState::GetInstance()));
+    EXPECT_FALSE(InputPool::isButtonAContinueTouched);
+    EXPECT_TRUE(InputPool::isButtonBClicked);
+}
+
 // TV mode: the remote is read into its pool each frame before the input entity runs.
 class TvInputTest : public InputTest {
 protected:

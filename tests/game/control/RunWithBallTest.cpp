@@ -176,4 +176,28 @@ TEST_F(WithBallTest, AReceiverWhoseSideLosesTheBallRunsWithoutItAndAnOffsideIsRe
     EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameOffside);
 }
 
+TEST_F(WithBallTest, TheReceiverChoosesHisStoppingClipByTheBallsHeightAtHim) {
+    struct Case {
+        float height;
+        UseWitchAnimation clip;  // Null: too high, he runs on
+    };
+    for (const Case c : {Case{0.2f, UseWitchAnimation::LowStopBall}, Case{1.0f, UseWitchAnimation::HighStopBall},
+                         Case{1.6f, UseWitchAnimation::ChestStopBall}, Case{2.2f, UseWitchAnimation::Null}}) {
+        SCOPED_TRACE(c.height);
+        HoldBallAt(*pitch, {0.0f, c.height, 0.2f});
+        Take(9, {0.0f, 0.0f, 0.0f}, 0.0f, RunToReceiveBall::GetInstance());
+        pitch->Ball()->SetVelocity({0.0f, 0.0f, -4.0f});
+        Record().useWitchAnimation = UseWitchAnimation::Null;
+        Record().currentReceiveState = ReceiveBallStates::StopBall;
+        Record().currentStopBallState = ReceiveBallStopBallStates::Init;
+        Decide();
+        EXPECT_EQ(Record().useWitchAnimation, c.clip);
+        if (c.clip == UseWitchAnimation::Null) {
+            EXPECT_NE(Record().currentReceiveState, ReceiveBallStates::StopBall);
+        } else {
+            EXPECT_EQ(Record().currentStopBallState, ReceiveBallStopBallStates::Wait);
+        }
+    }
+}
+
 }  // namespace
