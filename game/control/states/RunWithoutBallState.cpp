@@ -107,15 +107,12 @@ void RunWithoutBall::Execute(MyControlPlayer* owner) {
     Player& body = *d.controlPlayer;
     if (PlayerData::rockPara.isRocking) {
         body.RotateToTheRotation(PlayerData::rockPara.angle);
-        if (WinTheBallByContact(owner)) return;
-        FaceTheBallNearTheStick(body);
+        if (!WinTheBallByContact(owner)) FaceTheBallNearTheStick(body);
         if (d.commonTimeRegulator.IsTimeEnd()) {
             d.commonTimeRegulator.ResetPeriodTime(kSwitchCheckTime);
             const Vector3 toBall = ToBall(body);
-            if (toBall.SqrMagnitude() >= controlPlayerRockingFarSqr && BallBehind(d, toBall)) {
+            if (toBall.SqrMagnitude() >= controlPlayerRockingFarSqr && BallBehind(d, toBall))
                 SwitchTo(owner, NextControlPlayer(owner));
-                return;
-            }
         }
     } else if (d.commonTimeRegulator.IsTimeEnd()) {
         d.commonTimeRegulator.ResetPeriodTime(kSwitchCheckTime);
@@ -124,12 +121,10 @@ void RunWithoutBall::Execute(MyControlPlayer* owner) {
         if ((distanceSqr >= controlPlayerIsFarSqr && BallBehind(d, toBall)) || distanceSqr >= controlPlayerRockingFarSqr) {
             MyPlayerBase* next = NextControlPlayer(owner);
             if (SoccerTeam* team = Support::TeamOf(owner)) team->m_dSoccerTeamData.m_pPlayerStealing = next;
-            if (next != nullptr) {
-                SwitchTo(owner, next);
-                return;
-            }
+            SwitchTo(owner, next);
         }
     }
+    // Last in every case: he stays within a metre of the lines.
     Vector3 position = body.Pos();
     position.x = std::clamp(position.x, kLeftLine - kBeyondLine, kRightLine + kBeyondLine);
     position.z = std::clamp(position.z, kBottomLine - kBeyondLine, kTopLine + kBeyondLine);

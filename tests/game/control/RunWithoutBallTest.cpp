@@ -91,4 +91,20 @@ TEST_F(ControlSceneTest, RunningIntoALooseBallWinsItAndPlaysItOn) {
     }
 }
 
+TEST_F(ControlSceneTest, RunningIntoTheBallOfARedCarrierAwayFromItWinsIt) {
+    const Vector3 at{25.0f, 0.0f, 20.0f};
+    Player& body = Take(9, at, 0.0f, RunWithoutBall::GetInstance());
+    HoldBallAt(*pitch, at + Vector3{0.0f, 0.1f, 0.4f});
+    MyPlayerBase* carrier = Red().GetMembers()[9];
+    carrier->Body()->SetPosition(at + Vector3{0.0f, 0.0f, 3.5f});
+    Red().CalculateClosestPlayerToBall();
+    Red().SetControllingPlayer(carrier);
+    PushStick(90.0f);
+    Step();
+    EXPECT_TRUE(InState(RunWithBall::GetInstance()));
+    EXPECT_TRUE(Blue().InControl());
+    EXPECT_FALSE(Red().InControl());
+    EXPECT_EQ(User().ControlledPlayer(), &body);
+}
+
 }  // namespace
