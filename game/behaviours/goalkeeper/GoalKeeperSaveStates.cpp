@@ -82,29 +82,6 @@ bool PredictAtLine(GoalKeeper& keeper, float z) {
 void Change(GoalKeeper& keeper, State<GoalKeeper>* state) { keeper.GetFSM()->ChangeState(state); }
 void BackToPositioning(GoalKeeper& keeper) { Change(keeper, DueToTeamStateDecideState::GetInstance()); }
 
-// The technique for a ball reaching him near his body, by the reach height.
-T FacingTechnique(float height, const Vector3& reachVelocity) {
-    if (height >= P::GK_MiddleMidlePickHighest) {
-        return reachVelocity.SqrMagnitude() <= P::GK_UsingMiddleHighPushOrPickSpeedSqr ? T::PickUpHighBall
-                                                                                       : T::PushHighBall;
-    }
-    return height >= P::GK_MiddleLowPickHighest ? T::PickUpMiddleBall : T::PickUpLowBall;
-}
-
-T ChooseTechnique(const GoalKeeper& keeper) {
-    const MyPlayerBaseData& d = keeper.m_dMyPlayerBaseData;
-    const Vector3 reach = d.ballReachPos;
-    const Vector3 body = keeper.Pos();
-    if (Vector3::SqrDistance(reach.Flat(), body.Flat()) <= P::GK_UsingMiddleMaxEdgeXZsqr) {
-        return FacingTechnique(reach.y, d.ballReachVel);
-    }
-    // His left is +x when he faces -z (right half); equal x counts as his right.
-    const bool left = keeper.DefendsRightHalf() ? reach.x > body.x : reach.x < body.x;
-    const bool high = reach.y > P::GK_EdgeUpAndDownEdge;
-    if (left) return high ? T::PushLeftUpBall : T::PushLeftDownBall;
-    return high ? T::PushRightUpBall : T::PushRightDownBall;
-}
-
 float TopRunningSpeed(const GoalKeeper& keeper) {
     const auto& steering = keeper.Body()->m_dPlayerData.steering;
     return steering ? steering->m_dMySteeringBehaviorsData.m_dMaxSpeedRunWithoutBall : keeper.Capacity().MaxSpeedRun;
@@ -115,7 +92,7 @@ void PreferFacingForAFarBall(GoalKeeper& keeper) {
     MyPlayerBaseData& d = Record(keeper);
     const float distanceSqr = Vector3::SqrDistance(SoccerBall::Pos().Flat(), keeper.Pos().Flat());
     if (d.ballReachTime <= kFarBallTime || distanceSqr <= kFarBallDistanceSqr) return;
-    const T facing = FacingTechnique(d.ballReachPos.y, d.ballReachVel);
+    const T facing = GoalKeeperSaveTechniques::Facing(d.ballReachPos.y, d.ballReachVel);
     const float run = Vector3::Distance(keeper.Pos().Flat(), d.ballReachPos.Flat());
     const float speed = TopRunningSpeed(keeper);
     if (speed > 0.0f && run / speed < d.ballReachTime - GoalKeeperSaveTechniques::Of(facing).reachTime) {
@@ -284,7 +261,8 @@ void GK_CommonPushOrPickBall::Enter(GoalKeeper* keeper) {
         Change(*keeper, TeamDefending::GetInstance());
         return;
     }
-    d.pickBallType = ChooseTechnique(*keeper);
+    d.pickBallType =
+        GoalKeeperSaveTechniques::Choose(d.ballReachPos, d.ballReachVel, keeper->Pos(), keeper->DefendsRightHalf());
     Change(*keeper, GK_PushAndPickBall::GetInstance());
 }
 

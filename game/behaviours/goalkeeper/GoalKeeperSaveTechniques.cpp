@@ -70,3 +70,22 @@ void GoalKeeperSaveTechniques::Load(MyPlayerBaseData& record, PickBallTypes tech
     record.CatchBallRangeSqr = row.catchBallRangeSqr;
     record.MustCanGetBall = row.mustCanGetBall;
 }
+
+PickBallTypes GoalKeeperSaveTechniques::Facing(float height, const engine::Vector3& reachVel) {
+    if (height >= P::GK_MiddleMidlePickHighest) {
+        return reachVel.SqrMagnitude() <= P::GK_UsingMiddleHighPushOrPickSpeedSqr ? T::PickUpHighBall : T::PushHighBall;
+    }
+    return height >= P::GK_MiddleLowPickHighest ? T::PickUpMiddleBall : T::PickUpLowBall;
+}
+
+PickBallTypes GoalKeeperSaveTechniques::Choose(const engine::Vector3& reachPos, const engine::Vector3& reachVel,
+                                               const engine::Vector3& keeper, bool defendsRightHalf) {
+    if (engine::Vector3::SqrDistance(reachPos.Flat(), keeper.Flat()) <= P::GK_UsingMiddleMaxEdgeXZsqr) {
+        return Facing(reachPos.y, reachVel);
+    }
+    // His left is +x when he faces -z (the right half).
+    const bool left = defendsRightHalf ? reachPos.x > keeper.x : reachPos.x < keeper.x;
+    const bool high = reachPos.y > P::GK_EdgeUpAndDownEdge;
+    if (left) return high ? T::PushLeftUpBall : T::PushLeftDownBall;
+    return high ? T::PushRightUpBall : T::PushRightDownBall;
+}

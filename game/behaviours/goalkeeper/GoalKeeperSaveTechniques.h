@@ -34,4 +34,12 @@ public:
     static void Load(MyPlayerBaseData& record, PickBallTypes technique);
     // "PickUpLowBall", ... "PushRightUpBall".
     static const char* NameOf(PickBallTypes technique);
+    // The technique for a ball reaching a keeper at `keeper` (facing up the pitch from his goal at
+    // z > 0 when defendsRightHalf): within 0.8 m a pick-up by the reach height, or at 1.8 m and up
+    // faster than 10 m/s the push over the bar; farther a dive to the side of the reach point (equal
+    // x counts as his right), the high one above 1.3 m.
+    static PickBallTypes Choose(const engine::Vector3& reachPos, const engine::Vector3& reachVel,
+                                const engine::Vector3& keeper, bool defendsRightHalf);
+    // The facing technique by the reach height.
+    static PickBallTypes Facing(float height, const engine::Vector3& reachVel);
 };
