@@ -128,4 +128,40 @@ TEST_F(GoalKeeperDistributionTest, TheComputersKeeperTakesHisGoalKick) {
     }
 }
 
+// The blue side is the user's.
+class UsersKeeperDistributionTest : public GoalKeeperDistributionTest {
+protected:
+    UsersKeeperDistributionTest() { SoccerPitch::ComputerDrivesBothSides = false; }
+};
+
+// The user cuts his run-out short with A or B and the kick follows at once; his goal kick is the
+// user's to take, so the keeper never takes it himself.
+TEST_F(UsersKeeperDistributionTest, TheUserCutsTheRunOutShortAndTakesHisOwnGoalKick) {
+    ASSERT_FALSE(Blue().IsComputerDriven());
+    for (const MessageType click : {MessageType::Msg_ClickedA, MessageType::Msg_ClickedB}) {
+        const std::string at = "click " + std::to_string(static_cast<int>(click));
+        CaughtAt(kHome);
+        events.clear();
+        RunFrames(5);
+        ASSERT_EQ(Record().currentThrowBallState, ThrowBallStates::RunToDestination) << at;
+        EXPECT_FALSE(Tell(click)) << at;
+        const float clicked = SoccerPitchData::LogicTime;
+        ASSERT_TRUE(RunUntil([this] { return LastEvent("keeper_kick") != nullptr; }, 2.0f)) << at;
+        EXPECT_NEAR(LastEvent("keeper_kick")->logicTime - clicked, AnimationPara::GK_ThrowBallKickReachTime, 3 * kStep)
+            << at;
+        EXPECT_LT(Keeper().Pos().z, -49.0f) << at;
+    }
+
+    PutKeeperHome();
+    BallAt({0, 0.1f, -30});
+    Record().isServer = true;
+    SoccerBallData::m_vOutPos = {-3, 0, -53};
+    events.clear();
+    Tell(MessageType::Msg_GameGoalReserve);
+    EXPECT_TRUE(Blue().m_dSoccerTeamData.m_pGoalKeeperGetTheBall);
+    EXPECT_EQ(Ball().GetPosition(), Vector3(0, 0.1f, -30));
+    EXPECT_FALSE(RunUntil([this] { return LastEvent("keeper_kick") != nullptr; }, 3.0f));
+    Record().isServer = false;
+}
+
 }  // namespace
