@@ -145,4 +145,28 @@ TEST_F(GoalKeeperSavesTest, ABallThatHasStoppedComingSendsHimBackToPositioning) 
     }
 }
 
+// The blue side is the user's: the computer's open-play stand-in leaves its members alone.
+class UsersKeeperSavesTest : public GoalKeeperSavesTest {
+protected:
+    UsersKeeperSavesTest() { SoccerPitch::ComputerDrivesBothSides = false; }
+};
+
+// A slow ball rolling away across his area, nobody near it: he comes for it, chases it, picks it
+// up low once he can stop it, and runs out with it. (The fixture's footballers have no record, so
+// he is given his legs.)
+TEST_F(UsersKeeperSavesTest, HeChasesALooseBallInHisAreaAndPicksItUp) {
+    PlayerCapacity& capacity = Record().m_pPlayerCapacity;
+    capacity.MaxSpeedRun = 7.0f;
+    capacity.SlowSpeedRun = 3.0f;
+    Keeper().Body()->m_dPlayerData.steering->SetSpeeds(capacity);
+    RollAt({3, 0.1f, -47}, {20, 0.1f, -47}, 2.5f);
+    ASSERT_TRUE(RunUntil([this] { return LastEvent("save") != nullptr; }, 5.0f));
+    const KeptEvent& pickUp = *LastEvent("save");
+    EXPECT_EQ(pickUp.Text("technique"), "LowPickUp");
+    EXPECT_EQ(pickUp.Text("outcome"), "caught");
+    EXPECT_EQ(Count("save"), 1);
+    EXPECT_TRUE(Blue().m_dSoccerTeamData.m_pGoalKeeperGetTheBall);
+    EXPECT_TRUE(RunUntil([this] { return KeeperState() == K::GK_HungBallRunAndThrowBall::GetInstance(); }, 1.5f));
+}
+
 }  // namespace
