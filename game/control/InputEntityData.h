@@ -3,6 +3,9 @@
 // state machine (shared, not owned). A replay snapshot (Snapshot) also remembers the machine's
 // current state, which ResumeStateAndStaticData puts back.
 
+#include <vector>
+
+#include "engine/core/Vector3.h"
 #include "game/match/framework/State.h"
 #include "game/match/framework/StateMachine.h"
 
@@ -21,4 +24,7 @@ struct InputEntityData {
     StateMachine<InputEntity>* m_pStateMachine = nullptr;
     // Filled only in snapshots.
     State<InputEntity>* m_dCurrentState = nullptr;
+    // The screen points (origin bottom-left) of the penalty pad's current or last swipe, oldest
+    // first.
+    std::vector<engine::Vector2> theTrailTouchList;
 };
