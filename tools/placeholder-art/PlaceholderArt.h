@@ -42,7 +42,7 @@ void AddShellArt(ArtCatalogue& catalogue);
 // ("UI/ChooseClubOrCountry/ItemCard").
 void AddWidgetArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
-// mini-map (PresentationArtPaths).
+// mini-map (PresentationArtPaths), and the keeper's penalty marker (GoalKeeperHandsArt).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);
 // Pictures for the engine's own tests ("UI/Test/...", "Texture/Test/...").
 void AddTestTextures(ArtCatalogue& catalogue);

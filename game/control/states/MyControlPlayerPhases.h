@@ -1,6 +1,6 @@
 #pragma once
 // The phase enumerations of the user-control states kept in MyControlePlayerData: the ones the
-// behaviour states share with them, and the three only user control has.
+// behaviour states share with them, and the two only user control has.
 
 #include "game/player/BehaviourPhases.h"
 #include "game/player/SlidingBallStates.h"
@@ -20,4 +20,3 @@ enum class EdgeKickOffState : int {
     WaitAnimationOver = 3,
     FinishKickOff = 4
 };
-enum class goalReserveState : int { beforeShoot = 0, wait = 1, isRunning = 2, reachShootPos = 3, afterHit = 4 };
