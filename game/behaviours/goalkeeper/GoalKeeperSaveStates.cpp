@@ -8,7 +8,7 @@
 #include "game/behaviours/goalkeeper/GoalKeeperSaveTechniques.h"
 #include "game/behaviours/goalkeeper/GoalKeeperStates.h"
 #include "game/behaviours/goalkeeper/GoalKeeperTouch.h"
-#include "game/control/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayer.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Region.h"

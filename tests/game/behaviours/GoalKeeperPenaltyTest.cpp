@@ -9,8 +9,8 @@
 #include "engine/core/Screen.h"
 #include "game/behaviours/goalkeeper/GoalKeeperSaveTechniques.h"
 #include "game/behaviours/goalkeeper/GoalKeeperhandsControl.h"
-#include "game/control/InputEntity.h"
-#include "game/control/InputPool.h"
+#include "game/control/input/InputEntity.h"
+#include "game/control/input/InputPool.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
 #include "tests/game/behaviours/KeeperFixture.h"
 
