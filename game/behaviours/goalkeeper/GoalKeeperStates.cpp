@@ -21,6 +21,8 @@ constexpr TelegramRow<GoalKeeper> kRows[] = {
     {M::Msg_Defending, &InstanceOf<TeamDefending, GoalKeeper>, true},
     {M::Msg_Attacking, &InstanceOf<TeamAttack, GoalKeeper>, true},
     {M::Msg_Wait, &InstanceOf<Wait, GoalKeeper>, true},
+    {M::Msg_ReceiveBall, &InstanceOf<RunToReceiceBall, GoalKeeper>, true},
+    {M::Msg_Dribble, &InstanceOf<ReadyToPass, GoalKeeper>, true},
     {M::Msg_WinScores, &InstanceOf<WinScores, GoalKeeper>, true},
     {M::Msg_LoseScores, &InstanceOf<LoseScores, GoalKeeper>, true},
     {M::Msg_KickOut, &InstanceOf<KickOut, GoalKeeper>, true},

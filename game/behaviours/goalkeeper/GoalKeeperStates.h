@@ -1,13 +1,14 @@
 #pragma once
 // The keeper's states, for now the least of them: he walks on with the outfield footballers,
 // takes his kick-off place, and stands where he is through the pauses of play, open play, an
-// offside and a throw-in; his positioning, saves, distribution and set pieces follow with their
-// own states. The global state maps the telegrams of these phases.
+// offside and a throw-in; a ball played to him he takes and passes on at once. His positioning,
+// saves, distribution and set pieces follow with their own states. The global state maps the
+// telegrams of these phases.
 
 #include "game/behaviours/common/KickOffStates.h"
 #include "game/behaviours/common/MatchPhaseStates.h"
+#include "game/behaviours/common/OpenPlayStates.h"
 #include "game/behaviours/common/RoleHostingStates.h"
-#include "game/behaviours/common/SharedStateShells.h"
 #include "game/behaviours/goalkeeper/GoalKeeper.h"
 #include "game/match/framework/State.h"
 
@@ -21,6 +22,10 @@ using LoseScores = Hosting<GoalKeeper, CommonLoseScores>;
 using KickOut = Hosting<GoalKeeper, CommonKickOut>;
 using OppoentKickOut = Hosting<GoalKeeper, CommonOppoentKickOut>;
 using Wait = Hosting<GoalKeeper, CommonWait>;
+// STAND-IN until the keeper's distribution exists: a ball played to him he takes, and passes it on
+// at once as soon as he has it.
+using RunToReceiceBall = Hosting<GoalKeeper, CommonRuntoReceiveBall>;
+using ReadyToPass = Hosting<GoalKeeper, CommonReadyToPass>;
 
 // STAND-INS until the keeper's positioning exists: he stays where he is.
 class AttackLeft : public SingletonState<AttackLeft, GoalKeeper> {};

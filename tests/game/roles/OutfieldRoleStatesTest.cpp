@@ -106,7 +106,8 @@ TEST_F(OutfieldRoleStatesTest, TheGlobalStateMapsEveryKindToItsStateAndAnswer) {
     const Row rows[] = {
         {M::Msg_GameOver, Of<O::GameOver>(), CommonGameOver::GetInstance(), false},
         {M::Msg_ReturnToKickOffPosition, Of<O::ReturnToKickOffPlace>(), ReturnToKickOff::GetInstance(), true},
-        {M::Msg_Defending, Of<O::DefendLeft>(), CommonDefendSubStates::DefendInitState::GetInstance(), true},
+        // The defending start moves on at once to holding the stand point.
+        {M::Msg_Defending, Of<O::DefendLeft>(), CommonDefendSubStates::ArriveToDestination::GetInstance(), true},
         {M::Msg_Attacking, Of<O::AttackRight>(), CommonAttackSubStates::ArriveToDestination::GetInstance(), true},
         {M::Msg_ReceiveBall, Of<O::RunToReceiceBall>(), CommonRuntoReceiveBall::GetInstance(), true},
         {M::Msg_SupportAttack, Of<O::SupportAttack>(), CommonSupportAttack::GetInstance(), false},
@@ -115,7 +116,8 @@ TEST_F(OutfieldRoleStatesTest, TheGlobalStateMapsEveryKindToItsStateAndAnswer) {
         {M::Msg_DribbleToTurn, Of<O::DribbleToTurn>(), CommonDribbleToTurn::GetInstance(), true},
         {M::Msg_ReadyToShoot, Of<O::ReadyToShoot>(), CommonReadyToShoot::GetInstance(), false},
         {M::Msg_ReadyToPass, Of<O::ReadyToPass>(), CommonReadyToPass::GetInstance(), false},
-        {M::Msg_RunToPursitBall, Of<O::StealBall>(), StealBallSubStates::StealBallStartState::GetInstance(), true},
+        // The steal start moves on at once: with no opponent on the ball, to going for it.
+        {M::Msg_RunToPursitBall, Of<O::StealBall>(), StealBallSubStates::StealBall::GetInstance(), true},
         {M::Msg_BeControlled, Of<O::BeControlled>(), CommonBeControlled::GetInstance(), true},
         {M::Msg_ReturnCommonState, Of<O::Wait>(), CommonWait::GetInstance(), true},
         {M::Msg_SlidingBallDropDown, Of<O::SlidingBallDropDown>(), CommonSlidingDropDown::GetInstance(), false},

@@ -134,7 +134,7 @@ struct MatchFingerprint {
 class ReplayTest : public PhaseTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
-    static constexpr int kSeed = 3;
+    static constexpr int kSeed = 10;
     // A shot from here at the near post of the goal blue attacks in the first half scores.
     static constexpr engine::Vector3 kShotSpot{2.0f, 0.1f, 44.0f};
     static constexpr engine::Vector3 kPassSpot{-6.0f, 0.1f, 20.0f};
