@@ -134,7 +134,7 @@ struct MatchFingerprint {
 class ReplayTest : public PhaseTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
-    static constexpr int kSeed = 10;
+    static constexpr int kSeed = 3;
     // A shot from here at the near post of the goal blue attacks in the first half scores.
     static constexpr engine::Vector3 kShotSpot{2.0f, 0.1f, 44.0f};
     static constexpr engine::Vector3 kPassSpot{-6.0f, 0.1f, 20.0f};
@@ -145,12 +145,12 @@ protected:
         engine::Clock::SetSource(nullptr);
         PhaseTest::TearDown();
     }
-    // The same match every time: the generator and the clock seeded, a new loop (the physics
-    // steps from the start), a new match with no kicks scripted yet.
-    void NewMatch() {
+    // The same match every time for a seed: the generator and the clock seeded, a new loop (the
+    // physics steps from the start), a new match with no kicks scripted yet.
+    void NewMatch(int seed = kSeed) {
         ScriptedKicks::kicks.clear();
         events.clear();
-        engine::HeadlessBackend::MakeReproducible(kSeed);
+        engine::HeadlessBackend::MakeReproducible(seed);
         StartMatch(kFrame, true);
         Red().TeamEntity()->GetFSM()->SetGlobalState(ScriptedKicks::GetInstance());
     }
