@@ -1,7 +1,7 @@
 // The computer's footballers in open play, each state entered as the role machine enters it (by a
 // telegram) and stepped on logic steps: the dribble's forgotten receiver and must-shoot first step,
-// the pass's receiver and kick kinds, the reception's offside and ball taken at once, and the steal
-// start's choice.
+// the pass's receiver and kick kinds, the reception's offside and ball taken at once, the steal
+// start's choice, and the slide's foul.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -243,6 +243,40 @@ TEST_F(OpenPlayStatesTest, TheStealStartChoosesByTheBallTheDistanceAndTheDifficu
         blue->m_dSoccerTeamData.m_pControllingPlayer = c.opponent ? &carrier : nullptr;
         SoccerTeam::SendToPlayer(&stealer, M::Msg_RunToPursitBall);
         EXPECT_EQ(SubState(stealer), c.next) << c.name;
+    }
+}
+
+// A slide that reaches the opponent before the ball fouls him: the pitch's foul record holds him,
+// where he stood and his heading, he is brought down, and at the slide's end the pitch turns to
+// the foul. The same slide with nobody of theirs on the ball never fouls.
+TEST_F(OpenPlayStatesTest, ASlideIntoTheOpponentFillsTheFoulRecordAndBringsTheFoulPhase) {
+    using namespace StealBallSubStates;
+    for (const bool opponentOnTheBall : {true, false}) {
+        Load();
+        const std::string at = opponentOnTheBall ? "opponent on the ball" : "nobody on the ball";
+        SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
+        MyPlayerBase& slider = Of(red, 6);
+        MyPlayerBase& opponent = Of(blue, 9);
+        Place(slider, {0.0f, 0.0f, 0.0f});
+        Place(opponent, {0.0f, 0.0f, 1.0f});
+        opponent.Body()->SetRotation(0.0f);
+        HoldBallAt(*pitch, {0.0f, 0.1f, 4.0f});
+        blue->m_dSoccerTeamData.m_pControllingPlayer = opponentOnTheBall ? &opponent : nullptr;
+        SoccerTeam::SendToPlayer(&slider, M::Msg_RunToPursitBall);
+        slider.m_dMyPlayerBaseData.m_pSubMathchine->ChangeState(SlidingBall::GetInstance());
+        Step(slider);
+        const GameFoulPara& foul = pitch->m_dSoccerPitchData.m_dFoulParameter;
+        EXPECT_EQ(foul.hasFouled, opponentOnTheBall) << at;
+        if (opponentOnTheBall) {
+            EXPECT_EQ(foul.beFouledPlayer, &opponent) << at;
+            EXPECT_EQ(foul.foulPlayer, &slider) << at;
+            EXPECT_EQ(foul.foulTeamColor, team_color::red) << at;
+            EXPECT_EQ(foul.beFouledPlayerPosition, opponent.Pos()) << at;
+            EXPECT_EQ(foul.beFouledPlayerHeading, opponent.Heading()) << at;
+            EXPECT_EQ(SubState(opponent), CommonSlidingDropDown::GetInstance()) << at;
+        }
+        StepWhileIn(slider, SlidingBall::GetInstance(), 60);
+        EXPECT_EQ(SoccerPitchData::pitchCurrentState == pitch_state::GameFouled, opponentOnTheBall) << at;
     }
 }
 
