@@ -1,4 +1,5 @@
-// The defending side's presser and markers, and the offside test of a pass.
+// The defending side's presser and markers, the offside test of a pass, and the pending pass
+// forgotten when the ball changes hands or play restarts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,8 +7,11 @@
 #include <vector>
 
 #include "game/behaviours/common/OpenPlayStates.h"
+#include "game/match/framework/Telegram.h"
+#include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/team/SoccerTeamData.h"
+#include "game/team/SoccerTeamEntity.h"
 #include "tests/game/team/TeamFixture.h"
 
 namespace {
@@ -176,6 +180,53 @@ TEST_F(SoccerTeamMarkingTest, AnAttackerInTheOwnThirdIsPairedByTheLineKindsAffin
         EXPECT_TRUE(d.m_pOppsPlayersInDangerousRegion.empty()) << at;
         EXPECT_EQ(SubState(*marker), CommonDefendSubStates::ArriveToDestination::GetInstance()) << at;
     }
+}
+
+// A won ball, the keeper's ball and a restart each forget the pass pending: the pitch's offside
+// flag and its receiver, the awaited reception, and every footballer's chosen receiver.
+TEST_F(SoccerTeamMarkingTest, AWonBallTheKeepersBallOrARestartForgetsThePendingPass) {
+    struct Case {
+        const char* name;
+        void (*happen)(SoccerTeam& red);
+    };
+    const Case cases[] = {
+        {"red wins the ball", [](SoccerTeam& side) { side.StealSuccessful(nullptr); }},
+        {"red's keeper has it", [](SoccerTeam& side) { side.SetGoalKeeperControlBall(); }},
+        {"a throw-in", [](SoccerTeam& side) {
+             side.TeamEntity()->HandleMessage(Telegram(0.0f, 0, side.TeamEntity()->ID(), MessageType::Msg_GameEdgeReserve));
+         }},
+    };
+    for (const Case& c : cases) {
+        Load();
+        MyPlayerBase& flagged = Of(blue, 9);
+        GameFoulPara& foul = pitch->m_dSoccerPitchData.m_dFoulParameter;
+        foul.hasOffside = true;
+        foul.offsideReceiver = &flagged;
+        blue->m_dSoccerTeamData.passAwaitingReception = true;
+        Of(blue, 6).m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver = &flagged;
+        Of(red, 6).m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver = &Of(red, 7);
+        c.happen(*red);
+        EXPECT_FALSE(foul.hasOffside) << c.name;
+        EXPECT_EQ(foul.offsideReceiver, nullptr) << c.name;
+        EXPECT_FALSE(blue->m_dSoccerTeamData.passAwaitingReception) << c.name;
+        EXPECT_EQ(Of(blue, 6).m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver, nullptr) << c.name;
+        EXPECT_EQ(Of(red, 6).m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver, nullptr) << c.name;
+    }
+}
+
+// A footballer sent off is nobody's chosen receiver any more, and his marking pairs go.
+TEST_F(SoccerTeamMarkingTest, ASentOffFootballerIsNobodysReceiverAndLeavesHisPairs) {
+    MyPlayerBase& leaving = Of(blue, 9);
+    MyPlayerBase& passer = Of(blue, 6);
+    MyPlayerBase& marker = Of(red, 3);
+    passer.m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver = &leaving;
+    red->m_dSoccerTeamData.m_pOppsPlayersInDangerousRegion = {&leaving};
+    red->m_dSoccerTeamData.m_pPlayersDefendOppsInDangerousRegion = {&marker};
+    blue->FoulDeletePlayer(&leaving);
+    EXPECT_EQ(passer.m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver, nullptr);
+    EXPECT_TRUE(red->m_dSoccerTeamData.m_pOppsPlayersInDangerousRegion.empty());
+    EXPECT_TRUE(red->m_dSoccerTeamData.m_pPlayersDefendOppsInDangerousRegion.empty());
+    EXPECT_EQ(marker.m_dMyPlayerBaseData.m_dPlayerDefendPara.defendState, DefendStates::ArriveToDestination);
 }
 
 }  // namespace
