@@ -11,6 +11,8 @@
 #include "game/behaviours/common/OpenPlayStates.h"
 #include "game/behaviours/common/SharedStateRules.h"
 #include "game/match/framework/MathCal.h"
+#include "game/match/pitch/MatchEventLog.h"
+#include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/player/AnimationPara.h"
 #include "game/team/SoccerTeamData.h"
@@ -277,6 +279,51 @@ TEST_F(OpenPlayStatesTest, ASlideIntoTheOpponentFillsTheFoulRecordAndBringsTheFo
         }
         StepWhileIn(slider, SlidingBall::GetInstance(), 60);
         EXPECT_EQ(SoccerPitchData::pitchCurrentState == pitch_state::GameFouled, opponentOnTheBall) << at;
+    }
+}
+
+// The shot leaves at the shot clip's kick, 0.3148 s after the clip starts (on the first step
+// after it), with one snapshot request and one shot event whose aim is on target within the posts
+// and under the bar.
+TEST_F(OpenPlayStatesTest, AShotLeavesAtItsClipsKickWithOneSnapshotRequestAndOneEvent) {
+    struct Case {
+        Vector3 aim;
+        int onTarget;
+    };
+    for (const Case& c : {Case{{3.68f, 1.0f, 52.5f}, 1}, Case{{3.7f, 1.0f, 52.5f}, 0}, Case{{0.0f, 2.45f, 52.5f}, 0}}) {
+        Load();
+        std::vector<MatchEvent> shots;
+        MatchEventLog::Listen([&shots](const MatchEvent& event) {
+            if (event.kind == "shot") shots.push_back(event);
+        });
+        MyPlayerBase& shooter = BlueCarrier({0.0f, 0.0f, 30.0f});
+        SoccerTeam::ShootTarget = c.aim;
+        SoccerTeam::SendToPlayer(&shooter, M::Msg_ReadyToShoot);
+        ASSERT_EQ(SubState(shooter), CommonReadyToShoot::GetInstance());
+        // The first step stops him and starts the clip.
+        SoccerPitch::shouldSaveFrameDate = false;
+        Step(shooter);
+        const float start = SoccerPitchData::LogicTime;
+        int requests = 0;
+        float leftAt = -1.0f;
+        for (int i = 0; i < 30; ++i) {
+            Step(shooter);
+            requests += SoccerPitch::shouldSaveFrameDate ? 1 : 0;
+            SoccerPitch::shouldSaveFrameDate = false;
+            if (leftAt < 0.0f && pitch->Ball()->GetVelocity().SqrMagnitude() > 1.0f) {
+                leftAt = SoccerPitchData::LogicTime - start;
+            }
+        }
+        MatchEventLog::Listen(nullptr);
+        EXPECT_NEAR(AnimationPara::IdleShootReachTime, 0.3148f, 1e-4f);
+        EXPECT_GE(leftAt, AnimationPara::IdleShootReachTime);
+        EXPECT_LT(leftAt, AnimationPara::IdleShootReachTime + SoccerPitchData::updateTime + 1e-4f);
+        EXPECT_EQ(requests, 1);
+        ASSERT_EQ(shots.size(), 1u);
+        for (const auto& [field, value] : shots.front().fields) {
+            if (field == "on_target") EXPECT_EQ(std::get<int>(value), c.onTarget) << c.aim.x << " " << c.aim.y;
+            if (field == "shooter") EXPECT_EQ(std::get<int>(value), shooter.m_dMyPlayerBaseData.m_PlayerInfo.playerID);
+        }
     }
 }
 
