@@ -327,4 +327,42 @@ TEST_F(OpenPlayStatesTest, AShotLeavesAtItsClipsKickWithOneSnapshotRequestAndOne
     }
 }
 
+// Shadowing: at each update the stealer strikes by the area's probability, never while his
+// opponent receives a pass; a marking point beyond |z| 48 turns shadowing into an attack at once.
+TEST_F(OpenPlayStatesTest, AShadowingStealerStrikesByTheDrawButNeverWhileTheOpponentReceives) {
+    using namespace StealBallSubStates;
+    struct Case {
+        const char* name;
+        float opponentZ;
+        bool receiving;
+        bool drawWins;
+        const State<MyPlayerBase>* next;
+    };
+    const Case cases[] = {
+        {"the draw strikes", 0.0f, false, true, StealBall::GetInstance()},
+        {"the opponent receives", 0.0f, true, true, DefendPlayer::GetInstance()},
+        {"the draw holds", 0.0f, false, false, DefendPlayer::GetInstance()},
+        {"marking point beyond 48", 50.0f, false, false, StealBall::GetInstance()},
+    };
+    for (const Case& c : cases) {
+        Load();
+        MyPlayerBase& opponent = Of(blue, 9);
+        MyPlayerBase& stealer = Of(red, 6);
+        Place(opponent, {0.0f, 0.0f, c.opponentZ});
+        Place(stealer, {6.0f, 0.0f, c.opponentZ - 3.0f});
+        HoldBallAt(*pitch, {0.0f, 0.1f, c.opponentZ + 0.3f});
+        pitch->Ball()->SetVelocity({0.0f, 0.0f, 3.0f});
+        opponent.HostSharedState(c.receiving ? static_cast<State<MyPlayerBase>*>(CommonRuntoReceiveBall::GetInstance())
+                                             : CommonDribble::GetInstance());
+        blue->m_dSoccerTeamData.m_pControllingPlayer = &opponent;
+        SoccerTeam::SendToPlayer(&stealer, M::Msg_RunToPursitBall);
+        ASSERT_EQ(SubState(stealer), DefendPlayer::GetInstance()) << c.name;
+        MyPlayerBaseData& d = stealer.m_dMyPlayerBaseData;
+        d.probability = c.drawWins ? 2.0f : -1.0f;
+        d.updateTimeCommonState.ResetPeriodTime(c.opponentZ == 0.0f ? 0.0f : 100.0f);
+        Step(stealer);
+        EXPECT_EQ(SubState(stealer), c.next) << c.name;
+    }
+}
+
 }  // namespace
