@@ -1,7 +1,7 @@
 // The computer's footballers in open play, each state entered as the role machine enters it (by a
-// telegram) and stepped on logic steps: the dribble's forgotten receiver and must-shoot first step,
-// the pass's receiver and kick kinds, the reception's offside and ball taken at once, the steal
-// start's choice, and the slide's foul.
+// telegram) and stepped on logic steps: the dribble's forgotten receiver and must-shoot first step;
+// the pass's receiver and kick kinds and the shot's kick; the reception's plan, offside and ball
+// taken at once; the steal start's choice, shadowing's strike, and the slide's foul.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -362,6 +362,32 @@ TEST_F(OpenPlayStatesTest, AShadowingStealerStrikesByTheDrawButNeverWhileTheOppo
         d.updateTimeCommonState.ResetPeriodTime(c.opponentZ == 0.0f ? 0.0f : 100.0f);
         Step(stealer);
         EXPECT_EQ(SubState(stealer), c.next) << c.name;
+    }
+}
+
+// The receiver runs to where he meets the ball, unless the ball is there before him (or rolls away
+// from him): then he chases it.
+TEST_F(OpenPlayStatesTest, APassThatBeatsItsReceiverToTheMeetingPointIsChased) {
+    struct Case {
+        const char* name;
+        Vector3 receiver;
+        float ballSpeed;  // along +z from the middle
+        ReceiveBallStates plan;
+    };
+    const Case cases[] = {
+        {"he is there first", {1.0f, 0.0f, 15.0f}, 15.0f, ReceiveBallStates::RunTodestination},
+        {"the ball is there first", {12.0f, 0.0f, 10.0f}, 25.0f, ReceiveBallStates::ChaseBall},
+        {"the ball rolls away from him", {0.0f, 0.0f, -10.0f}, 12.0f, ReceiveBallStates::ChaseBall},
+    };
+    for (const Case& c : cases) {
+        Load();
+        MyPlayerBase& receiver = Of(blue, 9);
+        Place(receiver, c.receiver);
+        HoldBallAt(*pitch, {0.0f, 0.1f, 0.0f});
+        pitch->Ball()->SetVelocity({0.0f, 0.0f, c.ballSpeed});
+        SoccerTeam::SendToPlayer(&receiver, M::Msg_ReceiveBall);
+        Step(receiver);
+        EXPECT_EQ(receiver.m_dMyPlayerBaseData.currentReceiveState, c.plan) << c.name;
     }
 }
 
