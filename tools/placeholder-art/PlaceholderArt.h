@@ -37,7 +37,9 @@ void AddHairTextures(ArtCatalogue& catalogue);
 // main menu's button ("UI/MainMenu/...").
 void AddShellArt(ArtCatalogue& catalogue);
 // The match pad's buttons ("UI/DoubleTouch/..."), the money display ("UI/GameMoney/..."), the
-// tutorial overlay ("UI/Tutorial/...") and the options screen's switch and bar ("UI/Options/...").
+// tutorial overlay ("UI/Tutorial/..."), the options screen's switch and bar ("UI/Options/..."),
+// the remote's focus frame ("UI/InputJoystick/FocusFrame") and the choosers' flag card
+// ("UI/ChooseClubOrCountry/ItemCard").
 void AddWidgetArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
 // mini-map (PresentationArtPaths).

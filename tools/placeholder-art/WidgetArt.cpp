@@ -1,6 +1,6 @@
 // The pictures of the framework's widgets: the match pad's buttons A and B, the money display,
-// the tutorial overlay's panel, frame, circle, arrows and finger, and the options screen's switch
-// and bar.
+// the tutorial overlay's panel, frame, circle, arrows and finger, the options screen's switch
+// and bar, the remote's focus frame and the card behind a chooser's flag.
 #include <cmath>
 
 #include "tools/placeholder-art/Canvas.h"
@@ -135,6 +135,25 @@ Image BarBack() { return FramedBox(208, 24, {20, 26, 40, 220}, 2, {230, 235, 240
 
 Image BarFill() { return LitBar(8, 16, {60, 170, 250, 255}, 5, {150, 215, 255, 255}); }
 
+// The remote's focus: a bright rounded ring round a button, large so that it stays thin when
+// stretched, with a softer ring outside it.
+Image FocusFrame() {
+    constexpr float kWidth = 264.0f, kHeight = 96.0f;
+    Image image(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    const auto ring = [](float inset, float thickness) -> Shape {
+        const Shape outer = RoundedRect(inset, inset, kWidth - inset, kHeight - inset, 18.0f - inset);
+        const Shape inner = RoundedRect(inset + thickness, inset + thickness, kWidth - inset - thickness,
+                                        kHeight - inset - thickness, 18.0f - inset - thickness);
+        return [=](float x, float y) { return outer(x, y) && !inner(x, y); };
+    };
+    Fill(image, ring(0.0f, 4.0f), {255, 200, 40, 150});
+    Fill(image, ring(3.0f, 5.0f), {255, 235, 120, 255});
+    return image;
+}
+
+// The card behind a team's flag on the choosers' strips.
+Image ChooserCard() { return FramedBox(120, 96, {16, 28, 60, 200}, 3, {220, 228, 240, 255}); }
+
 }  // namespace
 
 void AddWidgetArt(ArtCatalogue& catalogue) {
@@ -160,6 +179,8 @@ void AddWidgetArt(ArtCatalogue& catalogue) {
     catalogue.push_back({"UI/Options/SwitchKnob", SwitchKnob});
     catalogue.push_back({"UI/Options/BarBack", BarBack});
     catalogue.push_back({"UI/Options/BarFill", BarFill});
+    catalogue.push_back({"UI/InputJoystick/FocusFrame", FocusFrame});
+    catalogue.push_back({"UI/ChooseClubOrCountry/ItemCard", ChooserCard});
 }
 
 }  // namespace placeholder_art

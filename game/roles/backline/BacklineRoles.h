@@ -14,26 +14,22 @@ constexpr StandRule OuterCentreBackFunnel(StandLeftOrRight flank) {
     return StandRule::BackLineFunnel(flank, GameRegion::CenterBackMiddleEdgeExclusionAreaX,
                                      GameRegion::CenterBackMiddleEdgeXLength);
 }
+constexpr ResetRow OuterCentreBackRow(StandLeftOrRight flank) {
+    return ResetRow::FlankByPhase(flank, GameRegion::centerBackStandEdgeMiddle);
+}
+constexpr ResetRow FullBackRow(StandLeftOrRight flank) {
+    return ResetRow::FlankByPhase(flank, GameRegion::centerBackStandEdge);
+}
 
 struct CenterBackRules : CentreRoleRules {};
-struct LeftCenterBackRules : RowRules<LeftCenterBackRules> {
-    static constexpr StandRule Stand = OuterCentreBackFunnel(StandLeftOrRight::Left);
-    static constexpr ResetRow Reset =
-        ResetRow::FlankByPhase(StandLeftOrRight::Left, GameRegion::centerBackStandEdgeMiddle);
+struct LeftCenterBackRules
+    : DefensiveRoleRules<OuterCentreBackFunnel(StandLeftOrRight::Left), OuterCentreBackRow(StandLeftOrRight::Left)> {};
+struct RightCenterBackRules
+    : DefensiveRoleRules<OuterCentreBackFunnel(StandLeftOrRight::Right), OuterCentreBackRow(StandLeftOrRight::Right)> {
 };
-struct RightCenterBackRules : RowRules<RightCenterBackRules> {
-    static constexpr StandRule Stand = OuterCentreBackFunnel(StandLeftOrRight::Right);
-    static constexpr ResetRow Reset =
-        ResetRow::FlankByPhase(StandLeftOrRight::Right, GameRegion::centerBackStandEdgeMiddle);
-};
-struct LeftBackRules : RowRules<LeftBackRules> {
-    static constexpr StandRule Stand = FullBackFunnel(StandLeftOrRight::Left);
-    static constexpr ResetRow Reset = ResetRow::FlankByPhase(StandLeftOrRight::Left, GameRegion::centerBackStandEdge);
-};
-struct RightBackRules : RowRules<RightBackRules> {
-    static constexpr StandRule Stand = FullBackFunnel(StandLeftOrRight::Right);
-    static constexpr ResetRow Reset = ResetRow::FlankByPhase(StandLeftOrRight::Right, GameRegion::centerBackStandEdge);
-};
+struct LeftBackRules : DefensiveRoleRules<FullBackFunnel(StandLeftOrRight::Left), FullBackRow(StandLeftOrRight::Left)> {};
+struct RightBackRules
+    : DefensiveRoleRules<FullBackFunnel(StandLeftOrRight::Right), FullBackRow(StandLeftOrRight::Right)> {};
 
 using CenterBack = OutfieldRole<CenterBackRules>;
 using LeftCenterBack = OutfieldRole<LeftCenterBackRules>;
@@ -41,18 +37,8 @@ using RightCenterBack = OutfieldRole<RightCenterBackRules>;
 using LeftBack = OutfieldRole<LeftBackRules>;
 using RightBack = OutfieldRole<RightBackRules>;
 
-namespace CenterBackStates {
-using GameStartState = OutfieldRoleStates::GameStartState<CenterBack>;
-}
-namespace LeftCenterBackStates {
-using GameStartState = OutfieldRoleStates::GameStartState<LeftCenterBack>;
-}
-namespace RightCenterBackStates {
-using GameStartState = OutfieldRoleStates::GameStartState<RightCenterBack>;
-}
-namespace LeftBackStates {
-using GameStartState = OutfieldRoleStates::GameStartState<LeftBack>;
-}
-namespace RightBackStates {
-using GameStartState = OutfieldRoleStates::GameStartState<RightBack>;
-}
+using CenterBackStates = OutfieldRoleStates::StatesOf<CenterBack>;
+using LeftCenterBackStates = OutfieldRoleStates::StatesOf<LeftCenterBack>;
+using RightCenterBackStates = OutfieldRoleStates::StatesOf<RightCenterBack>;
+using LeftBackStates = OutfieldRoleStates::StatesOf<LeftBack>;
+using RightBackStates = OutfieldRoleStates::StatesOf<RightBack>;

@@ -5,28 +5,20 @@
 
 #include "game/roles/template/OutfieldRole.h"
 
+constexpr ResetRow WideDefendingMidfielderRow(StandLeftOrRight flank) {
+    return ResetRow::FlankByHalf(flank, GameRegion::midfielderStandEdgeMiddle);
+}
+
 struct DefendingMidfielderRules : CentreRoleRules {};
-struct LeftDefendingMidfielderRules : RowRules<LeftDefendingMidfielderRules> {
-    static constexpr StandRule Stand = StandRule::Plain();
-    static constexpr ResetRow Reset =
-        ResetRow::FlankByHalf(StandLeftOrRight::Left, GameRegion::midfielderStandEdgeMiddle);
-};
-struct RightDefendingMidfielderRules : RowRules<RightDefendingMidfielderRules> {
-    static constexpr StandRule Stand = StandRule::Plain();
-    static constexpr ResetRow Reset =
-        ResetRow::FlankByHalf(StandLeftOrRight::Right, GameRegion::midfielderStandEdgeMiddle);
-};
+struct LeftDefendingMidfielderRules
+    : DefensiveRoleRules<StandRule::Plain(), WideDefendingMidfielderRow(StandLeftOrRight::Left)> {};
+struct RightDefendingMidfielderRules
+    : DefensiveRoleRules<StandRule::Plain(), WideDefendingMidfielderRow(StandLeftOrRight::Right)> {};
 
 using DefendingMidfielder = OutfieldRole<DefendingMidfielderRules>;
 using LeftDefendingMidfielder = OutfieldRole<LeftDefendingMidfielderRules>;
 using RightDefendingMidfielder = OutfieldRole<RightDefendingMidfielderRules>;
 
-namespace DefendingMidfielderStates {
-using GameStartState = OutfieldRoleStates::GameStartState<DefendingMidfielder>;
-}
-namespace LeftDefendingMidfielderStates {
-using GameStartState = OutfieldRoleStates::GameStartState<LeftDefendingMidfielder>;
-}
-namespace RightDefendingMidfielderStates {
-using GameStartState = OutfieldRoleStates::GameStartState<RightDefendingMidfielder>;
-}
+using DefendingMidfielderStates = OutfieldRoleStates::StatesOf<DefendingMidfielder>;
+using LeftDefendingMidfielderStates = OutfieldRoleStates::StatesOf<LeftDefendingMidfielder>;
+using RightDefendingMidfielderStates = OutfieldRoleStates::StatesOf<RightDefendingMidfielder>;

@@ -1,15 +1,28 @@
 #pragma once
-// The midfield role classes.
+// The midfield role classes, all on line 3. Midfielder stands 1.5 m to his side's left of the
+// middle; the wide and the central midfielders reset to their flank, 1.5 m wider than their edge
+// while their side attacks and 1.5 m narrower while it defends. The first three stand on the
+// ground by the plain rule; the central pair follow the ball.
 
 #include "game/roles/template/OutfieldRole.h"
 
-// A role on InterimRoleRules keeps the stand-in reset until its own row exists.
+constexpr ResetRow WideMidfielderRow(StandLeftOrRight flank) {
+    return ResetRow::FlankByPhase(flank, GameRegion::midfielderStandEdge);
+}
+constexpr ResetRow CentralMidfielderRow(StandLeftOrRight flank) {
+    return ResetRow::FlankByPhase(flank, GameRegion::midfielderStandEdgeMiddle);
+}
 
-struct MidfielderRules : InterimRoleRules {};
-struct LeftMidfielderRules : InterimRoleRules {};
-struct RightMidfielderRules : InterimRoleRules {};
-struct LeftCenterMidfielderRules : InterimRoleRules {};
-struct RightCenterMidfielderRules : InterimRoleRules {};
+struct MidfielderRules
+    : MidfieldAndAttackRoleRules<StandRule::PlainOnTheGround(), ResetRow::OffTheMiddle(StandLeftOrRight::Left)> {};
+struct LeftMidfielderRules
+    : MidfieldAndAttackRoleRules<StandRule::PlainOnTheGround(), WideMidfielderRow(StandLeftOrRight::Left)> {};
+struct RightMidfielderRules
+    : MidfieldAndAttackRoleRules<StandRule::PlainOnTheGround(), WideMidfielderRow(StandLeftOrRight::Right)> {};
+struct LeftCenterMidfielderRules : MidfieldAndAttackRoleRules<StandRule::FollowingTheBall(StandLeftOrRight::Left),
+                                                              CentralMidfielderRow(StandLeftOrRight::Left)> {};
+struct RightCenterMidfielderRules : MidfieldAndAttackRoleRules<StandRule::FollowingTheBall(StandLeftOrRight::Right),
+                                                               CentralMidfielderRow(StandLeftOrRight::Right)> {};
 
 using Midfielder = OutfieldRole<MidfielderRules>;
 using LeftMidfielder = OutfieldRole<LeftMidfielderRules>;
@@ -17,18 +30,8 @@ using RightMidfielder = OutfieldRole<RightMidfielderRules>;
 using LeftCenterMidfielder = OutfieldRole<LeftCenterMidfielderRules>;
 using RightCenterMidfielder = OutfieldRole<RightCenterMidfielderRules>;
 
-namespace MidfielderStates {
-using GameStartState = OutfieldRoleStates::GameStartState<Midfielder>;
-}
-namespace LeftMidfielderStates {
-using GameStartState = OutfieldRoleStates::GameStartState<LeftMidfielder>;
-}
-namespace RightMidfielderStates {
-using GameStartState = OutfieldRoleStates::GameStartState<RightMidfielder>;
-}
-namespace LeftCenterMidfielderStates {
-using GameStartState = OutfieldRoleStates::GameStartState<LeftCenterMidfielder>;
-}
-namespace RightCenterMidfielderStates {
-using GameStartState = OutfieldRoleStates::GameStartState<RightCenterMidfielder>;
-}
+using MidfielderStates = OutfieldRoleStates::StatesOf<Midfielder>;
+using LeftMidfielderStates = OutfieldRoleStates::StatesOf<LeftMidfielder>;
+using RightMidfielderStates = OutfieldRoleStates::StatesOf<RightMidfielder>;
+using LeftCenterMidfielderStates = OutfieldRoleStates::StatesOf<LeftCenterMidfielder>;
+using RightCenterMidfielderStates = OutfieldRoleStates::StatesOf<RightCenterMidfielder>;

@@ -3,8 +3,8 @@
 // the role's state family, its stand-position rule and x-base reset, and the replay hooks. Each
 // role class is this template with the role's own rules as its parameter (CenterBack is
 // OutfieldRole<CenterBackRules>), so every role class is a type of its own with state singletons
-// of its own. The rules type gives the stand rule Stand and the reset ResetXBase (see
-// StandRules.h).
+// of its own. The rules give the stand rule, the reset row and how the role's state family differs
+// from the others (see RoleRules.h).
 
 #include <string>
 #include <typeinfo>
@@ -12,12 +12,15 @@
 #include "game/player/RoleEntity.h"
 #include "game/roles/template/OutfieldRoleStates.h"
 #include "game/roles/template/OutfieldRoleView.h"
+#include "game/roles/template/RoleRules.h"
 #include "game/roles/template/StandRules.h"
 #include "game/team/SoccerTeam.h"
 
 template <class Rules>
 class OutfieldRole final : public RoleEntity<OutfieldRole<Rules>>, public OutfieldRoleView {
 public:
+    static constexpr RoleStateFamily Family = Rules::Family;
+
     // The MyPlayerBase part from the arguments, then the machine with the start state as current
     // and previous state under the family's global state (plain stores), then the start state's
     // Enter. The x base stays as given, unsigned, until the first reset.
@@ -38,8 +41,7 @@ public:
     // The role's x base for the half the side defends (and the phase, for the roles that read it),
     // kept as the last reset's; the player back on his own Z line without a run offset.
     void ResetXBaseAndZBaseStandPos(bool isAttacting) override {
-        StandRules::FinishReset(*this,
-                                Rules::ResetXBase(*this, this->Team()->m_dSoccerTeamData.m_pTeamRegion, isAttacting));
+        StandRules::FinishReset(*this, Rules::Reset.XBase(this->Team()->m_dSoccerTeamData.m_pTeamRegion, isAttacting));
     }
 
     const std::type_info& RulesType() const override { return typeid(Rules); }
@@ -51,8 +53,8 @@ public:
 
 private:
     void SetStandPoint(StandOperation operation) {
-        StandRules::SetStandPoint(*this, Rules::Stand, operation, badLineReport_);
+        StandRules::SetStandPoint(*this, Rules::Stand, operation, standInputReport_);
     }
 
-    BadLineReport badLineReport_;
+    StandInputReport standInputReport_;
 };

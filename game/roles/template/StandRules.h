@@ -1,15 +1,12 @@
 #pragma once
-// The stand-position rules and x-base resets of the outfield roles. A role's rules type (the
-// parameter of OutfieldRole) gives its stand rule as `Stand` and its reset as `ResetXBase`:
-// - StandRule: the plain rule (the x base on the player's Z line, plus his run offset) or the
-//   back-line funnel, which pulls a full-back or an outer centre-back in toward the middle as his
-//   line drops deep into his own half.
-// - ResetRow: the x base a reset gives, by the half the side defends and the phase. RowRules turns
-//   a role's row into its reset; CentreRoleRules is the row of the centre roles.
-// - InterimRoleRules: STAND-IN until each midfield and attacking role has its own row: the plain
-//   rule, and a reset that signs the role's construction x base by flank (Left at -x while its
-//   side defends the left half, +x while it defends the right; Right mirrored; Middle as the
-//   centre roles).
+// The stand-position rules and x-base resets of the outfield roles, the data of a role's rules
+// (RoleRules.h):
+// - StandRule: the plain rule (the x base on the player's Z line, plus his run offset; on the
+//   ground or at the height the stand point had), the back-line funnel, which pulls a full-back or
+//   an outer centre-back in toward the middle as his line drops deep into his own half, or the
+//   central midfielders' rule, which follows the ball: the plain point while the ball is within a
+//   radius of it, else the point one radius from the ball on the way to it.
+// - ResetRow: the x base a reset gives, by the half the side defends and the phase.
 //
 // A reset gives the new x base (none leaves it as it is, for a half other than the two); the role
 // then keeps it as the last reset's, puts the player back on his own Z line and drops his run
@@ -44,19 +41,28 @@ constexpr float LeftRegionFlankSign(StandLeftOrRight flank) {
 }
 
 struct StandRule {
-    bool funnel = false;
+    enum class Kind { Plain, BackLineFunnel, FollowingTheBall };
+
+    Kind kind = Kind::Plain;
+    // The point stands on the ground before the offset; otherwise it keeps the height it had.
+    bool onTheGround = false;
     // The funnel's stand x off the middle once the line stands CenterBackEdgeZMaxPos or more
     // inside the own half, and its full inward shift across the funnel.
     float fixedX = 0.0f;
     float shift = 0.0f;
-    // The flank sign s of the operations that serve each half: fixed by the role, never by the
-    // sign of the x base.
+    // The role's flank sign s in the operations that serve each half: fixed by the role, never by
+    // the sign of the x base. The funnel pulls toward the middle from that flank; the ball-following
+    // rule counts the other flank as the far one.
     float leftRegionSign = 0.0f;
     float rightRegionSign = 0.0f;
 
     static constexpr StandRule Plain() { return {}; }
+    static constexpr StandRule PlainOnTheGround() { return {Kind::Plain, true}; }
     static constexpr StandRule BackLineFunnel(StandLeftOrRight flank, float fixedX, float shift) {
-        return {true, fixedX, shift, LeftRegionFlankSign(flank), -LeftRegionFlankSign(flank)};
+        return {Kind::BackLineFunnel, false, fixedX, shift, LeftRegionFlankSign(flank), -LeftRegionFlankSign(flank)};
+    }
+    static constexpr StandRule FollowingTheBall(StandLeftOrRight flank) {
+        return {Kind::FollowingTheBall, true, 0.0f, 0.0f, LeftRegionFlankSign(flank), -LeftRegionFlankSign(flank)};
     }
 };
 
@@ -77,11 +83,12 @@ struct ResetRow {
         return std::nullopt;
     }
 
-    // XBaseBias to the +x side of standMiddle while the side defends the left half, to the -x side
-    // for the right half, whatever the phase.
-    static constexpr ResetRow Centre() {
-        constexpr float left = GameRegion::standMiddle + GameRegion::XBaseBias;
-        constexpr float right = GameRegion::standMiddle - GameRegion::XBaseBias;
+    // XBaseBias beside standMiddle, to the side's left or right as it faces the goal it attacks,
+    // whatever the phase.
+    static constexpr ResetRow OffTheMiddle(StandLeftOrRight towards) {
+        const float s = LeftRegionFlankSign(towards);
+        const float left = GameRegion::standMiddle + s * GameRegion::XBaseBias;
+        const float right = GameRegion::standMiddle - s * GameRegion::XBaseBias;
         return {left, left, right, right};
     }
     // On the role's flank, edge + XBaseBias off the middle while the side defends the left half and
@@ -102,46 +109,27 @@ struct ResetRow {
     }
 };
 
-// Reports a footballer standing on a Z line outside his side's five lines once, not every step.
-class BadLineReport {
+// Reports what a footballer's stand rule cannot use once each, not every step: a Z line outside
+// his side's five lines, a ball position that is not a number.
+class StandInputReport {
 public:
-    void Warn(const MyPlayerBase& player, int line, int ownLine);
+    void BadLine(const MyPlayerBase& player, int line, int ownLine);
+    void BadBall(const MyPlayerBase& player);
 
 private:
-    bool reported_ = false;
+    bool lineReported_ = false;
+    bool ballReported_ = false;
 };
 
 namespace StandRules {
 
 // The z of the player's line m_dPlayersLines[ZLineIndex]. A line outside 1 to 5 is reported and
 // the role's own line serves instead.
-float LineZ(const MyPlayerBase& player, BadLineReport& report);
-// Writes runDestination by the rule for that operation: x and z from the rule, y as it was, then
-// plus the run offset (all three components).
-void SetStandPoint(MyPlayerBase& player, const StandRule& rule, StandOperation operation, BadLineReport& report);
-std::optional<float> FlankXBase(const MyPlayerBase& player, team_region region);
+float LineZ(const MyPlayerBase& player, StandInputReport& report);
+// Writes runDestination by the rule for that operation, then adds the run offset (all three
+// components).
+void SetStandPoint(MyPlayerBase& player, const StandRule& rule, StandOperation operation, StandInputReport& report);
 // The reset's steps after the new x base.
 void FinishReset(MyPlayerBase& player, std::optional<float> xBase);
 
 }  // namespace StandRules
-
-// The reset of a role whose row is Data::Reset.
-template <class Data>
-struct RowRules {
-    static std::optional<float> ResetXBase(const MyPlayerBase&, team_region region, bool isAttacting) {
-        return Data::Reset.XBase(region, isAttacting);
-    }
-};
-
-// CenterBack and DefendingMidfielder.
-struct CentreRoleRules : RowRules<CentreRoleRules> {
-    static constexpr StandRule Stand = StandRule::Plain();
-    static constexpr ResetRow Reset = ResetRow::Centre();
-};
-
-struct InterimRoleRules {
-    static constexpr StandRule Stand = StandRule::Plain();
-    static std::optional<float> ResetXBase(const MyPlayerBase& player, team_region region, bool /*isAttacting*/) {
-        return StandRules::FlankXBase(player, region);
-    }
-};

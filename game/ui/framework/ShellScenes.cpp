@@ -15,6 +15,7 @@
 #include "game/match/pitch/FootballScene.h"
 #include "game/ui/framework/GameLoadingControl.h"
 #include "game/ui/framework/GamePlayingUIControl.h"
+#include "game/ui/framework/InputJoystickManager.h"
 #include "game/ui/framework/ScreenTextureClips.h"
 #include "game/ui/framework/SystemStartSetUp.h"
 #include "game/ui/framework/UISceneAudioControl.h"
@@ -126,6 +127,7 @@ Object* HiddenObject(Object& shell, const char* name) {
 void BuildShell() {
     Object* shell = Scene::CreateObject("UI_Manage");
     UI_Manage* screens = shell->Add<UI_Manage>();
+    shell->Add<InputJoystickManager>();
     engine::Camera* camera = OverlayCamera("UICamera", shell, kScreenCameraDepth, ShellScenes::kScreenLayer);
     AddCreators(*shell, camera);
     screens->uiGameLoading = Curtain(*shell);

@@ -1,9 +1,10 @@
 #pragma once
 // The game's scenes around the match, and the match scene's start:
 // - the launch scene: the start-up, the host bridge, the billing receiver (after the bridge, whose
-//   activity it uses) and the shell that survives every scene: the screen manager with the 29
-//   screen creators, its screen camera, the curtain, the menu background, the prompt dialog, the
-//   money display (from its own template) and the exit dialog;
+//   activity it uses) and the shell that survives every scene: the screen manager (with the
+//   remote's input manager beside it) and the 29 screen creators, its screen camera, the curtain,
+//   the menu background, the prompt dialog, the money display (from its own template) and the
+//   exit dialog;
 // - "GameLoading": the spinner, its camera and the loading control;
 // - "UIScene": the menu music and button sounds, and the menu scene's start;
 // - "football": the match scene, without the screens' layer on its camera, and its start.

@@ -9,7 +9,10 @@
 #include "engine/render/TextLabel.h"
 #include "engine/render/TemplateFields.h"
 #include "game/ui/framework/ChangeTextureGraduateDisapear.h"
+#include "game/ui/framework/Color32Field.h"
 #include "game/ui/framework/ChangeThreeGUITexture.h"
+#include "game/ui/framework/FieldSetterSets.h"
+#include "game/ui/framework/FocusTypes.h"
 #include "game/ui/framework/FontSelect.h"
 #include "game/ui/framework/GUIOnOffExchange.h"
 #include "game/ui/framework/GUIProgressControl.h"
@@ -27,25 +30,6 @@
 #include "game/ui/framework/Text3D.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 #include "game/ui/framework/UI_GameMoneyShow.h"
-
-namespace engine::TemplateFields {
-
-// An 8-bit colour: [r, g, b, a], each 0 to 255.
-template <>
-struct Reader<Color32> {
-    static bool Read(const nlohmann::json& j, Color32& out, const TemplateContext&) {
-        if (!j.is_array() || j.size() != 4) return false;
-        uint8_t channels[4];
-        for (size_t i = 0; i < 4; ++i) {
-            if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 255) return false;
-            channels[i] = static_cast<uint8_t>(j[i].get<int>());
-        }
-        out = {channels[0], channels[1], channels[2], channels[3]};
-        return true;
-    }
-};
-
-}  // namespace engine::TemplateFields
 
 namespace {
 
@@ -68,11 +52,6 @@ FieldSetters ButtonFields() {
         {"isTwoTouch", Field(&ButtonBase::isTwoTouch)},
         {"isDisableChangeFace", Field(&ButtonBase::isDisableChangeFace)},
     };
-}
-
-FieldSetters With(FieldSetters fields, FieldSetters more) {
-    fields.merge(more);
-    return fields;
 }
 
 // The pad screen by element path (it is a screen of the template, not a plain component type).
@@ -189,6 +168,7 @@ void RegisterClipPlayers() {
 
 void RegisterWidgetTypes() {
     RegisterButtons();
+    RegisterFocusTypes();
     RegisterTextAndTextureWidgets();
     RegisterSlidingWidgets();
     RegisterClipPlayers();

@@ -10,7 +10,10 @@
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/MyButtonForCalTime.h"
 #include "game/ui/framework/MyButtonLogicUpdate.h"
+#include "game/ui/club/ClubListAndFocusTypes.h"
 #include "game/ui/framework/WidgetTypes.h"
+#include "game/ui/screens/ScreenFocusControllers.h"
+#include "game/ui/screens/ScreenListAndFocusTypes.h"
 #include "game/ui/screens/UI_DoubleTouch.h"
 #include "game/ui/screens/UI_GameOver.h"
 #include "game/ui/screens/UI_GamePause.h"
@@ -82,6 +85,11 @@ void RegisterMatchScreens() {
 
 void RegisterScreens() {
     RegisterMatchScreens();
-    ComponentTypes::Register<UI_MainMenu>("UI_MainMenu", {{"bt_League", Field(&UI_MainMenu::bt_League)}});
+    RegisterScreenListAndFocusTypes();
+    RegisterClubListAndFocusTypes();
+    ComponentTypes::Register<UI_MainMenu>("UI_MainMenu", {
+        {"bt_League", Field(&UI_MainMenu::bt_League)},
+        {"uiMainMenuIJC", Field(&UI_MainMenu::uiMainMenuIJC)},
+    });
     ComponentTypes::Register<UI_Tutorial>("UI_Tutorial", TutorialFields());
 }

@@ -5,5 +5,6 @@
 
 // The screens the match shows through their creators: the pad, the HUD and the pause screen.
 void RegisterMatchScreens();
-// Every screen that exists so far: the match's and the menus'.
+// Every screen that exists so far, the match's and the menus', with the focus controllers, lists
+// and carousels of every screen.
 void RegisterScreens();

@@ -1,15 +1,20 @@
 #include "game/ui/screens/UI_MainMenu.h"
 
-#include "engine/input/Input.h"
 #include "game/data/GameData.h"
 #include "game/ui/framework/GameLoadingControl.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/UI_Manage.h"
 #include "game/ui/host/AndroidZandorInteract.h"
+#include "game/ui/screens/ScreenFocusControllers.h"
 
 void UI_MainMenu::OnCreated() {
     UIScreenPattern::OnCreated();
     inputs = {{[this] { return LeagueChosen(); }, [this] { PlayLeagueMatch(); }}};
+}
+
+void UI_MainMenu::OnShow(const UIShowArguments&) {
+    DisableButtons();
+    if (uiMainMenuIJC != nullptr) uiMainMenuIJC->ShowWithScreen();
 }
 
 void UI_MainMenu::EnableButtons() {
@@ -37,14 +42,11 @@ void UI_MainMenu::OnFrame() {
         EnableButtons();
         ShouldEnableButton = false;
     }
+    if (bt_Enable && uiMainMenuIJC != nullptr) uiMainMenuIJC->UpdateWithScreen();
     UIScreenPattern::OnFrame();
 }
 
 bool UI_MainMenu::LeagueChosen() const {
-    if (AndroidZandorInteract::IsTVModeGame) {
-        const engine::Input& input = engine::Input::Main();
-        if (input.KeyPressed(kTvLeagueKey) || input.JoystickButtonPressed(kTvLeagueButton)) return true;
-    }
     if (bt_League == nullptr || !bt_League->isClick) return false;
     bt_League->isClick = false;
     return true;

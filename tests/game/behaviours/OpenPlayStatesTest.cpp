@@ -321,8 +321,12 @@ TEST_F(OpenPlayStatesTest, AShotLeavesAtItsClipsKickWithOneSnapshotRequestAndOne
         EXPECT_EQ(requests, 1);
         ASSERT_EQ(shots.size(), 1u);
         for (const auto& [field, value] : shots.front().fields) {
-            if (field == "on_target") EXPECT_EQ(std::get<int>(value), c.onTarget) << c.aim.x << " " << c.aim.y;
-            if (field == "shooter") EXPECT_EQ(std::get<int>(value), shooter.m_dMyPlayerBaseData.m_PlayerInfo.playerID);
+            if (field == "on_target") {
+                EXPECT_EQ(std::get<int>(value), c.onTarget) << c.aim.x << " " << c.aim.y;
+            }
+            if (field == "shooter") {
+                EXPECT_EQ(std::get<int>(value), shooter.m_dMyPlayerBaseData.m_PlayerInfo.playerID);
+            }
         }
     }
 }

@@ -1,7 +1,7 @@
 // The defensive roles in whole sides built by the match: a 5-3-2 against a 4-2-3-1 and against a
 // 4-4-2 with a holding midfielder, each way round, so that every one of the eight classes plays in
 // the left half. After the sides' start every x base is its row's, and a left-half side that
-// defends stands by the funnel as its back lines drop deep.
+// defends stands by the funnel, at one role update, as its back lines drop deep.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,6 +14,8 @@
 #include "game/roles/backline/BacklineRoles.h"
 #include "game/roles/defmid/DefendingMidfieldRoles.h"
 #include "game/team/SoccerTeam.h"
+#include "game/team/SoccerTeamEntity.h"
+#include "game/team/SoccerTeamStates.h"
 #include "tests/game/match/pitch/MatchFixture.h"
 #include "tests/game/player/StoredPlayers.h"
 
@@ -84,17 +86,10 @@ protected:
         ASSERT_NE(pitch, nullptr);
     }
 
-    // STAND-IN until the team states reset their members and the role states refresh the stand
-    // point: what GameStart (the kick-off side attacking), Defending and DefendLeft do to each
-    // member.
-    static void ResetAsTheSideStarts(SoccerTeam* side) {
-        for (MyPlayerBase* member : side->GetMembers()) {
-            member->ResetXBaseAndZBaseStandPos(side->m_dSoccerTeamData.isServeTeam);
-        }
-    }
-    static void DefendTheLeftHalf(SoccerTeam* side) {
-        for (MyPlayerBase* member : side->GetMembers()) member->ResetXBaseAndZBaseStandPos(false);
-        for (MyPlayerBase* member : side->GetMembers()) member->SetDefendLeftStandPos();
+    // The side's team state, entered: it resets its members for the phase (GameStart for the
+    // coming kick-off, attacking on the side that takes it) and tells them.
+    static void Enter(SoccerTeam* side, State<SoccerTeamEntity>* phase) {
+        side->TeamEntity()->GetFSM()->ChangeState(phase);
     }
 
     SoccerPitch* pitch = nullptr;
@@ -102,7 +97,7 @@ protected:
 
 TEST_P(DefensiveRolesSceneTest, EverySideStartsOnItsRowsAndDefendsTheLeftHalfByTheFunnel) {
     for (SoccerTeam* side : {pitch->GetBlueTeam(), pitch->GetRedTeam()}) {
-        ResetAsTheSideStarts(side);
+        Enter(side, SoccerTeamStates::GameStart::GetInstance());
         const bool leftHalf = side->m_dSoccerTeamData.m_pTeamRegion == team_region::left;
         const bool kicksOff = side->m_dSoccerTeamData.isServeTeam;
         for (const MyPlayerBase* member : side->GetMembers()) {
@@ -121,9 +116,10 @@ TEST_P(DefensiveRolesSceneTest, EverySideStartsOnItsRowsAndDefendsTheLeftHalfByT
     ASSERT_EQ(left->m_dSoccerTeamData.m_pTeamRegion, team_region::left);
     int checked = 0;
     for (size_t depth = 0; depth < std::size(kLineZ); ++depth) {
+        Enter(left, SoccerTeamStates::Defending::GetInstance());
         left->m_dSoccerTeamData.m_dPlayersLines[1] = kLineZ[depth];
         left->m_dSoccerTeamData.m_dPlayersLines[2] = kLineZ[depth];
-        DefendTheLeftHalf(left);
+        for (MyPlayerBase* member : left->GetMembers()) member->Update();
         for (const MyPlayerBase* member : left->GetMembers()) {
             const auto row = DefendLeftRows().find(RulesOf(*member));
             if (row == DefendLeftRows().end()) continue;

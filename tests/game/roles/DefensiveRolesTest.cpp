@@ -30,31 +30,14 @@ constexpr Op kOperations[] = {kDefendLeft, kDefendRight, kAttackLeft, kAttackRig
 
 class DefensiveRolesTest : public RoleTest {
 protected:
-    // The side that defends that half: blue the left one, red the right one.
-    SoccerTeam* SideOf(team_region region) const {
-        return region == team_region::left ? pitch->GetBlueTeam() : pitch->GetRedTeam();
-    }
     static std::array<float, SoccerTeamData::LineValueCount>& Lines(SoccerTeam* team) {
         return team->m_dSoccerTeamData.m_dPlayersLines;
     }
-    static const std::type_info& RulesOf(const MyPlayerBase& player) {
-        return dynamic_cast<const OutfieldRoleView&>(player).RulesType();
-    }
 };
 
-std::string Named(PlayerRole role) { return "role " + std::to_string(static_cast<int>(role)); }
-
 TEST_F(DefensiveRolesTest, TheTenRoleValuesBuildTheEightClassesOnTheirLinesWithUnsignedXBases) {
-    struct Row {
-        PlayerRole role;
-        const std::type_info& rules;
-        int line;
-        float xBase;
-        StandLeftOrRight side;
-        PlayerFourPosition lineKind;
-    };
     using P = PlayerFourPosition;
-    const Row rows[] = {
+    ExpectBuilt({
         {R::left_back, typeid(LeftBackRules), 1, 23.98562f, S::Left, P::rearguard},
         {R::left_WingerBack, typeid(LeftBackRules), 2, 23.98562f, S::Left, P::rearguard},
         {R::right_back, typeid(RightBackRules), 1, 23.98562f, S::Right, P::rearguard},
@@ -65,31 +48,12 @@ TEST_F(DefensiveRolesTest, TheTenRoleValuesBuildTheEightClassesOnTheirLinesWithU
         {R::left_defending_midfielder, typeid(LeftDefendingMidfielderRules), 2, 12.56948f, S::Left, P::halfback},
         {R::defending_midfielder, typeid(DefendingMidfielderRules), 2, 0.0f, S::Middle, P::halfback},
         {R::right_defending_midfielder, typeid(RightDefendingMidfielderRules), 2, 12.56948f, S::Right, P::halfback},
-    };
-    for (const Row& row : rows) {
-        const std::unique_ptr<MyPlayerBase> player = Build(row.role, pitch->GetBlueTeam());
-        const AboutStandPositionParameter& stand = Stand(*player);
-        EXPECT_EQ(RulesOf(*player), row.rules) << Named(row.role);
-        EXPECT_EQ(stand.zSrcLineIndex, row.line) << Named(row.role);
-        EXPECT_EQ(stand.ZLineIndex, row.line) << Named(row.role);
-        EXPECT_FLOAT_EQ(stand.xBaseStandPos, row.xBase) << Named(row.role);
-        EXPECT_EQ(stand.xSrcBaseStandPos, 0.0f) << Named(row.role);
-        EXPECT_EQ(stand.m_StandLeftRight, row.side) << Named(row.role);
-        EXPECT_EQ(stand.m_PlayerFourPosition, row.lineKind) << Named(row.role);
-    }
+    });
 }
 
-// 8 classes x 2 halves x the phase: the row's x base, kept as the last reset's, the player back on
-// his own line without a run offset, his stand point untouched.
+// 8 classes x 2 halves x the phase.
 TEST_F(DefensiveRolesTest, EachResetGivesTheRowOfTheClassForTheHalfAndPhase) {
-    struct Row {
-        PlayerRole role;
-        float leftAttacking;
-        float leftDefending;
-        float rightAttacking;
-        float rightDefending;
-    };
-    const Row rows[] = {
+    ExpectResets({
         {R::left_back, -25.48562f, -22.48562f, 25.48562f, 22.48562f},
         {R::right_WingerBack, 25.48562f, 22.48562f, -25.48562f, -22.48562f},
         {R::left_center_back, -11.5f, -8.5f, 11.5f, 8.5f},
@@ -98,30 +62,7 @@ TEST_F(DefensiveRolesTest, EachResetGivesTheRowOfTheClassForTheHalfAndPhase) {
         {R::defending_midfielder, 1.5f, 1.5f, -1.5f, -1.5f},
         {R::left_defending_midfielder, -14.06948f, -14.06948f, 11.06948f, 11.06948f},
         {R::right_defending_midfielder, 14.06948f, 14.06948f, -11.06948f, -11.06948f},
-    };
-    for (const Row& row : rows) {
-        for (const team_region region : {team_region::left, team_region::right}) {
-            for (const bool attacking : {true, false}) {
-                const std::unique_ptr<MyPlayerBase> player = Build(row.role, SideOf(region));
-                AboutStandPositionParameter& stand = Stand(*player);
-                const int ownLine = stand.zSrcLineIndex;
-                stand.ZLineIndex = 5;
-                stand.runOffset = {2.0f, 0.5f, 1.0f};
-                stand.runDestination = {3.0f, 0.25f, -7.0f};
-                player->ResetXBaseAndZBaseStandPos(attacking);
-
-                const float x = region == team_region::left ? (attacking ? row.leftAttacking : row.leftDefending)
-                                                            : (attacking ? row.rightAttacking : row.rightDefending);
-                const std::string at = Named(row.role) + (region == team_region::left ? " left" : " right") +
-                                       (attacking ? " attacking" : " defending");
-                EXPECT_FLOAT_EQ(stand.xBaseStandPos, x) << at;
-                EXPECT_EQ(stand.xSrcBaseStandPos, stand.xBaseStandPos) << at;
-                EXPECT_EQ(stand.ZLineIndex, ownLine) << at;
-                EXPECT_EQ(stand.runOffset, Vector3::zero()) << at;
-                EXPECT_EQ(stand.runDestination, (Vector3{3.0f, 0.25f, -7.0f})) << at;
-            }
-        }
-    }
+    });
 }
 
 // A half other than the two leaves the x base as it is; the rest of the reset still runs.

@@ -12,6 +12,7 @@
 #include "game/player/Player.h"
 #include "game/roles/backline/BacklineRoles.h"
 #include "game/roles/defmid/DefendingMidfieldRoles.h"
+#include "game/roles/forward/ForwardRoles.h"
 #include "game/roles/midfield/MidfieldRoles.h"
 #include "game/team/SoccerTeam.h"
 #include "tests/game/roles/RoleFixture.h"
@@ -76,49 +77,6 @@ TEST_F(OutfieldRoleTest, ATelegramTheCurrentStateAnswersNeverReachesTheGlobalSta
     }
 }
 
-// Until their own rows exist the midfield and attacking roles reset by a stand-in: the middle ones
-// to 1.5 m on the +x side while their side defends the left half and on the -x side for the right
-// half, the others to their construction x base signed by flank, phase or not.
-TEST_F(OutfieldRoleTest, TheInterimResetSignsTheXBaseByHalfAndPutsTheLineAndOffsetBack) {
-    struct Case {
-        PlayerRole role;
-        float leftHalfX;
-        float rightHalfX;
-    };
-    const float midfield = GameRegion::midfielderStandEdge;
-    const float wing = GameRegion::wingerStandEdge;
-    for (const Case& c : {Case{PlayerRole::midfielder, 1.5f, -1.5f},
-                          Case{PlayerRole::left_midfielder, -midfield, midfield},
-                          Case{PlayerRole::right_winger, wing, -wing}}) {
-        for (const auto& [team, x] : {std::pair{pitch->GetBlueTeam(), c.leftHalfX},
-                                      std::pair{pitch->GetRedTeam(), c.rightHalfX}}) {
-            for (const bool attacking : {true, false}) {
-                std::unique_ptr<MyPlayerBase> player = Build(c.role, team);
-                AboutStandPositionParameter& stand = player->m_dMyPlayerBaseData.m_pStandPositionParameter;
-                const int ownLine = stand.zSrcLineIndex;
-                stand.ZLineIndex = 4;
-                stand.runOffset = {2.0f, 0.0f, 1.0f};
-                stand.runDestination.y = 0.25f;
-                player->ResetXBaseAndZBaseStandPos(attacking);
-                const std::string at = "role " + std::to_string(static_cast<int>(c.role)) + " " + team->Name();
-                EXPECT_FLOAT_EQ(stand.xBaseStandPos, x) << at;
-                EXPECT_FLOAT_EQ(stand.xSrcBaseStandPos, x) << at;
-                EXPECT_EQ(stand.ZLineIndex, ownLine) << at;
-                EXPECT_EQ(stand.runOffset, Vector3::zero()) << at;
-
-                team->m_dSoccerTeamData.m_dPlayersLines[static_cast<size_t>(ownLine)] = -30.0f;
-                using Op = void (MyPlayerBase::*)();
-                for (const Op op : {&MyPlayerBase::SetDefendLeftStandPos, &MyPlayerBase::SetDefendRightStandPos,
-                                    &MyPlayerBase::SetAttackLeftStandPos, &MyPlayerBase::SetAttackRightStandPos}) {
-                    stand.runDestination = {9.0f, 0.25f, 9.0f};
-                    (player.get()->*op)();
-                    EXPECT_EQ(stand.runDestination, (Vector3{x, 0.25f, -30.0f})) << at;
-                }
-            }
-        }
-    }
-}
-
 TEST_F(OutfieldRoleTest, TheStandPointIsTheLinePointPlusTheRunOffsetAndBeforeAResetTheGivenXBase) {
     for (const PlayerRole role : {PlayerRole::center_back, PlayerRole::defending_midfielder}) {
         std::unique_ptr<MyPlayerBase> player = Build(role, pitch->GetBlueTeam());
@@ -135,20 +93,19 @@ TEST_F(OutfieldRoleTest, TheStandPointIsTheLinePointPlusTheRunOffsetAndBeforeARe
 
 // A restored snapshot gives the role machine back the state it saved, with no Exit or Enter and
 // without its previous state; a snapshot without a machine leaves the role without one.
-TEST_F(OutfieldRoleTest, TheSnapshotPutsTheSavedRoleStateBackWithoutExitOrEnter) {
-    std::unique_ptr<MyPlayerBase> built = Build(PlayerRole::defending_midfielder, pitch->GetRedTeam());
-    auto& midfielder = dynamic_cast<DefendingMidfielder&>(*built);
-    CountingState<DefendingMidfielder> saved;
-    CountingState<DefendingMidfielder> later;
-    CountingState<DefendingMidfielder> latest;
-    StateMachine<DefendingMidfielder>& machine = *midfielder.GetFSM();
+template <class Role>
+void ExpectTheSnapshotPutsTheSavedRoleStateBack(Role& role) {
+    CountingState<Role> saved;
+    CountingState<Role> later;
+    CountingState<Role> latest;
+    StateMachine<Role>& machine = *role.GetFSM();
     machine.ChangeState(&saved);
-    const MyPlayerBaseData snapshot = midfielder.m_dMyPlayerBaseData.Snapshot();
+    const MyPlayerBaseData snapshot = role.m_dMyPlayerBaseData.Snapshot();
     machine.ChangeState(&later);
     machine.ChangeState(&latest);
-    midfielder.m_dMyPlayerBaseData = snapshot;
-    midfielder.m_dMyPlayerBaseData.ResumeStateAndStaticData();
-    EXPECT_EQ(midfielder.GetFSM(), &machine);
+    role.m_dMyPlayerBaseData = snapshot;
+    role.m_dMyPlayerBaseData.ResumeStateAndStaticData();
+    EXPECT_EQ(role.GetFSM(), &machine);
     EXPECT_EQ(machine.GetCurrentState(), &saved);
     EXPECT_EQ(machine.GetPreState(), &later);
     EXPECT_EQ(saved.enters, 1);
@@ -156,11 +113,20 @@ TEST_F(OutfieldRoleTest, TheSnapshotPutsTheSavedRoleStateBackWithoutExitOrEnter)
 
     MyPlayerBaseData none = snapshot;
     none.m_pStateMachine.reset();
-    midfielder.m_dMyPlayerBaseData = none;
-    midfielder.ReadCurrentStateAndMachine();
-    EXPECT_EQ(midfielder.GetFSM(), nullptr);
-    midfielder.Update();
-    EXPECT_FALSE(midfielder.HandleMessage(Telegram(0.0f, 0, midfielder.ID(), MessageType::Msg_Wait)));
+    role.m_dMyPlayerBaseData = none;
+    role.ReadCurrentStateAndMachine();
+    EXPECT_EQ(role.GetFSM(), nullptr);
+    role.Update();
+    EXPECT_FALSE(role.HandleMessage(Telegram(0.0f, 0, role.ID(), MessageType::Msg_Wait)));
+}
+
+TEST_F(OutfieldRoleTest, TheSnapshotPutsTheSavedRoleStateBackWithoutExitOrEnter) {
+    std::unique_ptr<MyPlayerBase> midfielder = Build(PlayerRole::defending_midfielder, pitch->GetRedTeam());
+    ExpectTheSnapshotPutsTheSavedRoleStateBack(dynamic_cast<DefendingMidfielder&>(*midfielder));
+    std::unique_ptr<MyPlayerBase> central = Build(PlayerRole::right_center_midfielder, pitch->GetBlueTeam());
+    ExpectTheSnapshotPutsTheSavedRoleStateBack(dynamic_cast<RightCenterMidfielder&>(*central));
+    std::unique_ptr<MyPlayerBase> forward = Build(PlayerRole::center_forward, pitch->GetRedTeam());
+    ExpectTheSnapshotPutsTheSavedRoleStateBack(dynamic_cast<CenterForward&>(*forward));
 }
 
 }  // namespace

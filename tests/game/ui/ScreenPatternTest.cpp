@@ -14,6 +14,7 @@
 #include "game/ui/framework/UI_Manage.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/screens/MatchScreens.h"
+#include "game/ui/screens/ScreenFocusControllers.h"
 #include "game/ui/screens/UI_MainMenu.h"
 #include "tests/game/ui/ShellFixture.h"
 
@@ -91,14 +92,26 @@ TEST_F(MainMenuTest, ATapOnTheLeagueButtonPlaysTheLeagueMatch) {
     EXPECT_EQ(GameData::ReadCurrentSelectWhichGameMode(), GM_Club);
 }
 
-TEST_F(MainMenuTest, OnATvBoxTheKKeyOrThePadsFirstButtonChoosesTheLeague) {
+// On a TV box the menu's focus graph holds the League button, which the remote's A (the K key or
+// the pad's first button) presses in the frame it goes down; elsewhere the graph is switched off.
+TEST_F(MainMenuTest, OnATvBoxTheRemotesAPressesTheFocusedLeagueButton) {
+    EXPECT_FALSE(menu->uiMainMenuIJC->Owner().ActiveSelf()) << "off on a touch screen";
     backend.ScriptedInput().Push(engine::InputFrame().HoldKey(engine::KeyCode::K));
     Frames(1);
-    EXPECT_TRUE(screens->requests.empty()) << "not on a touch screen";
+    EXPECT_TRUE(screens->requests.empty());
+
     AndroidZandorInteract::IsTVModeGame = true;
-    backend.ScriptedInput().Push(engine::InputFrame().HoldJoystickButton(0));
-    Frames(1);
-    EXPECT_TRUE(LeftForTheMatch());
+    for (const engine::InputFrame& press : {engine::InputFrame().HoldKey(engine::KeyCode::K),
+                                            engine::InputFrame().HoldJoystickButton(0)}) {
+        screens->HandleMessage(M::UMM_Hide_UIMainMenu, M::UMM_NULL);
+        Frames(1);
+        screens->HandleMessage(M::UMM_NULL, M::UMM_Show_UIMainMenu);
+        Frames(1);
+        screens->requests.clear();
+        backend.ScriptedInput().Push(press);
+        Frames(1);
+        EXPECT_TRUE(LeftForTheMatch());
+    }
 }
 
 // The menu waits out the host's launch loading screen, taking no input until it is over.

@@ -7,11 +7,14 @@
 #include "engine/host/Host.h"
 #include "game/data/GameData.h"
 #include "game/ui/framework/GameLoadingControl.h"
+#include "game/ui/framework/InputJoystickPool.h"
 #include "game/ui/framework/ShellScenes.h"
 #include "game/ui/framework/UISceneControl.h"
 #include "game/ui/framework/UI_Manage.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/host/BillingManager.h"
+#include "game/ui/screens/UI_ChooseClubOrCountryList.h"
+#include "game/ui/screens/UI_ChooseClubOrCountryList_HighLevel.h"
 #include "game/ui/screens/UI_SelectTeams.h"
 
 ShellTest::ShellTest(float frameLength) : backend(frameLength), loop(backend) {
@@ -41,6 +44,11 @@ void ShellTest::StartNewRun() {
     UISceneControl::uiFirstShow = UISceneFirstShow::UI_MainMenu;
     UI_Manage::uiUsingUILevel = UsingUILevel::Low;
     UI_SelectTeams::shouldRangeNumber = false;
+    UI_SelectTeams::leftTeamShowNumber = 0;
+    UI_SelectTeams::rightTeamShowNumber = 0;
+    UI_ChooseClubOrCountryList::CurrentShowNumber = 0;
+    UI_ChooseClubOrCountryList_HighLevel::CurrentShowNumber = 0;
+    InputJoystickPool::ClearInputPool();
     engine::Screen::sleepTimeout = engine::Screen::kSystemSleepSetting;
     engine::Time::SetScale(1.0f);
 }

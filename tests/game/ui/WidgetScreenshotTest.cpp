@@ -27,24 +27,14 @@
 #include "tests/engine/backend/sdl/DesktopBackendTest.h"
 #include "tests/engine/backend/sdl/ImageComparison.h"
 #include "tests/game/data/TempStore.h"
+#include "tests/game/ui/UiScreenshotSizes.h"
 
 namespace {
 
 using engine::Image;
 using engine::Object;
 
-constexpr int kTolerance = 16;
-constexpr float kFrame = 1.0f / 40.0f;
-constexpr int kScreenLayer = 5;
-const std::filesystem::path kReferences = FOOTBALL_SCREENSHOT_REFERENCES_DIR;
-const std::filesystem::path kOutput = FOOTBALL_SCREENSHOT_OUTPUT_DIR;
-
-struct ScreenSizeCase {
-    int width, height;
-    std::string Name(const char* shot) const {
-        return std::string("widgets-") + shot + "-" + std::to_string(width) + "x" + std::to_string(height);
-    }
-};
+using namespace uishot;
 
 template <class T>
 T& Component(const char* element) {
@@ -87,7 +77,7 @@ protected:
     }
     void ExpectLooksAsItsReference(const Image& frame, const char* shot) {
         ASSERT_EQ(frame.width, GetParam().width);
-        engine::testing::ExpectMatchesReference(frame, kReferences, kOutput, GetParam().Name(shot), kTolerance);
+        engine::testing::ExpectMatchesReference(frame, kReferences, kOutput, GetParam().Name(std::string("widgets-") + shot), kTolerance);
     }
 
     // Buttons released, pressed and disabled; the pad's A released and B pressed; a switch on and
@@ -141,7 +131,6 @@ TEST_P(WidgetScreenshotTest, ATutorialHintLightsOneArea) {
     hint = {};
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WidgetScreenshotTest, ::testing::Values(ScreenSizeCase{800, 480}, ScreenSizeCase{1280, 720}),
-                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+INSTANTIATE_TEST_SUITE_P(Sizes, WidgetScreenshotTest, kSizes, SizeName);
 
 }  // namespace

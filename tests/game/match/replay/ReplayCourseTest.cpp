@@ -238,8 +238,8 @@ TEST_F(ReplayCourseTest, ASkipAtTheFirstStepPutsBackTheSameStateAndOnlyWhatShowe
 // equals the live step of its logic time.
 TEST_F(ReplayCourseTest, TheFirstOpenPlayGoalOfASeededMatchIsReplayedBitForBit) {
     bool found = false;
-    for (const int seed : {15, 18, 2, 7}) {
-        NewMatch(seed);
+    for (const int seed : {7, 6, 15, 18, 2}) {
+        NewMatch(seed, kHard);
         engine::LogCapture log;
         LiveStretch stretch;
         InputAndRandomInfo liveLengths;

@@ -1,0 +1,28 @@
+// What the interface's screenshot tests share: the two screen sizes they draw at, the frame time,
+// the screens' layer and where the references and the drawn pictures live.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace uishot {
+
+inline constexpr int kTolerance = 16;
+inline constexpr float kFrame = 1.0f / 40.0f;
+inline constexpr int kScreenLayer = 5;
+inline const std::filesystem::path kReferences = FOOTBALL_SCREENSHOT_REFERENCES_DIR;
+inline const std::filesystem::path kOutput = FOOTBALL_SCREENSHOT_OUTPUT_DIR;
+
+struct ScreenSizeCase {
+    int width, height;
+    std::string Size() const { return std::to_string(width) + "x" + std::to_string(height); }
+    // A reference's name: its shot and this size.
+    std::string Name(const std::string& shot) const { return shot + "-" + Size(); }
+};
+
+inline const auto kSizes = ::testing::Values(ScreenSizeCase{800, 480}, ScreenSizeCase{1280, 720});
+inline std::string SizeName(const ::testing::TestParamInfo<ScreenSizeCase>& info) { return info.param.Size(); }
+
+}  // namespace uishot
