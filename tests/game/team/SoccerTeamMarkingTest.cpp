@@ -105,7 +105,9 @@ TEST_F(SoccerTeamMarkingTest, OneMemberPressesAndABeatenPresserIsReplaced) {
     EXPECT_EQ(red->m_dSoccerTeamData.m_pPlayerStealing, &first);
     EXPECT_TRUE(Presses(first));
     for (const MyPlayerBase* member : red->GetMembers()) {
-        if (member != &first) EXPECT_FALSE(Presses(*member)) << member->ID();
+        if (member != &first) {
+            EXPECT_FALSE(Presses(*member)) << member->ID();
+        }
     }
 
     // Goal-side (red defends +z) and within 15 m: he stays the presser though the other is nearer.
