@@ -127,7 +127,12 @@ bool SimRun::ChooseTheMatch() {
                                &R::SetTeamQuickPlayCurrentData);
             break;
         default:
-            GameData::SaveMyClubTeamNumber(options_.userTeam);
+            // The club choice starts a season: a new fixture order and an empty table.
+            if (GameData::ReadIsFirstTimeChooseLeague() || GameData::ReadMyClubTeamNumber() != options_.userTeam) {
+                GameData::SaveMyClubTeamNumber(options_.userTeam);
+                GameData::ClearClubAllScoreAndResplitGroup();
+                GameData::SaveIsFirstTimeChooseLeague(false);
+            }
             GameData::SaveClubOppsTeamNumber(options_.opponentTeam);
             StoreCurrentRecord(options_.userTeam, &R::GetTeamClubCurrentData, &R::GetTeamClubInitialData,
                                &R::SetTeamClubCurrentData);
@@ -156,7 +161,10 @@ SoccerPitch* SimRun::EnterTheMatch() {
     GameLoadingControl::loadingWhichScene = LoadGameScene::Loading_Playing;
     UI_Manage* screens = UI_Manage::GetInstance();
     if (screens == nullptr) return nullptr;
-    if (engine::SceneManager::ActiveSceneName() != ShellScenes::LaunchSceneName)
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    // The launch scene reaches "GameLoading" by itself, and a match left through the result
+    // screens is there already.
+    if (scene != ShellScenes::LaunchSceneName && scene != UI_Manage::kLoadingScene)
         screens->HandleMessage(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Loading_GameLoadingScene);
     for (int frame = 0; frame < kMostFramesToTheMatch && SoccerPitch::GetInstance() == nullptr; ++frame)
         engine_->loop.RunFrame();
@@ -217,6 +225,13 @@ std::optional<SimResult> SimRun::PlayMatch() {
     result.replayPeakBytes = CurrentStateData::PeakBytes();
     result.logicSteps = pitch->StepsRun();
     result.logicTime = SoccerPitchData::LogicTime;
+    if (result.end == "game_over" || result.end == "forfeit") {
+        SimScreenFlow screens(engine_->loop, engine_->backend.ScriptedInput());
+        if (!screens.PlayToTheEnd(result.earnings)) {
+            error_ = "the match did not leave through the result screens (the log says where it stood)";
+            return std::nullopt;
+        }
+    }
     return result;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The focus controllers of the screens whose focus graph is the plain one of
 // InputJoystickController: the graph and its start node come from the screen's template. What a
-// screen adds of its own (the pause screen's two layouts, the prompt's one or two buttons, the
-// exit dialog's two pages, the main menu's offer button, the options' caller) comes with it.
+// screen adds of its own (the pause screen's two layouts, the exit dialog's two pages, the main
+// menu's offer button, the options' caller) comes with it; the prompt's is beside the prompt.
 
 #include "game/ui/framework/InputJoystickController.h"
 
@@ -23,4 +23,3 @@ class UI_ChooseKits_IJC : public InputJoystickController {};                    
 class UI_GamePause_IJC : public InputJoystickController {};                       // pause and rest
 class UI_GameOver_IJC : public InputJoystickController {};                        // game over
 class UI_GameOverShowCoins_IJC : public InputJoystickController {};               // reward screens
-class UI_GameWindow_InputJoystickController : public InputJoystickController {};  // prompt dialog

@@ -1,0 +1,61 @@
+// The pictures of the match's result screens: the panel behind a card or a dialog, the
+// result banners (win, draw, defeat), the home and away marks, and the Next and Exit button,
+// released and pressed.
+#include "tools/placeholder-art/Canvas.h"
+#include "tools/placeholder-art/PlaceholderArt.h"
+#include "tools/placeholder-art/Shapes.h"
+
+namespace placeholder_art {
+
+namespace {
+
+using engine::Image;
+using engine::Rgba8;
+
+constexpr Rgba8 kWhite{255, 255, 255, 255};
+
+// A dark blue panel with a light rim; its rounded corners are small, so that it stretches well.
+Image Panel() {
+    Image image(200, 120);
+    Fill(image, RoundedRect(0, 0, 200, 120, 10), {220, 228, 240, 240});
+    Fill(image, RoundedRect(3, 3, 197, 117, 8), {16, 28, 58, 230});
+    return image;
+}
+
+// A word on a coloured band.
+Image Banner(const char* word, Rgba8 colour) {
+    Image image(240, 56);
+    Fill(image, RoundedRect(0, 0, 240, 56, 14), colour);
+    Canvas(image).TextCentred(word, 0, 0, 240, 56, 5, kWhite);
+    return image;
+}
+
+Image Mark(const char* word, Rgba8 colour) {
+    Image image(96, 32);
+    Fill(image, RoundedRect(0, 0, 96, 32, 8), colour);
+    Canvas(image).TextCentred(word, 0, 0, 96, 32, 3, kWhite);
+    return image;
+}
+
+// Pressed, the button is darker and its rim yellow.
+Image ResultButton(bool pressed) {
+    Image image(160, 56);
+    Fill(image, RoundedRect(0, 0, 160, 56, 12), pressed ? Rgba8{255, 215, 70, 255} : Rgba8{235, 235, 240, 255});
+    Fill(image, RoundedRect(4, 4, 156, 52, 9), pressed ? Rgba8{22, 110, 50, 255} : Rgba8{40, 160, 72, 255});
+    return image;
+}
+
+}  // namespace
+
+void AddResultScreenArt(ArtCatalogue& catalogue) {
+    catalogue.push_back({"UI/GameOver/Panel", Panel});
+    catalogue.push_back({"UI/GameOver/Win", [] { return Banner("WIN", {40, 150, 60, 255}); }});
+    catalogue.push_back({"UI/GameOver/Draw", [] { return Banner("DRAW", {200, 150, 30, 255}); }});
+    catalogue.push_back({"UI/GameOver/Defeat", [] { return Banner("DEFEAT", {180, 40, 40, 255}); }});
+    catalogue.push_back({"UI/GameOver/Home", [] { return Mark("HOME", {30, 90, 180, 255}); }});
+    catalogue.push_back({"UI/GameOver/Away", [] { return Mark("AWAY", {120, 60, 150, 255}); }});
+    catalogue.push_back({"UI/GameOver/Button", [] { return ResultButton(false); }});
+    catalogue.push_back({"UI/GameOver/ButtonPressed", [] { return ResultButton(true); }});
+}
+
+}  // namespace placeholder_art
