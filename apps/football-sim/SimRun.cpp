@@ -24,7 +24,6 @@
 #include "game/ui/framework/GameLoadingControl.h"
 #include "game/ui/framework/ShellScenes.h"
 #include "game/ui/framework/UI_Manage.h"
-#include "game/ui/screens/UI_GamePause.h"
 
 namespace footballsim {
 
@@ -187,11 +186,14 @@ std::optional<SimResult> SimRun::PlayMatch() {
     result.frames = 1;
     const std::clock_t cpuStart = std::clock();
     const auto wallStart = std::chrono::steady_clock::now();
+    SimScreenFlow screens(engine_->loop, engine_->backend.ScriptedInput());
     int framesWithoutStep = 0;
     while (result.end.empty()) {
         if (OutputFailed()) return std::nullopt;
-        if (SoccerPitchData::pitchCurrentState == pitch_state::GamePause) UI_GamePause::Resume();
-        const bool frozen = engine::Time::Scale() == 0.0f;
+        // A break stands still until the rest screen's Resume is tapped.
+        const bool resting = SoccerPitchData::pitchCurrentState == pitch_state::GamePause;
+        if (resting) screens.TapResume();
+        const bool frozen = !resting && engine::Time::Scale() == 0.0f;
         if (frozen && SoccerPitchData::pitchCurrentState == pitch_state::GameOver) {
             result.end = "game_over";
         } else if (frozen && Forfeited(*pitch)) {
@@ -226,7 +228,6 @@ std::optional<SimResult> SimRun::PlayMatch() {
     result.logicSteps = pitch->StepsRun();
     result.logicTime = SoccerPitchData::LogicTime;
     if (result.end == "game_over" || result.end == "forfeit") {
-        SimScreenFlow screens(engine_->loop, engine_->backend.ScriptedInput());
         if (!screens.PlayToTheEnd(result.earnings)) {
             error_ = "the match did not leave through the result screens (the log says where it stood)";
             return std::nullopt;

@@ -54,7 +54,7 @@ bool SimScreenFlow::Tap(const char* path) {
     return true;
 }
 
-bool SimScreenFlow::TapResume() { return input_.Pending() == 0 && Tap("UI_GamePause/objectRest/bt_Resume"); }
+bool SimScreenFlow::TapResume() { return input_.Pending() == 0 && Tap("UI_GamePause/objectHalfTime/bt_Resume_Rest"); }
 
 bool SimScreenFlow::TapTheNextButton() {
     if (input_.Pending() != 0) return false;

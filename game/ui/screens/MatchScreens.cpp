@@ -186,7 +186,18 @@ void RegisterMatchScreens() {
         {"addTimeBox", Field(&UI_PlayingUI::addTimeBox)},
         {"bt_Pause", Field(&UI_PlayingUI::bt_Pause)},
     });
-    ComponentTypes::Register<UI_GamePause>("UI_GamePause", {});
+    using P = UI_GamePause;
+    ComponentTypes::Register<P>("UI_GamePause", {
+        {"uiGamePauseIJC", Field(&P::uiGamePauseIJC)},       {"blueTeamName", Field(&P::blueTeamName)},
+        {"blueTeamScore", Field(&P::blueTeamScore)},         {"RedTeamName", Field(&P::RedTeamName)},
+        {"RedTeamScore", Field(&P::RedTeamScore)},           {"blueTeamFlag", Field(&P::blueTeamFlag)},
+        {"RedTeamFlag", Field(&P::RedTeamFlag)},             {"bt_resume", Field(&P::bt_resume)},
+        {"bt_Squad", Field(&P::bt_Squad)},                   {"bt_Settings", Field(&P::bt_Settings)},
+        {"bt_Quit", Field(&P::bt_Quit)},                     {"bt_Help", Field(&P::bt_Help)},
+        {"objectNormal", Field(&P::objectNormal)},           {"bt_Resume_Rest", Field(&P::bt_Resume_Rest)},
+        {"bt_Squad_Rest", Field(&P::bt_Squad_Rest)},         {"textTimeHints", Field(&P::textTimeHints)},
+        {"objectHalfTime", Field(&P::objectHalfTime)},
+    });
     ComponentTypes::Register<UI_GameStart>("UI_GameStart", GameStartFields());
     ComponentTypes::Register<UI_GameOver>("UI_GameOver", GameOverFields());
     RegisterResultScreens();
