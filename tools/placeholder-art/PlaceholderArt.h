@@ -44,7 +44,8 @@ void AddWidgetArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
 // mini-map (PresentationArtPaths).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);
-// The result screens' panel, banners, home and away marks and button ("UI/GameOver/...").
+// The match screens' panel, banners, home and away marks and button ("UI/GameOver/...") and the
+// replay's marker ("UI/PlayingBack/Point").
 void AddResultScreenArt(ArtCatalogue& catalogue);
 // Pictures for the engine's own tests ("UI/Test/...", "Texture/Test/...").
 void AddTestTextures(ArtCatalogue& catalogue);

@@ -1,6 +1,6 @@
-// The pictures of the match's result screens: the panel behind a card or a dialog, the
-// result banners (win, draw, defeat), the home and away marks, and the Next and Exit button,
-// released and pressed.
+// The pictures of the match's screens: the panel behind a card or a dialog, the result banners
+// (win, draw, defeat), the home and away marks, the Next and Exit button, released and pressed,
+// and the replay's blinking marker.
 #include "tools/placeholder-art/Canvas.h"
 #include "tools/placeholder-art/PlaceholderArt.h"
 #include "tools/placeholder-art/Shapes.h"
@@ -45,6 +45,15 @@ Image ResultButton(bool pressed) {
     return image;
 }
 
+// A red dot beside "REPLAY".
+Image ReplayMarker() {
+    Image image(128, 36);
+    Fill(image, RoundedRect(0, 0, 128, 36, 10), {10, 14, 20, 170});
+    Fill(image, Disc(18, 18, 9), {230, 40, 40, 255});
+    Canvas(image).TextCentred("REPLAY", 32, 0, 92, 36, 3, kWhite);
+    return image;
+}
+
 }  // namespace
 
 void AddResultScreenArt(ArtCatalogue& catalogue) {
@@ -56,6 +65,7 @@ void AddResultScreenArt(ArtCatalogue& catalogue) {
     catalogue.push_back({"UI/GameOver/Away", [] { return Mark("AWAY", {120, 60, 150, 255}); }});
     catalogue.push_back({"UI/GameOver/Button", [] { return ResultButton(false); }});
     catalogue.push_back({"UI/GameOver/ButtonPressed", [] { return ResultButton(true); }});
+    catalogue.push_back({"UI/PlayingBack/Point", ReplayMarker});
 }
 
 }  // namespace placeholder_art

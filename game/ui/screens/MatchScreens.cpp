@@ -201,7 +201,7 @@ void RegisterMatchScreens() {
     ComponentTypes::Register<UI_GameStart>("UI_GameStart", GameStartFields());
     ComponentTypes::Register<UI_GameOver>("UI_GameOver", GameOverFields());
     RegisterResultScreens();
-    ComponentTypes::Register<UI_PlayingBack>("UI_PlayingBack", {});
+    ComponentTypes::Register<UI_PlayingBack>("UI_PlayingBack", {{"guiPoint", Field(&UI_PlayingBack::guiPoint)}});
 }
 
 void RegisterScreens() {
