@@ -42,7 +42,7 @@ void AddShellArt(ArtCatalogue& catalogue);
 // ("UI/ChooseClubOrCountry/ItemCard").
 void AddWidgetArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
-// mini-map (PresentationArtPaths).
+// mini-map (PresentationArtPaths), and the keeper's penalty marker (GoalKeeperHandsArt).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);
 // The match screens' panel, banners, home and away marks and button ("UI/GameOver/...") and the
 // replay's marker ("UI/PlayingBack/Point").

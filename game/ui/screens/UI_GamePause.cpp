@@ -5,9 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/render/ScreenTexture.h"
-#include "game/control/InputEntity.h"
-#include "game/control/InputEntityStates.h"
-#include "game/control/MyControlPlayer.h"
+#include "game/control/input/InputEntity.h"
+#include "game/control/states/MyControlPlayer.h"
 #include "game/data/GameData.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/PitchPresentation.h"
@@ -51,14 +50,13 @@ void SetActive(engine::Object* object, bool active) {
     if (object != nullptr) ScreenPattern::SetActiveWithChildren(*object, active);
 }
 
-// The controlled player's name label back, the offside line gone and the clock running.
+// The controlled player's name label back and the offside line gone.
 void RestartThePresentation(SoccerPitch& pitch) {
     SoccerPitchData& match = pitch.m_dSoccerPitchData;
     PitchPresentation::HideOffsideLine();
     PlayingControlObject* markers = PitchPresentation::Markers(pitch);
     if (markers != nullptr && match.m_pControlledPlayer != nullptr)
         markers->ShowPlayerName(match.m_pControlledPlayer->m_dMyControlePlayerData.controlPlayer);
-    match.gameTimeControl.SetGameTimeEnable(true);
 }
 
 }  // namespace
@@ -96,14 +94,15 @@ void UI_GamePause::Resume() {
     SoccerPitchData& match = pitch->m_dSoccerPitchData;
     const std::optional<RestBreak> rest = RestAt(match.gameTimeControl.currentGameTimeStage);
     if (!rest) {
+        // The input goes back as the pause found it, which shows the pad when it was the pad; the
+        // clock was left as the pause found it too.
         Send(M::UMM_Hide_GamePause, M::UMM_NULL);
-        Send(M::UMM_NULL, M::UMM_Show_UIDoubleTouch);
         Send(M::UMM_NULL, M::UMM_Show_UIPlaying);
-        if (match.inputEntity != nullptr)
-            match.inputEntity->ChangeStatesFSM(InputEntityStates::DoubleTouchState::GetInstance());
+        if (match.inputEntity != nullptr) match.inputEntity->ResumeFromPause();
         engine::Time::SetScale(1.0f);
         return;
     }
+    match.gameTimeControl.SetGameTimeEnable(true);
     match.gameTimeControl.SetCurrentState(rest->next);
     const bool blueKickedOffTheMatch = GameData::ReadIsMyTeamServe();
     match.m_pCurrentControlTeam = blueKickedOffTheMatch == rest->matchKickOffSide ? team_color::blue : team_color::red;
@@ -153,7 +152,11 @@ void UI_GamePause::OnShow(const UIShowArguments&) {
     AndroidZandorInteract::showFeatureView(AndroidZandorInteract::FeatureViewPosType::MIDDLE);
     if (BlackBackground* fade = BlackBackground::GetInstance()) fade->StopShowing();
     SoccerPitch* pitch = SoccerPitch::GetInstance();
-    if (pitch != nullptr) pitch->m_dSoccerPitchData.gameTimeControl.SetGameTimeEnable(false);
+    const Stage stage = pitch != nullptr ? pitch->m_dSoccerPitchData.gameTimeControl.currentGameTimeStage : Stage::half_time;
+    const std::optional<RestBreak> rest = RestAt(stage);
+    // A pause stands still at time scale 0; only a rest stops the clock itself, so that a pause
+    // during a stoppage leaves the clock stopped.
+    if (pitch != nullptr && rest) pitch->m_dSoccerPitchData.gameTimeControl.SetGameTimeEnable(false);
     if (const GoalScoresController* score = MatchResult::Score()) {
         const bool countries = GameData::ReadCurrentSelectWhichGameMode() == GM_Country;
         if (blueTeamFlag != nullptr) blueTeamFlag->SetTexture(TeamPictures::Flag(countries, score->BlueTeamID));
@@ -163,8 +166,6 @@ void UI_GamePause::OnShow(const UIShowArguments&) {
         Write(blueTeamScore, std::to_string(score->BlueTeamScores));
         Write(RedTeamScore, std::to_string(score->RedTeamSocers));
     }
-    const Stage stage = pitch != nullptr ? pitch->m_dSoccerPitchData.gameTimeControl.currentGameTimeStage : Stage::half_time;
-    const std::optional<RestBreak> rest = RestAt(stage);
     SetActive(objectNormal, !rest);
     SetActive(objectHalfTime, rest.has_value());
     if (rest) {

@@ -4,7 +4,8 @@
 // Squad), opened by the pitch state GamePause at half time, before extra time and at the
 // extra-time break. Both show the flags, names and score. It acts on one button a frame; the back
 // key resumes. Resuming a rest starts the next period with a kick-off by the side of the table
-// below; resuming a pause goes on from the very step at which the match stopped.
+// below; resuming a pause shows the HUD, puts the input back as the pause found it (which shows
+// the pad when it was the pad) and goes on from the very step at which the match stopped.
 
 #include <optional>
 #include <string>

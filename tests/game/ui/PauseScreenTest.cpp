@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/TextLabel.h"
-#include "game/control/InputEntity.h"
-#include "game/control/InputEntityStates.h"
 #include "game/data/GameData.h"
-#include "game/match/pitch/PitchPresentation.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 #include "game/ui/framework/UI_PlayingUI_Creator.h"
 #include "game/ui/screens/UI_GamePause.h"
+#include "game/ui/screens/UI_PlayingUI.h"
 #include "tests/game/ui/MatchShellFixture.h"
 
 namespace {
@@ -25,12 +23,8 @@ protected:
         pitch->ChangePitchState(pitch_state::GamePause);
         RunFrames(1);
     }
-    // The HUD's pause: the match frozen with input ignored, the pad and the HUD gone, this screen.
     void PauseByTheHud() {
-        engine::Time::SetScale(0.0f);
-        Match().inputEntity->ChangeStatesFSM(InputEntityStates::EmptyState::GetInstance());
-        PitchPresentation::HidePadAndHud();
-        UI_GamePause_Creator::GetInstance()->Show();
+        UI_PlayingUI::PauseTheMatch();
         RunFrames(1);
     }
     static std::string Caption() {
