@@ -183,9 +183,16 @@ void RegisterMatchScreens() {
         {"rockBackHalfWidth", Field(&UI_DoubleTouch::rockBackHalfWidth)},
     });
     ComponentTypes::Register<UI_PlayingUI>("UI_PlayingUI", {
-        {"textScore", Field(&UI_PlayingUI::textScore)},
-        {"addTimeBox", Field(&UI_PlayingUI::addTimeBox)},
-        {"bt_Pause", Field(&UI_PlayingUI::bt_Pause)},
+        {"bt_pause", Field(&UI_PlayingUI::bt_pause)},
+        {"object_addTimeBackground", Field(&UI_PlayingUI::object_addTimeBackground)},
+        {"object_addTimeText", Field(&UI_PlayingUI::object_addTimeText)},
+        {"text_gameAddTime", Field(&UI_PlayingUI::text_gameAddTime)},
+        {"object_Pasuse", Field(&UI_PlayingUI::object_Pasuse)},
+        {"text_leftTeamName", Field(&UI_PlayingUI::text_leftTeamName)},
+        {"text_rightTeamName", Field(&UI_PlayingUI::text_rightTeamName)},
+        {"text_TeamScore", Field(&UI_PlayingUI::text_TeamScore)},
+        {"text_GameSumeTime", Field(&UI_PlayingUI::text_GameSumeTime)},
+        {"text_gameSumTime_After2", Field(&UI_PlayingUI::text_gameSumTime_After2)},
     });
     using P = UI_GamePause;
     ComponentTypes::Register<P>("UI_GamePause", {
