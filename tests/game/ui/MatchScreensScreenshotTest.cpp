@@ -1,7 +1,7 @@
 // The match's screens as the desktop backend draws them, on SDL's offscreen driver, against the
 // pictures in references/: the pause and the rest layouts, the line-up card, the game-over
-// statistics, the reward screen's coins and ranking panels, and the prompt's two layouts. The
-// screens are filled as a match would fill them.
+// statistics, the reward screen's coins and ranking panels, the prompt's two layouts and the HUD.
+// The screens are filled as a match would fill them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,6 +28,7 @@
 #include "game/ui/screens/UI_GamePause.h"
 #include "game/ui/screens/UI_GameStart.h"
 #include "game/ui/screens/UI_GameWindow.h"
+#include "game/ui/screens/UI_PlayingUI.h"
 #include "tests/engine/backend/sdl/DesktopBackendTest.h"
 #include "tests/engine/backend/sdl/ImageComparison.h"
 #include "tests/game/data/TempStore.h"
@@ -189,6 +190,20 @@ TEST_P(MatchScreensScreenshotTest, ThePromptsTwoLayouts) {
     prompt.Show({});
     ExpectLooksAsItsReference("prompt-middle");
     UI_GameWindow::gameWindowType = GameWindowType::Delete_Club;
+}
+
+// The HUD in the second half's stoppage, as its labels read then.
+TEST_P(MatchScreensScreenshotTest, TheHud) {
+    UI_PlayingUI& hud = *Instantiate<UI_PlayingUI>("UIPrefab/UI_PlayingUI");
+    hud.Show({});
+    Write(hud.text_leftTeamName, TeamPictures::Name(false, kBlue));
+    Write(hud.text_rightTeamName, TeamPictures::Name(false, kRed));
+    Write(hud.text_TeamScore, "2 vs 1");
+    Write(hud.text_GameSumeTime, "90:0");
+    Write(hud.text_gameSumTime_After2, "0");
+    hud.SetShowAddTime(true);
+    Write(hud.text_gameAddTime, "+2");
+    ExpectLooksAsItsReference("hud");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MatchScreensScreenshotTest, kSizes, SizeName);
