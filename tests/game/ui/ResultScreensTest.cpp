@@ -38,6 +38,13 @@ protected:
         ASSERT_TRUE(Tap(kPromptYes));
         EXPECT_FALSE(Element("UI_GameWindow")->ActiveSelf());
     }
+    // The value the analytics event was last sent with, or -1.
+    int AnalyticsValue(AndroidZandorInteract::FlurryType event) const {
+        int value = -1;
+        for (const engine::HostCall& call : host.Calls())
+            if (call.name == "SendAnalyticsEvent" && call.args[0] == static_cast<int>(event)) value = call.args[1];
+        return value;
+    }
     // The pause screen's Quit, then the prompt's answer.
     void PauseAndQuit() {
         engine::Time::SetScale(0.0f);
@@ -102,7 +109,9 @@ TEST_F(ResultScreensTest, QuittingWhileLeadingIsANilThreeDefeatWithoutCoins) {
     EXPECT_EQ(GameData::ReadClubModePlayedSumNumber(), 0);
 
     ASSERT_TRUE(Tap("UI_GamePause/objectNormal/bt_Quit"));
+    host.ClearCalls();
     ASSERT_TRUE(Tap(kPromptYes));
+    EXPECT_EQ(AnalyticsValue(AndroidZandorInteract::FlurryType::match_quit), 2) << "the user was leading";
     EXPECT_EQ(Score().BlueTeamScores, 0);
     EXPECT_EQ(Score().RedTeamSocers, 3);
     EXPECT_TRUE(Score().isGiveUpGame);
@@ -138,6 +147,14 @@ TEST_F(ResultScreensTest, TheLastRoundsChampionIsPaidAtTheFirstExitAndTheSeasonS
     EXPECT_EQ(GameData::ReadMySumCoins(), matchCoins + 3200) << "no second credit";
     EXPECT_EQ(GameData::ReadClubModePlayedSumNumber(), 0);
     EXPECT_EQ(UISceneControl::uiFirstShow, UISceneFirstShow::UI_Club);
+}
+
+TEST_F(ResultScreensTest, QuittingTheLastRoundAsLeaderShowsTheChampionsPanel) {
+    BeforeTheLastRoundAsLeader();
+    PauseAndQuit();
+    ASSERT_TRUE(Tap(kPromptYes));
+    EXPECT_EQ(UI_GameOver_ShowCoins::currentShowWindow, UI_GameOver_Show::ClubGolden);
+    EXPECT_EQ(Text("UI_GameOver_ShowCoins/ClubGolden/GameWorldCupSilverEarned"), "+3200");
 }
 
 TEST_F(ResultScreensTest, AForfeitInTheLastRoundShowsTheChampionTheRanking) {
