@@ -45,7 +45,7 @@ void AddWidgetArt(ArtCatalogue& catalogue);
 // mini-map (PresentationArtPaths), and the keeper's penalty marker (GoalKeeperHandsArt).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);
 // The match screens' panel, banners, home and away marks and button ("UI/GameOver/...") and the
-// replay's marker ("UI/PlayingBack/Point").
+// replay's marker ("UI/PlayingBack/Point") and the pad's joystick ("UI/DoubleTouch/Rock...").
 void AddResultScreenArt(ArtCatalogue& catalogue);
 // Pictures for the engine's own tests ("UI/Test/...", "Texture/Test/...").
 void AddTestTextures(ArtCatalogue& catalogue);

@@ -1,6 +1,6 @@
 // The pictures of the match's screens: the panel behind a card or a dialog, the result banners
 // (win, draw, defeat), the home and away marks, the Next and Exit button, released and pressed,
-// and the replay's blinking marker.
+// the replay's blinking marker, and the pad's joystick plate and knob.
 #include "tools/placeholder-art/Canvas.h"
 #include "tools/placeholder-art/PlaceholderArt.h"
 #include "tools/placeholder-art/Shapes.h"
@@ -54,6 +54,21 @@ Image ReplayMarker() {
     return image;
 }
 
+// The joystick's plate: a translucent ring; its knob: a lit disc.
+Image RockBack() {
+    Image image(96, 96);
+    Fill(image, Disc(48, 48, 47.5f), {230, 235, 240, 110});
+    Fill(image, Disc(48, 48, 42.0f), {20, 30, 50, 120});
+    return image;
+}
+
+Image RockKnob() {
+    Image image(48, 48);
+    Fill(image, Disc(24, 24, 23.5f), {235, 240, 245, 230});
+    Fill(image, Disc(22, 21, 15.0f), {255, 255, 255, 255});
+    return image;
+}
+
 }  // namespace
 
 void AddResultScreenArt(ArtCatalogue& catalogue) {
@@ -66,6 +81,8 @@ void AddResultScreenArt(ArtCatalogue& catalogue) {
     catalogue.push_back({"UI/GameOver/Button", [] { return ResultButton(false); }});
     catalogue.push_back({"UI/GameOver/ButtonPressed", [] { return ResultButton(true); }});
     catalogue.push_back({"UI/PlayingBack/Point", ReplayMarker});
+    catalogue.push_back({"UI/DoubleTouch/RockBack", RockBack});
+    catalogue.push_back({"UI/DoubleTouch/RockButton", RockKnob});
 }
 
 }  // namespace placeholder_art

@@ -8,6 +8,7 @@
 #include "engine/render/TemplateFiles.h"
 #include "engine/render/TextLabel.h"
 #include "game/ui/framework/MyButton.h"
+#include "game/ui/framework/GUITextureScaleQuare.h"
 #include "game/ui/framework/MyButtonForCalTime.h"
 #include "game/ui/framework/MyButtonLogicUpdate.h"
 #include "game/ui/club/ClubListAndFocusTypes.h"
@@ -180,7 +181,15 @@ void RegisterMatchScreens() {
     ComponentTypes::Register<UI_DoubleTouch>("UI_DoubleTouch", {
         {"btButtonA", Field(&UI_DoubleTouch::btButtonA)},
         {"btButtonB", Field(&UI_DoubleTouch::btButtonB)},
-        {"rockBackHalfWidth", Field(&UI_DoubleTouch::rockBackHalfWidth)},
+        {"rockBack", Field(&UI_DoubleTouch::rockBack)},
+        {"rockButton", Field(&UI_DoubleTouch::rockButton)},
+        {"nameShoot", Field(&UI_DoubleTouch::nameShoot)},
+        {"namePass", Field(&UI_DoubleTouch::namePass)},
+        {"nameSlide", Field(&UI_DoubleTouch::nameSlide)},
+        {"nameSwitch", Field(&UI_DoubleTouch::nameSwitch)},
+        {"rockBackScale", Field(&UI_DoubleTouch::rockBackScale)},
+        {"rockButtonScale", Field(&UI_DoubleTouch::rockButtonScale)},
+        {"objectIJC", Field(&UI_DoubleTouch::objectIJC)},
     });
     ComponentTypes::Register<UI_PlayingUI>("UI_PlayingUI", {
         {"bt_pause", Field(&UI_PlayingUI::bt_pause)},
