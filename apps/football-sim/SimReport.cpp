@@ -148,6 +148,10 @@ std::string MatchJson(const SimOptions& o, const SimResult& r) {
     json["logic_steps"] = r.logicSteps;
     json["logic_time"] = JsonFloat(r.logicTime);
     json["frames"] = r.frames;
+    json["earned_coins"] = r.earnings.earnedCoins;
+    json["reward_coins"] = r.earnings.rewardCoins;
+    json["reward_points"] = r.earnings.rewardPoints;
+    json["panel"] = PanelName(r.earnings.panel);
     json["wall_seconds"] = r.wallSeconds;
     json["steps_per_second"] = PerSecond(r.logicSteps, r.wallSeconds);
     return json.dump() + "\n";

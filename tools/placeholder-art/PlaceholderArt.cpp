@@ -12,6 +12,7 @@ ArtCatalogue AllPlaceholderArt() {
     AddShellArt(catalogue);
     AddWidgetArt(catalogue);
     AddMatchPresentationArt(catalogue);
+    AddResultScreenArt(catalogue);
     AddTestTextures(catalogue);
     return catalogue;
 }

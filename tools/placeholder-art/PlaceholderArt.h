@@ -44,6 +44,9 @@ void AddWidgetArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
 // mini-map (PresentationArtPaths), and the keeper's penalty marker (GoalKeeperHandsArt).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);
+// The match screens' panel, banners, home and away marks and button ("UI/GameOver/...") and the
+// replay's marker ("UI/PlayingBack/Point") and the pad's joystick ("UI/DoubleTouch/Rock...").
+void AddResultScreenArt(ArtCatalogue& catalogue);
 // Pictures for the engine's own tests ("UI/Test/...", "Texture/Test/...").
 void AddTestTextures(ArtCatalogue& catalogue);
 

@@ -49,6 +49,7 @@ constexpr float kSpinnerDistance = 10.0f;
 constexpr float kSpinnerSize = 1.1f;
 
 constexpr const char* kMoneyShowTemplate = "UIPrefab/UI_GameMoneyShow";
+constexpr const char* kGameWindowTemplate = "UIPrefab/UI_GameWindow";
 
 constexpr uint32_t LayerBit(int layer) { return 1u << layer; }
 
@@ -133,7 +134,8 @@ void BuildShell() {
     screens->uiGameLoading = Curtain(*shell);
     screens->uiBackground = HiddenObject(*shell, "UI_BackGround");
     FullScreenPicture(*screens->uiBackground, "UI/MainMenu/MenuBackground", kBackgroundZ);
-    screens->uiGameWindow = HiddenObject(*shell, "UI_GameWindow");
+    screens->uiGameWindow = engine::Templates::Instantiate(kGameWindowTemplate, shell);
+    if (screens->uiGameWindow != nullptr) screens->uiGameWindow->SetActive(false);
     screens->uiGameMoneyShow = engine::Templates::Instantiate(kMoneyShowTemplate, shell);
     screens->ui_ExitTheGame = HiddenObject(*shell, "UI_ExitTheGame");
 }

@@ -154,7 +154,8 @@ TEST_F(CreatorTest, TheExtraCallsReachTheScreen) {
               "UI_MainMenu:ShowLimitedTimeBuy(off) UI_TeamManagement:Show UI_TeamManagement:DeleteCurrentPlayer");
 }
 
-// The HUD's creator keeps what the match tells it and gives it to a HUD it shows later.
+// The HUD's creator keeps what the match tells it and gives a HUD it shows later the pause
+// button's state; the stoppage badge waits for the match to set it again.
 TEST_F(CreatorTest, TheHudCreatorKeepsWhatTheMatchTellsIt) {
     UI_PlayingUI_Creator& hud = *UI_PlayingUI_Creator::GetInstance();
     hud.SetShowAddTime(true);
@@ -164,7 +165,7 @@ TEST_F(CreatorTest, TheHudCreatorKeepsWhatTheMatchTellsIt) {
     EXPECT_EQ(FixtureScreens::TakeCalls(), "");
     hud.Show();
     EXPECT_EQ(FixtureScreens::TakeCalls(),
-              "UI_PlayingUI:Show UI_PlayingUI:SetShowAddTime(on) UI_PlayingUI:ShowPauseButton(off)");
+              "UI_PlayingUI:Show UI_PlayingUI:ShowPauseButton(off)");
     hud.UpdateScore();
     hud.SetShowAddTime(false);
     EXPECT_EQ(FixtureScreens::TakeCalls(), "UI_PlayingUI:UpdateScore UI_PlayingUI:SetShowAddTime(off)");
