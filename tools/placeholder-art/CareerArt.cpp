@@ -14,7 +14,7 @@ namespace {
 
 constexpr engine::Rgba8 kWhite{240, 244, 240, 255};
 
-engine::Image DrawPanel() { return FramedBox(64, 64, {16, 28, 52, 200}, 3, {120, 150, 200, 255}); }
+engine::Image DrawPanel() { return FramedBox(256, 192, {16, 28, 52, 210}, 5, {120, 150, 200, 255}); }
 
 engine::Image DrawMyTeamBack() { return FramedBox(64, 16, {255, 200, 60, 120}, 2, {255, 215, 70, 255}); }
 
@@ -44,8 +44,8 @@ engine::Image DrawExclamation() {
 }
 
 engine::Image DrawLetter(char letter) {
-    engine::Image image = FramedBox(48, 48, {30, 84, 170, 255}, 3, kWhite);
-    Canvas(image).TextCentred(std::string(1, letter), 0, 0, 48, 48, 5, kWhite);
+    engine::Image image = FramedBox(44, 44, {30, 84, 170, 255}, 3, kWhite);
+    Canvas(image).TextCentred(std::string(1, letter), 0, 0, 44, 44, 4, kWhite);
     return image;
 }
 
@@ -64,8 +64,8 @@ engine::Image DrawStep(bool fromTop, bool fromLeft) {
 }
 
 engine::Image DrawVersus() {
-    engine::Image image(64, 32);
-    Canvas(image).TextCentred("VS", 0, 0, 64, 32, 3, {255, 215, 70, 255});
+    engine::Image image(48, 28);
+    Canvas(image).TextCentred("VS", 0, 0, 48, 28, 3, {255, 215, 70, 255});
     return image;
 }
 
