@@ -530,4 +530,29 @@ TEST_F(CareerScreensTest, OnATvBoxBothListsFollowTheFocus) {
     }
 }
 
+// On a TV box each screen's focus starts on its forward button (Back where it has no other),
+// which the remote's A presses; the training hint builds its focus at its first frame.
+TEST_F(CareerScreensTest, OnATvBoxTheRemotesAPressesTheStartButton) {
+    AndroidZandorInteract::IsTVModeGame = true;
+    StartCup(kUserCountry, {0, 0, 0, 0});
+    StoreBracket(Progress_8);
+    const std::vector<std::pair<M, Request>> cases = {
+        {M::UMM_Show_UICareer, {M::UMM_Hide_UICareer, M::UMM_Show_UIChooseKits}},
+        {M::UMM_Show_UIStanding, {M::UMM_Hide_UIStanding, M::UMM_Show_UICareer}},
+        {M::UMM_Show_Fixtures, {M::UMM_Hide_Fixtures, M::UMM_Show_UICareer}},
+        {M::UMM_Show_Club_HintsShouldTraning, {M::UMM_Hide_Club_HintsShouldTraning, M::UMM_Show_Store}},
+        {M::UMM_Show_GroupStage, {M::UMM_Hide_GroupStage, M::UMM_Show_UIChooseKits}},
+        {M::UMM_Show_GroupStageAll, {M::UMM_Hide_GroupStageAll, M::UMM_Show_UIChooseKits}},
+    };
+    for (const auto& [show, expected] : cases) {
+        SCOPED_TRACE(static_cast<int>(show));
+        Show(show);
+        backend.ScriptedInput().Push(engine::InputFrame().HoldKey(engine::KeyCode::K));
+        Frames(3);
+        EXPECT_EQ(FirstRequest(), expected);
+        screens->HandleMessage(expected.first, M::UMM_NULL);
+        Frames(1);
+    }
+}
+
 }  // namespace
