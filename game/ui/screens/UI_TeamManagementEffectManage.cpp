@@ -1,6 +1,7 @@
 #include "game/ui/screens/UI_TeamManagementEffectManage.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -60,12 +61,11 @@ void UI_TeamManagementEffectManage::Show() {
 }
 
 void UI_TeamManagementEffectManage::StopAllRunning() {
-    for (UI_TeamManagementEffect* segment : {topLineEffect, rightLineEffect, downLineEffect, leftLineEffect}) {
+    const std::pair<UI_TeamManagementEffect*, const Edge*> segments[] = {
+        {topLineEffect, &kTop}, {rightLineEffect, &kRight}, {downLineEffect, &kDown}, {leftLineEffect, &kLeft}};
+    for (const auto& [segment, edge] : segments) {
         if (segment == nullptr) continue;
-        segment->EndPosition = segment == topLineEffect     ? kTop.end
-                               : segment == rightLineEffect ? kRight.end
-                               : segment == downLineEffect  ? kDown.end
-                                                            : kLeft.end;
+        segment->EndPosition = edge->end;
         segment->StopMove();
     }
 }
