@@ -85,6 +85,8 @@ enum class ThrowBallStates : int {
     AfterThrowingAni = 4,
     FinishThrowingAni = 5,
 };
+// The computer keeper's goal kick; the keeper does not use reachShootPos.
+enum class goalReserveState : int { beforeShoot = 0, wait = 1, isRunning = 2, reachShootPos = 3, afterHit = 4 };
 enum class GK_PushOrPickBallStates : int {
     InitState = 0,
     RunTodestination = 1,

@@ -105,6 +105,9 @@ public:
     engine::Vector3 ballReachPos;
     engine::Vector3 ballReachVel;
     engine::Vector3 ReceiveHeading;
+    // A pressing keeper's guard points on his small and far circles, kept while a crossing fails.
+    engine::Vector3 intersectionSmall;
+    engine::Vector3 intersectionBig;
     FlexibleTimeController timeRegulatorCommonStates;
     FlexibleTimeController updateTimeCommonState;
     FlexibleTimeController animationSumTimeReg;
@@ -138,6 +141,7 @@ public:
     UseWitchThrowBallAnimation useWitchThrowBallAnimation = UseWitchThrowBallAnimation::ThrowBallLow;
     ThrowBallStates currentThrowBallState = ThrowBallStates::ReactionTime;
     GK_PushOrPickBallStates currentPushOrPickBallState = GK_PushOrPickBallStates::InitState;
+    goalReserveState currentServeState = goalReserveState::beforeShoot;
     WalkState currentWalkState = WalkState::WalkToPosition1;
     DefendedPlayerStandArea currentDefendedPlayerStandArea = DefendedPlayerStandArea::forwardArea;
     StealBallStates currentStealStates = StealBallStates::InitState;
@@ -183,12 +187,13 @@ public:
     bool CanShoot = false;
     bool PushLeft = false;
     bool GoalKeeperPress = false;
-    // A keeper's save band.
+    // A keeper's save band, how far short of the meeting point he stops, and how near a hand must
+    // come to the ball (squared).
     float MaxHigh = 0.0f;
     float MinHigh = 0.0f;
+    float BestReceiveXZDis = 0.0f;
+    float CatchBallRangeSqr = 0.0f;
     // Kept and copied; no behaviour reads them.
     float MaxWidth = 0.0f;
     float MaxWidthSqr = 0.0f;
-    float BestReceiveXZDis = 0.0f;
-    float CatchBallRangeSqr = 0.0f;
 };

@@ -34,14 +34,6 @@ constexpr float kSureReachSpeed = 11.0f;
 // Within this flat squared distance of the goal centre a shot is never aimed off target.
 constexpr float kNoMissNearGoalSqr = 64.0f;
 
-// Where a hand of the keeper is; his body's position when the body has no such node.
-Vector3 HandPoint(const MyPlayerBase& keeper, bool left) {
-    const Player* body = keeper.Body();
-    if (body == nullptr) return keeper.Pos();
-    const engine::Object* hand = left ? body->leftHandCenter : body->rightHandCenter;
-    return hand != nullptr ? hand->GetTransform().Position() : body->Pos();
-}
-
 // During a replay the recorded answer; otherwise the measured one, recorded.
 template <class Measure>
 bool RecordedHandTest(Measure measure) {
@@ -125,18 +117,30 @@ bool PlayerCapacitySteeringClass::GK_FacingCatchBall(const MyPlayerBase* goalKee
     return RecordedHandTest([&] {
         if (goalKeeper == nullptr) return false;
         constexpr float reach = ParamLoader::GK_FacingCatchedBallSqr;
-        return Vector3::SqrDistance(HandPoint(*goalKeeper, true), ballPos) <= reach ||
-               Vector3::SqrDistance(HandPoint(*goalKeeper, false), ballPos) <= reach;
+        return Vector3::SqrDistance(GK_HandPoint(*goalKeeper, true), ballPos) <= reach ||
+               Vector3::SqrDistance(GK_HandPoint(*goalKeeper, false), ballPos) <= reach;
     });
+}
+
+Vector3 PlayerCapacitySteeringClass::GK_HandPoint(const MyPlayerBase& goalKeeper, bool left) {
+    const Player* body = goalKeeper.Body();
+    if (body == nullptr) return goalKeeper.Pos();
+    const engine::Object* hand = left ? body->leftHandCenter : body->rightHandCenter;
+    return hand != nullptr ? hand->GetTransform().Position() : body->Pos();
 }
 
 bool PlayerCapacitySteeringClass::GK_PushOrPickBall(const MyPlayerBase* goalKeeper, const Vector3& ballPos,
                                                     const Vector3& OldPos) {
+    const float reach = goalKeeper != nullptr ? goalKeeper->m_dMyPlayerBaseData.CatchBallRangeSqr : 0.0f;
+    return GK_PushOrPickBall(goalKeeper, ballPos, OldPos, reach);
+}
+
+bool PlayerCapacitySteeringClass::GK_PushOrPickBall(const MyPlayerBase* goalKeeper, const Vector3& ballPos,
+                                                    const Vector3& OldPos, float reach) {
     return RecordedHandTest([&] {
         if (goalKeeper == nullptr) return false;
-        const float reach = goalKeeper->m_dMyPlayerBaseData.CatchBallRangeSqr;
-        const Vector3 right = HandPoint(*goalKeeper, false);
-        const Vector3 left = HandPoint(*goalKeeper, true);
+        const Vector3 right = GK_HandPoint(*goalKeeper, false);
+        const Vector3 left = GK_HandPoint(*goalKeeper, true);
         for (const Vector3& ball : {ballPos, OldPos}) {
             if (Vector3::SqrDistance(right, ball) <= reach || Vector3::SqrDistance(left, ball) <= reach) return true;
         }

@@ -36,6 +36,11 @@ public:
     // The ball, now or a step ago, is within the keeper's hands' range.
     static bool GK_PushOrPickBall(const MyPlayerBase* goalKeeper, const engine::Vector3& ballPos,
                                   const engine::Vector3& OldPos);
+    // The same within the squared reach given.
+    static bool GK_PushOrPickBall(const MyPlayerBase* goalKeeper, const engine::Vector3& ballPos,
+                                  const engine::Vector3& OldPos, float reachSqr);
+    // Where the keeper's left or right hand is; his body's position when the body has no such node.
+    static engine::Vector3 GK_HandPoint(const MyPlayerBase& goalKeeper, bool left);
     // The computer's defender decides to slide.
     static bool GetPlayerWantToSlidingBallProbability(const MyPlayerBase* stealPlayer, const engine::Vector3& ballPos);
     // A standing tackle wins the ball.

@@ -1,8 +1,8 @@
 // The team states of open play: attacking, defending, and the restart taken.
 #include "game/behaviours/common/OpenPlayStandIn.h"
 #include "game/behaviours/common/SharedStateShells.h"
-#include "game/control/MyControlPlayer.h"
-#include "game/control/MyControlPlayerStates.h"
+#include "game/control/states/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "game/control/MyControlPlayer.h"
-#include "game/control/MyControlPlayerStates.h"
+#include "game/control/states/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/tables/ParamLoader.h"

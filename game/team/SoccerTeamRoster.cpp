@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "game/control/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayer.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
 #include "game/match/framework/MessageDispatcher.h"

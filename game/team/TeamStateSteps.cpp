@@ -1,6 +1,6 @@
 #include "game/team/TeamStateSteps.h"
 
-#include "game/control/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayer.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"

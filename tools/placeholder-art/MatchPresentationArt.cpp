@@ -1,7 +1,9 @@
 // The pictures of the match presentation: the fade overlay, the ground arrows, the name label
-// with its line badges and pointer, the pass-power bar, the offside line and the mini-map.
+// with its line badges and pointer, the pass-power bar, the offside line, the mini-map and the
+// penalty marker of the user's keeper.
 #include <cmath>
 
+#include "game/behaviours/goalkeeper/GoalKeeperHandsArt.h"
 #include "game/match/presentation/PresentationArtPaths.h"
 #include "tools/placeholder-art/Canvas.h"
 #include "tools/placeholder-art/ColourShades.h"
@@ -106,6 +108,23 @@ Image Marker(Rgba8 colour, Rgba8 ring) {
     return image;
 }
 
+// The keeper's glove, fingers up, in bright green over a dark outline.
+Image KeeperGlove() {
+    constexpr int kSide = 64;
+    Image image(kSide, kSide);
+    Shape glove = RoundedRect(16, 28, 48, 58, 8);
+    for (int finger = 0; finger < 4; ++finger) {
+        const float left = 16.0f + 8.0f * static_cast<float>(finger);
+        const float top = finger == 1 || finger == 2 ? 6.0f : 10.0f;
+        glove = Union(glove, RoundedRect(left + 0.5f, top, left + 7.5f, 36, 3.5f));
+    }
+    glove = Union(glove, RoundedRect(4, 30, 20, 38, 4));
+    Fill(image, Grown(glove, 2.5f), {25, 30, 25, 220});
+    Fill(image, glove, {120, 235, 70, 245});
+    Fill(image, RoundedRect(20, 44, 44, 50, 3), {250, 250, 250, 230});
+    return image;
+}
+
 }  // namespace
 
 void AddMatchPresentationArt(ArtCatalogue& catalogue) {
@@ -126,6 +145,7 @@ void AddMatchPresentationArt(ArtCatalogue& catalogue) {
     catalogue.push_back({Paths::MiniMapBlue, [] { return Marker({40, 110, 255, 255}, kWhite); }});
     catalogue.push_back({Paths::MiniMapRed, [] { return Marker({230, 40, 40, 255}, kWhite); }});
     catalogue.push_back({Paths::MiniMapBall, [] { return Marker(kWhite, {20, 20, 20, 255}); }});
+    catalogue.push_back({GoalKeeperHandsArt::Picture, KeeperGlove});
 }
 
 }  // namespace placeholder_art

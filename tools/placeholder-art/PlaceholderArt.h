@@ -46,7 +46,7 @@ void AddWidgetArt(ArtCatalogue& catalogue);
 // and the versus mark ("UI/GroupStage/...").
 void AddCareerArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
-// mini-map (PresentationArtPaths).
+// mini-map (PresentationArtPaths), and the keeper's penalty marker (GoalKeeperHandsArt).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);
 // Pictures for the engine's own tests ("UI/Test/...", "Texture/Test/...").
 void AddTestTextures(ArtCatalogue& catalogue);

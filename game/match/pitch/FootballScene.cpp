@@ -5,6 +5,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/MeshVisual.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/render/TextureRegistry.h"
+#include "game/behaviours/goalkeeper/GoalKeeperHandsArt.h"
+#include "game/behaviours/goalkeeper/GoalKeeperhandsControl.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/GoalFrame.h"
 #include "game/match/pitch/PitchGround.h"
@@ -13,6 +17,7 @@
 #include "game/match/tables/GameRegion.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/team/SoccerTeamTemplate.h"
+#include "game/ui/framework/GUITextureScale.h"
 
 namespace {
 
@@ -48,6 +53,19 @@ engine::Object* Shadow(const char* name, const Vector3& at, const Vector3& size)
     return shadow;
 }
 
+// The penalty marker of the user's keeper, laid out for the reference screen around its point.
+void BuildPenaltyMarker() {
+    constexpr float kSide = 64.0f;
+    engine::Object* marker = engine::Scene::CreateObject("GoalKeeperhands");
+    marker->GetTransform().SetPosition(GoalKeeperhandsControl::leftSidePosition);
+    marker->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    engine::ScreenTexture* picture = marker->Add<engine::ScreenTexture>();
+    picture->SetTexture(engine::TextureRegistry::Shared().Load(GoalKeeperHandsArt::Picture));
+    picture->SetPixelInset({-kSide / 2.0f, -kSide / 2.0f, kSide, kSide});
+    marker->Add<GUITextureScale>();
+    marker->Add<GoalKeeperhandsControl>();
+}
+
 }  // namespace
 
 void FootballScene::Register() {
@@ -62,6 +80,7 @@ void FootballScene::Build() {
     const GoalFrame::Parts left = GoalFrame::Build(true);
     const GoalFrame::Parts right = GoalFrame::Build(false);
     PresentationScene::Build(*BuildBall());
+    BuildPenaltyMarker();
     const float halfWidth = GameRegion::pitchRightTop.x;
     const float length = GameRegion::pitchRightTop.z - GameRegion::pitchLeftBottom.z;
     engine::Object* ballShadow = Shadow("BallShadow", {GameRegion::kickOffBallPos.x, 0.005f, 0.0f}, {0.25f, 1.0f, 0.25f});

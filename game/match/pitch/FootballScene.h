@@ -1,7 +1,8 @@
 #pragma once
 // The match scene "football": the ground and its markings, the two goals, the ball "Soccer", the
-// presentation objects (the camera "MainCamera" and "PlayingControlObject" among them), and the
-// object of the match controller last, so that the match is built when everything else exists.
+// presentation objects (the camera "MainCamera" and "PlayingControlObject" among them), the user's
+// keeper's penalty marker, and the object of the match controller last, so that the match is
+// built when everything else exists.
 // Registering the scene also registers the templates the match is built from.
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/control/InputEntity.h"
-#include "game/control/MyControlPlayer.h"
+#include "game/control/input/InputEntity.h"
+#include "game/control/states/MyControlPlayer.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/Goal.h"

@@ -1,6 +1,6 @@
 #include "game/match/pitch/PitchPresentation.h"
 
-#include "game/control/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayer.h"
 #include "game/match/pitch/MatchEventLog.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/presentation/BlackBackground.h"

@@ -1,7 +1,7 @@
 // The ball out of play: a goal, or the restart and the side that takes it.
 #include <cmath>
 
-#include "game/control/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayer.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/pitch/GoalScoresController.h"

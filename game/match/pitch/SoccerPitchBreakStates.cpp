@@ -1,7 +1,7 @@
 // The breaks between periods and the end of the match.
 #include "engine/core/Time.h"
-#include "game/control/InputEntity.h"
-#include "game/control/InputEntityStates.h"
+#include "game/control/input/InputEntity.h"
+#include "game/control/input/InputEntityStates.h"
 #include "game/match/pitch/PitchPhaseSteps.h"
 #include "game/match/pitch/PitchPresentation.h"
 #include "game/match/pitch/SoccerPitch.h"

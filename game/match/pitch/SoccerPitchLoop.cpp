@@ -5,8 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/control/InputEntity.h"
-#include "game/control/MyControlPlayer.h"
+#include "game/control/input/InputEntity.h"
+#include "game/control/states/MyControlPlayer.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/MatchLogicRunning.h"

@@ -1,8 +1,8 @@
 // The six restarts: each puts the ball on its spot, starts a new replay snapshot, tells both sides,
 // hands the user a blue footballer, gives him the match pad and switches the camera and markers.
-#include "game/control/InputEntityStates.h"
-#include "game/control/MyControlPlayer.h"
-#include "game/control/MyControlPlayerStates.h"
+#include "game/control/input/InputEntityStates.h"
+#include "game/control/states/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/Region.h"

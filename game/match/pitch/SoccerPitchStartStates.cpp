@@ -1,5 +1,5 @@
 // The walk-on, the restart dispatcher and open play.
-#include "game/control/InputEntity.h"
+#include "game/control/input/InputEntity.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/PitchPhaseSteps.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
-#include "game/control/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayer.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/player/Player.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "game/control/InputEntity.h"
-#include "game/control/MyControlPlayer.h"
+#include "game/control/input/InputEntity.h"
+#include "game/control/states/MyControlPlayer.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"

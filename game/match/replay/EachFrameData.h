@@ -10,8 +10,8 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
-#include "game/control/InputEntityData.h"
-#include "game/control/MyControlePlayerData.h"
+#include "game/control/input/InputEntityData.h"
+#include "game/control/states/MyControlePlayerData.h"
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/pitch/SoccerPitchEntityData.h"

@@ -1,6 +1,6 @@
 #include "game/match/replay/InputPoolSave.h"
 
-#include "game/control/InputPool.h"
+#include "game/control/input/InputPool.h"
 
 InputPoolSave InputPoolSave::Take() {
     using P = InputPool;

@@ -8,6 +8,9 @@
 // What the pad screen offers its creator.
 class UI_DoubleTouchBase : public UIScreen {
 public:
+    // The fixed centre of the joystick, screen fractions: every joystick touch starts here.
+    static constexpr engine::Vector2 RockStartPosition{0.2f, 0.3f};
+
     // Steps buttons A and B.
     virtual void MyUpdate() = 0;
     virtual void SetRockStartPosition(engine::Vector2 relativityPosition) = 0;

@@ -72,6 +72,7 @@ void RegisterMatchScreens() {
     ComponentTypes::Register<UI_DoubleTouch>("UI_DoubleTouch", {
         {"btButtonA", Field(&UI_DoubleTouch::btButtonA)},
         {"btButtonB", Field(&UI_DoubleTouch::btButtonB)},
+        {"rockBackHalfWidth", Field(&UI_DoubleTouch::rockBackHalfWidth)},
     });
     ComponentTypes::Register<UI_PlayingUI>("UI_PlayingUI", {
         {"textScore", Field(&UI_PlayingUI::textScore)},

@@ -2,7 +2,8 @@
 
 #include <variant>
 
-#include "game/control/InputPool.h"
+#include "game/control/input/InputEntity.h"
+#include "game/match/framework/GlobalDefine.h"
 #include "game/ui/framework/MyButtonForCalTime.h"
 #include "game/ui/framework/MyButtonLogicUpdate.h"
 
@@ -15,23 +16,23 @@ void UI_DoubleTouch::OnCreated() {
     AddMessageHandler("BButtonOnClicked", [this](const engine::MessageArg&) { BButtonOnClicked(); });
 }
 
+void UI_DoubleTouch::OnFirstFrame() {
+    SetRockStartPosition(RockStartPosition);
+    InitRockPosition();
+    GlobalDefine::SetRockButtonRadioWidth(rockBackHalfWidth);
+}
+
 void UI_DoubleTouch::MyUpdate() {
     if (btButtonA != nullptr) btButtonA->MyUpdate();
     if (btButtonB != nullptr) btButtonB->MyUpdate();
 }
 
-void UI_DoubleTouch::ButtonAFirstTouch() { InputPool::isButtonAFirstTouched = true; }
+void UI_DoubleTouch::ButtonAFirstTouch() { InputEntity::ButtonAFirstTouched(); }
 
-void UI_DoubleTouch::ButtonAContinueTouched(float touchTime) {
-    InputPool::isButtonAContinueTouched = true;
-    InputPool::ButtonAClickedContinueTime = touchTime;
-}
+void UI_DoubleTouch::ButtonAContinueTouched(float touchTime) { InputEntity::ButtonAContinueTouched(touchTime); }
 
-void UI_DoubleTouch::ButtonAFinishedTouched() { InputPool::isButtonAFinishedTouched = true; }
+void UI_DoubleTouch::ButtonAFinishedTouched() { InputEntity::ButtonAFinishedTouched(); }
 
-void UI_DoubleTouch::AButtonOnClicked(float time) {
-    InputPool::isButtonAClicked = true;
-    InputPool::ButtonAClickedTime = time;
-}
+void UI_DoubleTouch::AButtonOnClicked(float time) { InputEntity::ButtonAClicked(time); }
 
-void UI_DoubleTouch::BButtonOnClicked() { InputPool::isButtonBClicked = true; }
+void UI_DoubleTouch::BButtonOnClicked() { InputEntity::ButtonBClicked(); }

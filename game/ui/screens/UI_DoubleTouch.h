@@ -1,8 +1,10 @@
 #pragma once
 // The match's touch pad. Its buttons A ("AButton", a MyButtonForCalTime) and B ("BButton", a
 // MyButtonLogicUpdate) are stepped, A first, each time the input layer steps the pad, and their
-// reports and clicks go into the input pool for the next logic step. The joystick is still a
-// stand-in with no look: it keeps where the input layer puts it.
+// reports and clicks go through the input entity into the input pool for the next logic step.
+// The joystick is still a stand-in with no look: it keeps where the input layer puts it, and its
+// plate's half width (a template setting, in screen widths) is the stick's radius from the
+// pad's first frame on.
 
 #include "engine/core/Vector3.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
@@ -33,10 +35,12 @@ public:
     MyButtonForCalTime* btButtonA = nullptr;
     MyButtonLogicUpdate* btButtonB = nullptr;
 
+    float rockBackHalfWidth = 0.06f;
     engine::Vector2 rockStartPosition;
     engine::Vector2 rockPosition;
     bool rockOut = false;
 
 protected:
     void OnCreated() override;
+    void OnFirstFrame() override;
 };

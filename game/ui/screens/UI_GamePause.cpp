@@ -1,8 +1,11 @@
 #include "game/ui/screens/UI_GamePause.h"
 
+#include "engine/core/Time.h"
+#include "game/control/input/InputEntity.h"
 #include "game/data/GameData.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
+#include "game/ui/framework/UI_Manage.h"
 
 namespace {
 
@@ -30,17 +33,34 @@ bool AtABreak(Stage stage, NextPeriod& next) {
     }
 }
 
+void ResumeThePause(SoccerPitch& pitch) {
+    if (UI_Manage* screens = UI_Manage::GetInstance()) {
+        screens->HandleMessage(UI_Manage_Message::UMM_Hide_GamePause, UI_Manage_Message::UMM_NULL);
+        screens->HandleMessage(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Show_UIPlaying);
+    }
+    if (pitch.m_dSoccerPitchData.inputEntity != nullptr) pitch.m_dSoccerPitchData.inputEntity->ResumeFromPause();
+    engine::Time::SetScale(1.0f);
+}
+
 }  // namespace
 
 void UI_GamePause::OnCreated() {
     UIScreenPattern::OnCreated();
-    if (SoccerPitch* pitch = SoccerPitch::GetInstance()) pitch->m_dSoccerPitchData.gameTimeControl.SetGameTimeEnable(false);
+    SoccerPitch* pitch = SoccerPitch::GetInstance();
+    NextPeriod next{};
+    // A pause stands still at time scale 0; only a break stops the clock itself.
+    if (pitch != nullptr && AtABreak(pitch->m_dSoccerPitchData.gameTimeControl.currentGameTimeStage, next))
+        pitch->m_dSoccerPitchData.gameTimeControl.SetGameTimeEnable(false);
 }
 
 void UI_GamePause::Resume() {
     SoccerPitch* pitch = SoccerPitch::GetInstance();
     NextPeriod next{};
-    if (pitch == nullptr || !AtABreak(pitch->m_dSoccerPitchData.gameTimeControl.currentGameTimeStage, next)) return;
+    if (pitch == nullptr) return;
+    if (!AtABreak(pitch->m_dSoccerPitchData.gameTimeControl.currentGameTimeStage, next)) {
+        ResumeThePause(*pitch);
+        return;
+    }
     SoccerPitchData& match = pitch->m_dSoccerPitchData;
     match.gameTimeControl.SetGameTimeEnable(true);
     match.gameTimeControl.SetCurrentState(next.stage);

@@ -9,7 +9,7 @@
 #include "game/behaviours/common/KickOffStates.h"
 #include "game/behaviours/common/SharedStateShells.h"
 #include "game/behaviours/common/ThrowInStates.h"
-#include "game/control/InputEntity.h"
+#include "game/control/input/InputEntity.h"
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/VectorCal.h"

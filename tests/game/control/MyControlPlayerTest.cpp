@@ -1,8 +1,12 @@
-#include "game/control/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include "game/control/MyControlPlayerStates.h"
+#include "game/control/states/MyControlPlayerStates.h"
+#include "game/match/framework/MessageDispatcher.h"
+#include "game/match/framework/Telegram.h"
+#include "game/match/framework/TelegramTeam.h"
+#include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/presentation/PlayerInfoControl.h"
 #include "game/match/presentation/PlayingControlObject.h"
 #include "game/player/MyPlayerBase.h"
@@ -57,6 +61,85 @@ TEST_F(MatchTest, ControlPassesFromFootballerToFootballerWithoutTheOldStatesExit
     EXPECT_EQ(user.ControlledPlayer(), nullptr);
     EXPECT_EQ(user.GetFSM(), nullptr);
     EXPECT_EQ(counting.exits, 1);
+}
+
+// A state that drops control from inside its own step or telegram; the telegram then goes on
+// to the global state of the machine it came through.
+class DropsControl : public SingletonState<DropsControl, MyControlPlayer> {
+public:
+    void Execute(MyControlPlayer* owner) override { owner->SetUncontrolPlayer(); }
+    bool OnMessage(MyControlPlayer* owner, const Telegram&) override {
+        owner->SetUncontrolPlayer();
+        return false;
+    }
+};
+
+TEST_F(MatchTest, ARunningMachineOutlivesTheDropOfControlItAskedFor) {
+    SoccerPitch* pitch = LoadMatch();
+    ASSERT_NE(pitch, nullptr);
+    MyControlPlayer& user = *pitch->m_dSoccerPitchData.m_pControlledPlayer;
+    Player* body = pitch->GetBlueTeam()->GetMembers()[9]->Body();
+    user.SetControlPlayer(body, DropsControl::GetInstance());
+    user.MyUpdate();
+    EXPECT_EQ(user.GetFSM(), nullptr);
+    user.SetControlPlayer(body, DropsControl::GetInstance());
+    EXPECT_FALSE(user.HandleMessage(Telegram(0.0f, 0, user.ID(), MessageType::Msg_ClickedA)));
+    EXPECT_EQ(user.GetFSM(), nullptr);
+    EXPECT_FALSE(user.HandleMessage(Telegram(0.0f, 0, user.ID(), MessageType::Msg_ClickedA)));
+}
+
+TEST_F(MatchTest, ASnapshotPutsTheStateBackWithoutExitOrEnterAndKeepsItsOwnTimers) {
+    SoccerPitch* pitch = LoadMatch();
+    ASSERT_NE(pitch, nullptr);
+    MyControlPlayer& user = *pitch->m_dSoccerPitchData.m_pControlledPlayer;
+    Counting& counting = *Counting::GetInstance();
+    user.SetControlPlayer(pitch->GetBlueTeam()->GetMembers()[9]->Body(), &counting);
+    MyControlePlayerData& live = user.m_dMyControlePlayerData;
+    live.commonTimeRegulator.ResetPeriodTime(1.0f);
+    live.currentReceiveState = ReceiveBallStates::Wait;
+    const MyControlePlayerData snapshot = live.Snapshot();
+    counting.enters = counting.exits = 0;
+
+    user.GetFSM()->SetCurrentState(MyControlPlayerStates::HasOffside::GetInstance());
+    live.commonTimeRegulator.ResetPeriodTime(0.0f);
+    live.currentReceiveState = ReceiveBallStates::ChaseBall;
+    EXPECT_TRUE(live.commonTimeRegulator.IsTimeEnd());
+    EXPECT_FALSE(snapshot.commonTimeRegulator.IsTimeEnd()) << "the copy's timer is its own";
+
+    live = snapshot;
+    live.ResumeStateAndStaticData();
+    EXPECT_TRUE(user.GetFSM()->IsInState(&counting));
+    EXPECT_EQ(counting.enters, 0);
+    EXPECT_EQ(counting.exits, 0);
+    EXPECT_EQ(live.currentReceiveState, ReceiveBallStates::Wait);
+    EXPECT_FALSE(live.commonTimeRegulator.IsTimeEnd());
+    SoccerPitchData::LogicTime += 1.0f;
+    EXPECT_TRUE(live.commonTimeRegulator.IsTimeEnd());
+}
+
+// A side of one entity that keeps what it is told.
+class OneMemberSide : public TelegramTeam, public MyBaseGameEntity {
+public:
+    int MemberCount() const override { return 1; }
+    MyBaseGameEntity* Member(int) const override { return const_cast<OneMemberSide*>(this); }
+    const MyBaseGameEntity* GoalKeeperEntity() const override { return this; }
+    bool HandleMessage(const Telegram& msg) override {
+        heard.push_back(msg.msg);
+        return true;
+    }
+    std::vector<MessageType> heard;
+};
+
+TEST(UnControlledStateTest, AAndBGoToTheBlueTeamAndTheStateStays) {
+    OneMemberSide blue;
+    MessageDispatcher::GetInstance()->SetTeams(&blue, nullptr);
+    MyControlPlayer user(nullptr, nullptr, nullptr);
+    State<MyControlPlayer>* uncontrolled = MyControlPlayerStates::UnControlledState::GetInstance();
+    for (const MessageType kind : {MessageType::Msg_ClickedA, MessageType::Msg_ClickedB, MessageType::Msg_ButtonAFirstTouched}) {
+        EXPECT_FALSE(uncontrolled->OnMessage(&user, Telegram(0.0f, 0, user.ID(), kind)));
+    }
+    MessageDispatcher::GetInstance()->SetTeams(nullptr, nullptr);
+    EXPECT_EQ(blue.heard, (std::vector<MessageType>{MessageType::Msg_ClickedA, MessageType::Msg_ClickedB}));
 }
 
 }  // namespace

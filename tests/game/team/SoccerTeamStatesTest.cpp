@@ -9,8 +9,8 @@
 
 #include "game/behaviours/common/SharedStateShells.h"
 #include "game/behaviours/goalkeeper/GoalKeeperStates.h"
-#include "game/control/MyControlPlayer.h"
-#include "game/control/MyControlPlayerStates.h"
+#include "game/control/states/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/player/MyPlayerBase.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/control/MyControlPlayer.h"
-#include "game/control/MyControlPlayerStates.h"
+#include "game/control/states/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/Telegram.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/render/ScreenTexture.h"
-#include "game/control/InputPool.h"
+#include "game/control/input/InputPool.h"
 #include "game/control/input/InputTouch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/ui/framework/MyButtonForCalTime.h"

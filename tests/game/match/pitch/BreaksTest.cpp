@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/control/InputEntity.h"
-#include "game/control/InputEntityStates.h"
+#include "game/control/input/InputEntity.h"
+#include "game/control/input/InputEntityStates.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/team/SoccerTeamEntity.h"
 #include "game/team/SoccerTeamStates.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/control/MyControlPlayer.h"
-#include "game/control/MyControlPlayerStates.h"
+#include "game/control/states/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/tables/GameRegion.h"

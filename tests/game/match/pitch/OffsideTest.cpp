@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/control/MyControlPlayer.h"
-#include "game/control/MyControlPlayerStates.h"
+#include "game/control/states/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/presentation/OffsideLineControl.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "game/control/InputEntity.h"
-#include "game/control/InputEntityStates.h"
-#include "game/control/MyControlPlayer.h"
-#include "game/control/MyControlPlayerStates.h"
+#include "game/control/input/InputEntity.h"
+#include "game/control/input/InputEntityStates.h"
+#include "game/control/states/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/GoalScoresController.h"

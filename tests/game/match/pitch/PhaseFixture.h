@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/control/InputPool.h"
+#include "game/control/input/InputPool.h"
 #include "game/match/pitch/MatchEventLog.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/team/SoccerTeam.h"

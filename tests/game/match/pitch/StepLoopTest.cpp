@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/control/InputEntity.h"
+#include "game/control/input/InputEntity.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"

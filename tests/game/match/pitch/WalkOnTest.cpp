@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/control/InputEntity.h"
-#include "game/control/MyControlPlayer.h"
-#include "game/control/MyControlPlayerStates.h"
+#include "game/control/input/InputEntity.h"
+#include "game/control/states/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/referee/Referee.h"
 #include "game/match/referee/RefereeStates.h"
 #include "game/player/MyPlayerBase.h"

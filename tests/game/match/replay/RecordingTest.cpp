@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/control/InputPool.h"
+#include "game/control/input/InputPool.h"
 #include "tests/game/match/replay/ReplayFixture.h"
 
 namespace {
@@ -88,12 +88,13 @@ TEST_F(RecordingTest, AReplayPastItsRecordingIsGivenUpOneSecondLater) {
     ASSERT_TRUE(PlayFromTheKickOff());
     ScriptGoal(false);
     ASSERT_TRUE(RunUntil([this] { return Count("replay_start") > 0; }));
-    // Five more steps of recording, each with button B down.
+    // Five more steps of recording, each marked by an A hold time that no step consumes.
+    constexpr float kMark = 7.0f;
     RecordedList<EveryFramData>& list = SaveEveryFrameData::everyFrameList;
     const int first = list.Length() - static_cast<int>(list.Held().size());
     std::vector<EveryFramData> kept(list.Held().begin(),
                                     list.Held().begin() + (SaveEveryFrameData::CurrentFrameNumber + 5 - first));
-    for (EveryFramData& entry : kept) entry.inputPoolSave.isButtonBClicked = true;
+    for (EveryFramData& entry : kept) entry.inputPoolSave.ButtonAClickedTime = kMark;
     list = RecordedList<EveryFramData>(kept, first);
 
     engine::LogCapture log;
@@ -104,9 +105,9 @@ TEST_F(RecordingTest, AReplayPastItsRecordingIsGivenUpOneSecondLater) {
                          [&](const StepState& state, bool replayed) {
                              if (!replayed) return;
                              lastReplayed = state.logicTime;
-                             if (InputPool::isButtonBClicked) {
+                             if (InputPool::ButtonAClickedTime == kMark) {
                                  ++recordedSteps;
-                                 InputPool::isButtonBClicked = false;
+                                 InputPool::ButtonAClickedTime = 0.0f;
                                  return;
                              }
                              if (usedUpAt < 0.0f) usedUpAt = state.logicTime;
@@ -115,7 +116,7 @@ TEST_F(RecordingTest, AReplayPastItsRecordingIsGivenUpOneSecondLater) {
                              // Put where the frame's start puts the ball back during a replay.
                              HoldBallAt(*pitch, free);
                              Match().ballPosLinear = free;
-                             InputPool::isButtonBClicked = true;
+                             InputPool::ButtonAClickedTime = kMark;
                          }));
     EXPECT_EQ(recordedSteps, 5);
     const KeptEvent& end = Last("replay_end");

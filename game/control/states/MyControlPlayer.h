@@ -1,8 +1,11 @@
 #pragma once
 // The user-control entity: holds the footballer the user steers and its control state machine.
-// Made with no footballer, it has no machine until control is first handed over.
+// Made with no footballer, it has no machine until control is first handed over. The input
+// entity's joystick calls write the class-wide stick record PlayerData::rockPara, which the
+// body's steering reads; the buttons arrive as telegrams.
 
-#include "game/control/MyControlePlayerData.h"
+#include "engine/core/Vector3.h"
+#include "game/control/states/MyControlePlayerData.h"
 #include "game/match/framework/MyBaseGameEntity.h"
 
 class MyControlPlayer : public MyBaseGameEntity {
@@ -21,9 +24,20 @@ public:
     StateMachine<MyControlPlayer>* GetFSM() const { return m_dMyControlePlayerData.m_pStateMachine.get(); }
     Player* ControlledPlayer() const { return m_dMyControlePlayerData.controlPlayer; }
 
+    // The joystick of one logic step: a touch began (Msg_FirstTouchRock to this entity), the
+    // finger at a screen angle (degrees clockwise from screen-up) and offset, the touch ended
+    // (Msg_EndTouchRock). The stick's world angle is (270 + screen angle) mod 360.
+    void SetFirstTouchTheRock();
+    void MoveTouchTheRock(float screenAngle, engine::Vector2 realDistance, bool rockOut, bool rockSentive);
+    void EndTouchTheRock();
+
+    // The strength of the pending pass, 0 to 1: A's hold time over its longest.
+    static inline float progress = 0.0f;
+
     MyControlePlayerData m_dMyControlePlayerData;
 
 private:
     // Sets up a machine with the control states' global state and `state` entered as its current one.
     void StartMachine(State<MyControlPlayer>* state);
+    void TellItself(MessageType msg);
 };

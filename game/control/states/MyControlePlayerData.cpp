@@ -1,4 +1,4 @@
-#include "game/control/MyControlePlayerData.h"
+#include "game/control/states/MyControlePlayerData.h"
 
 #include "game/match/framework/MachineStateCopy.h"
 

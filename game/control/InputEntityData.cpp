@@ -1,7 +1,0 @@
-#include "game/control/InputEntityData.h"
-
-#include "game/match/framework/MachineStateCopy.h"
-
-InputEntityData InputEntityData::Snapshot() const { return MachineStateCopy::Take(*this); }
-
-void InputEntityData::ResumeStateAndStaticData() const { MachineStateCopy::PutBack(*this); }

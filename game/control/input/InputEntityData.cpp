@@ -1,0 +1,12 @@
+#include "game/control/input/InputEntityData.h"
+
+#include "game/control/input/InputPool.h"
+#include "game/match/framework/MachineStateCopy.h"
+
+InputEntityData InputEntityData::Snapshot() const { return MachineStateCopy::Take(*this); }
+
+void InputEntityData::ResumeStateAndStaticData() const {
+    MachineStateCopy::PutBack(*this);
+    // A replay starting or ending: the release of a hold from before can no longer come.
+    InputPool::isButtonAContinueTouched = false;
+}

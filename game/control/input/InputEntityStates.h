@@ -1,0 +1,64 @@
+#pragma once
+// The input states: the start state that only notices a touch, the match pad (on-screen joystick
+// with buttons A and B, or a TV remote), the state that ignores all input, and the penalty swipe.
+// They are singletons; the input machine has no global state.
+
+#include "engine/core/Vector3.h"
+#include "engine/input/Touch.h"
+#include "game/match/framework/State.h"
+
+class InputEntity;
+
+namespace InputEntityStates {
+
+// Before the match and between phases: a new touch, or A or B on a remote, raises hasTouched.
+class GetInputState : public SingletonState<GetInputState, InputEntity> {
+public:
+    void Enter(InputEntity*) override;
+    void Execute(InputEntity*) override;
+};
+
+// Open play and set pieces.
+class DoubleTouchState : public SingletonState<DoubleTouchState, InputEntity> {
+public:
+    DoubleTouchState() { CopyAreas(); }
+
+    // The fixed stick centre, screen fractions.
+    static engine::Vector2 RockStartPosition();
+    // The remote's stick and buttons, reported through the input entity's setters; also used
+    // by the penalty swipe in TV mode.
+    static void DealWithJoystickInput(InputEntity* entity);
+
+    void Enter(InputEntity*) override;
+    void Execute(InputEntity*) override;
+    void Exit(InputEntity*) override;
+
+    // A joystick touch may only begin at x <= leftAreaForRock and y <= topAreaForRock; a joystick
+    // finger outside x <= leftMoveAreaForRock, y <= topMoveAreaForRock ends the touch.
+    float leftAreaForRock = 0.0f;
+    float topAreaForRock = 0.0f;
+    float leftMoveAreaForRock = 0.0f;
+    float topMoveAreaForRock = 0.0f;
+
+private:
+    struct Finger {
+        engine::TouchPhase phase;
+        engine::Vector2 point;
+    };
+
+    void CopyAreas();
+    void DealWithTouchCountOne(InputEntity* entity) const;
+    void DealWithTouchCountTwo(InputEntity* entity) const;
+    bool InStart(engine::Vector2 p) const { return p.x <= leftAreaForRock && p.y <= topAreaForRock; }
+    bool InMove(engine::Vector2 p) const { return p.x <= leftMoveAreaForRock && p.y <= topMoveAreaForRock; }
+    // The finger goes on steering while it stays in the move area, else the touch ends.
+    void Follow(engine::Vector2 p) const;
+};
+
+// The pause: input is ignored.
+class EmptyState : public SingletonState<EmptyState, InputEntity> {};
+
+// The penalty swipe.
+class PenaltyState : public SingletonState<PenaltyState, InputEntity> {};
+
+}  // namespace InputEntityStates

@@ -1,0 +1,30 @@
+#pragma once
+// What the user-control states share: the controlled footballer's entity and side, the tutorial
+// match's gate on the buttons, the run modes they set, and the pitch's lines.
+
+#include "engine/core/Vector3.h"
+#include "game/match/pitch/PitchSubStates.h"
+
+class MyControlPlayer;
+class MyPlayerBase;
+class SoccerTeam;
+struct TutorialParameter;
+
+namespace ControlStateSupport {
+
+MyPlayerBase* EntityOf(const MyControlPlayer* owner);
+SoccerTeam* TeamOf(const MyControlPlayer* owner);
+// The pitch state is the tutorial match.
+bool InTutorial();
+// Outside the tutorial match always; inside it only at `step`, which then sets `flag`.
+bool TutorialAllows(GameTutorialSubStates step, bool TutorialParameter::*flag);
+// The body stands still: run mode AppointVel with velocity zero.
+void StandStill(MyControlPlayer* owner);
+// The body keeps the velocity set: run mode AppointVel with that velocity.
+void MoveAt(MyControlPlayer* owner, const engine::Vector3& velocity);
+// The ball's ground distance to the body, squared.
+float BallDistanceSqr(const MyControlPlayer* owner);
+// The body position plus an offset of the body's own frame, turned by its yaw.
+engine::Vector3 TurnedOffset(const MyControlPlayer* owner, const engine::Vector3& offset);
+
+}  // namespace ControlStateSupport

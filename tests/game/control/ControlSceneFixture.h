@@ -1,0 +1,88 @@
+#pragma once
+// A built match standing still, in which the user steers one blue footballer: each step runs
+// the input entity's hand-over, that footballer's body and the user-control entity, in the
+// match loop's order, with the ball held where the test puts it. The stick and the buttons
+// reach the input pool as the pad would report them.
+
+#include <cmath>
+
+#include "engine/core/Screen.h"
+#include "engine/physics/PhysicsBody.h"
+#include "game/control/input/InputPool.h"
+#include "game/control/input/InputEntity.h"
+#include "game/control/input/InputEntityStates.h"
+#include "game/control/states/MyControlPlayer.h"
+#include "game/control/states/MyControlPlayerStates.h"
+#include "game/match/framework/Goal.h"
+#include "game/match/replay/InputPoolSave.h"
+#include "game/player/MyPlayerBase.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerData.h"
+#include "game/team/SoccerTeam.h"
+#include "tests/game/match/pitch/MatchFixture.h"
+
+class ControlSceneTest : public MatchTest {
+protected:
+    static constexpr float kStep = 0.02f;
+
+    void SetUp() override {
+        pitch = LoadMatch();
+        ASSERT_NE(pitch, nullptr);
+        SoccerPitchData::updateTime = kStep;
+        InputPoolSave{}.ResumeInputPool();
+        PlayerData::rockPara = {};
+        Blue().LostControl();
+        Red().LostControl();
+        input().ChangeStatesFSM(InputEntityStates::DoubleTouchState::GetInstance());
+    }
+    void TearDown() override {
+        InputPoolSave{}.ResumeInputPool();
+        PlayerData::rockPara = {};
+    }
+
+    SoccerTeam& Blue() { return *pitch->GetBlueTeam(); }
+    SoccerTeam& Red() { return *pitch->GetRedTeam(); }
+    MyControlPlayer& User() { return *pitch->m_dSoccerPitchData.m_pControlledPlayer; }
+    InputEntity& input() { return *pitch->m_dSoccerPitchData.inputEntity; }
+    MyPlayerBase* Member(int index) { return Blue().GetMembers()[static_cast<size_t>(index)]; }
+    // Into the pitch, away from the blue goal.
+    engine::Vector3 Forward() { return Blue().HomeGoal()->Facing(); }
+
+    // The user takes member `index`, standing at `at` facing `yaw`, in `state`.
+    Player& Take(int index, const engine::Vector3& at, float yaw, State<MyControlPlayer>* state) {
+        Player& body = *Member(index)->Body();
+        body.SetPosition(at);
+        body.SetRotation(yaw);
+        body.SetVelocity(engine::Vector3::zero());
+        User().SetControlPlayer(&body, state);
+        return body;
+    }
+    // The stick held at a screen angle (degrees clockwise from up), pushed to `reach` screen widths.
+    static void PushStick(float screenAngle, float reach = 0.1f) {
+        const engine::Vector2 centre = InputEntityStates::DoubleTouchState::RockStartPosition();
+        const float a = screenAngle * 0.017453292f;
+        if (!InputPool::isMoveTouchTheRock) InputEntity::FirstTouchTheRock(centre);
+        InputEntity::MoveTouchTheRock({centre.x + std::sin(a) * reach,
+                                       centre.y + std::cos(a) * reach * static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height)});
+    }
+    static void ReleaseStick() { InputEntity::EndTouchTheRock(); }
+
+    void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i) {
+            SoccerPitchData::LogicTime += kStep;
+            input().MyUpdate();
+            if (Player* body = User().ControlledPlayer()) body->MyUpdate();
+            User().MyUpdate();
+        }
+    }
+    // One step of the hand-over and the control states alone: they decide on the body as it
+    // stands.
+    void Decide() {
+        SoccerPitchData::LogicTime += kStep;
+        input().MyUpdate();
+        User().MyUpdate();
+    }
+    bool InState(State<MyControlPlayer>* state) { return User().GetFSM() != nullptr && User().GetFSM()->IsInState(state); }
+
+    SoccerPitch* pitch = nullptr;
+};
