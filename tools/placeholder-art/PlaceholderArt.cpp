@@ -6,6 +6,7 @@ ArtCatalogue AllPlaceholderArt() {
     ArtCatalogue catalogue;
     AddDigitAtlases(catalogue);
     AddTeamFlags(catalogue);
+    AddCareerArt(catalogue);
     AddTeamKits(catalogue);
     AddFaceTextures(catalogue);
     AddHairTextures(catalogue);

@@ -13,6 +13,7 @@
 #include "game/ui/framework/MyButtonLogicUpdate.h"
 #include "game/ui/club/ClubListAndFocusTypes.h"
 #include "game/ui/framework/WidgetTypes.h"
+#include "game/ui/screens/CareerScreens.h"
 #include "game/ui/screens/ScreenFocusControllers.h"
 #include "game/ui/screens/ScreenListAndFocusTypes.h"
 #include "game/ui/screens/UI_DoubleTouch.h"
@@ -230,4 +231,5 @@ void RegisterScreens() {
         {"uiMainMenuIJC", Field(&UI_MainMenu::uiMainMenuIJC)},
     });
     ComponentTypes::Register<UI_Tutorial>("UI_Tutorial", TutorialFields());
+    RegisterCareerScreens();
 }

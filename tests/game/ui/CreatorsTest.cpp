@@ -173,17 +173,17 @@ TEST_F(CreatorTest, TheHudCreatorKeepsWhatTheMatchTellsIt) {
 }
 
 TEST_F(CreatorTest, AMissingTemplateOrOneThatGivesNoObjectIsLogged) {
-    engine::Templates::Unregister("UIPrefab/UI_Career");
+    engine::Templates::Unregister("UIPrefab/UI_Help");
     {
         const engine::LogCapture log;
-        UI_Career_Creator::GetInstance()->Show();
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "forget make a UIPrefab/UI_Career"));
-        EXPECT_FALSE(UI_Career_Creator::GetInstance()->IsShowing());
+        UI_Help_Creator::GetInstance()->Show();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "forget make a UIPrefab/UI_Help"));
+        EXPECT_FALSE(UI_Help_Creator::GetInstance()->IsShowing());
     }
-    engine::Templates::Register("UIPrefab/UI_Career", [](engine::Object& root) { engine::Scene::Destroy(&root); });
+    engine::Templates::Register("UIPrefab/UI_Help", [](engine::Object& root) { engine::Scene::Destroy(&root); });
     const engine::LogCapture log;
-    UI_Career_Creator::GetInstance()->Show();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "create UI_Career_Creator UI failed"));
+    UI_Help_Creator::GetInstance()->Show();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "create UI_Help_Creator UI failed"));
 }
 
 TEST_F(CreatorTest, HidingAScreenUnloadsThePicturesNothingElseUses) {
