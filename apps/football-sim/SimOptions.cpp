@@ -73,6 +73,7 @@ const Flags& SimFlags() {
             {"-h", Flags::TurnOn(&SimOptions::help)},
             {"--json", Flags::TurnOn(&SimOptions::json)},
             {"--mix", Flags::TurnOn(&SimOptions::mix)},
+            {"--no-stall-watch", [](SimOptions& o) { o.stallWatch = false; }},
         },
         {
             {"--seed", NumberFlag<int32_t>(&SimOptions::seed, INT32_MIN, INT32_MAX)},
@@ -170,6 +171,7 @@ std::string SimUsage() {
            "  --jobs N            with --seeds, play N matches at once (default 1); the output is the same\n" +
            MixUsage() +
            "  --help              show this and exit\n"
+           "  --no-stall-watch    play on through a stall\n"
            "A match stops with an error when it stalls: a phase other than open play lasting more than 60 s\n"
            "of logic time, the ball outside the pitch for more than 20 s of open play, a footballer in one\n"
            "state with the ball within his reach for more than 20 s, or a position, velocity or timer that\n"

@@ -43,6 +43,8 @@ struct SimOptions {
     std::optional<SeedRange> seeds;
     // How many of those processes play at once.
     int jobs = 1;
+    // Whether a match that stalls is stopped with an error (see SimStallWatch).
+    bool stallWatch = true;
     // Each seed's mode, World Cup round, tier and frame length chosen from the seed.
     bool mix = false;
     bool help = false;

@@ -175,7 +175,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
         return std::nullopt;
     }
     standTrace_.Follow(*pitch);
-    stallWatch_.Follow(*pitch);
+    if (options_.stallWatch) stallWatch_.Follow(*pitch);
     // The frame that switched to the match scene was the match's first.
     result.frames = 1;
     const std::clock_t cpuStart = std::clock();

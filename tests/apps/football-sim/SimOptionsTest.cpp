@@ -54,7 +54,8 @@ TEST(SimOptionsTest, RefusesWhatItCannotRead) {
 }
 
 TEST(SimOptionsTest, ReadsTheSeedsTheirJobsAndTheMix) {
-    const ParsedSimOptions parsed = ParseSimOptions({"--seeds", "-3-2", "--jobs", "6", "--mix", "--events", "dir"});
+    const ParsedSimOptions parsed =
+        ParseSimOptions({"--seeds", "-3-2", "--jobs", "6", "--mix", "--events", "dir", "--no-stall-watch"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     ASSERT_TRUE(parsed.options->seeds);
     EXPECT_EQ(parsed.options->seeds->first, -3);
@@ -62,6 +63,8 @@ TEST(SimOptionsTest, ReadsTheSeedsTheirJobsAndTheMix) {
     EXPECT_EQ(parsed.options->seeds->Count(), 6);
     EXPECT_EQ(parsed.options->jobs, 6);
     EXPECT_TRUE(parsed.options->mix);
+    EXPECT_FALSE(parsed.options->stallWatch);
+    EXPECT_TRUE(ParseSimOptions({}).options->stallWatch);
     const auto one = ParseSeedRange("7-7");
     ASSERT_TRUE(one);
     EXPECT_EQ(one->Count(), 1);

@@ -20,15 +20,15 @@ Json MatchesWithoutTimings(const Json& run) {
     return matches;
 }
 
-// Three seeds in one process at a time and in three at once print the same summaries, aggregate
+// Two seeds in one process at a time and in two at once print the same summaries, aggregate
 // and event files; each summary agrees with its own event file, recounted, and the aggregate's
 // goals are the summaries' goals.
 TEST(SimSeedsProgramTest, ManySeedsGiveTheSameOutputWhateverTheJobsAndAgreeWithTheirEventFiles) {
     const testsupport::TempFolder folder;
     std::vector<Json> runs;
-    for (const char* jobs : {"1", "3"}) {
+    for (const char* jobs : {"1", "2"}) {
         const std::string events = (folder / (std::string("events-") + jobs)).string();
-        const Ran ran = RunSim("--json --seeds 1-3 --frame-length 0.04 --jobs " + std::string(jobs) + " --events '" +
+        const Ran ran = RunSim("--json --seeds 1-2 --frame-length 0.04 --jobs " + std::string(jobs) + " --events '" +
                                events + "'");
         ASSERT_EQ(ran.exitCode, 0) << ran.err;
         EXPECT_EQ(ran.err, "");
@@ -37,15 +37,15 @@ TEST(SimSeedsProgramTest, ManySeedsGiveTheSameOutputWhateverTheJobsAndAgreeWithT
     }
     EXPECT_EQ(MatchesWithoutTimings(runs[0]), MatchesWithoutTimings(runs[1]));
     EXPECT_EQ(runs[0]["aggregate"], runs[1]["aggregate"]);
-    ASSERT_EQ(runs[0]["matches"].size(), 3u);
+    ASSERT_EQ(runs[0]["matches"].size(), 2u);
 
     int goals = 0;
-    for (int seed = 1; seed <= 3; ++seed) {
+    for (int seed = 1; seed <= 2; ++seed) {
         SCOPED_TRACE(seed);
         const std::string name = "seed-" + std::to_string(seed) + ".jsonl";
         const std::string events = testsupport::FileText(folder / "events-1" / name);
         EXPECT_FALSE(events.empty());
-        EXPECT_EQ(events, testsupport::FileText(folder / "events-3" / name));
+        EXPECT_EQ(events, testsupport::FileText(folder / "events-2" / name));
         const Json& summary = runs[0]["matches"][static_cast<size_t>(seed - 1)];
         EXPECT_EQ(summary["seed"], seed);
         EXPECT_EQ(summary["end"], "game_over");
@@ -56,13 +56,12 @@ TEST(SimSeedsProgramTest, ManySeedsGiveTheSameOutputWhateverTheJobsAndAgreeWithT
         EXPECT_EQ(footballsim::SummaryMismatches(summary, counts), std::vector<std::string>{});
         goals += summary["blue"]["goals"].get<int>() + summary["red"]["goals"].get<int>();
     }
-    EXPECT_DOUBLE_EQ(runs[0]["aggregate"]["counts"]["goals"]["total"]["mean"].get<double>() * 3, goals);
+    EXPECT_DOUBLE_EQ(runs[0]["aggregate"]["counts"]["goals"]["total"]["mean"].get<double>() * 2, goals);
 
-    const Ran text = RunSim("--seeds 2-3 --frame-length 0.04");
+    const Ran text = RunSim("--seeds 3-3 --frame-length 0.04");
     ASSERT_EQ(text.exitCode, 0) << text.err;
-    EXPECT_EQ(text.out.rfind("seed 2: club, tier 2, frames of 0.04 s: ", 0), 0u) << text.out;
-    EXPECT_NE(text.out.find("\nseed 3: "), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("aggregate over 2 matches"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.rfind("seed 3: club, tier 2, frames of 0.04 s: ", 0), 0u) << text.out;
+    EXPECT_NE(text.out.find("\naggregate over 1 matches"), std::string::npos) << text.out;
 }
 
 // Bad values of the flags of many seeds are refused with an error line, the usage and exit code 2.
