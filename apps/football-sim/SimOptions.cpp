@@ -166,16 +166,16 @@ std::string SimUsage() {
            "                      with --seeds, each seed's store is DIR/seed-N\n"
            "  --bench N           play N matches and print the CPU time per match and per logic step\n"
            "  --seeds A-B         play one match per seed from A to B, each in a process of its own: a summary\n"
-           "                      line per match, then the mean, least and most per match of what the event\n"
+           "                      line per match, then the mean, min and max per match of what the event\n"
            "                      lines count, per side and in total\n"
            "  --jobs N            with --seeds, play N matches at once (default 1); the output is the same\n" +
            MixUsage() +
-           "  --help              show this and exit\n"
            "  --no-stall-watch    play on through a stall\n"
+           "  --help              show this and exit\n"
            "A match stops with an error when it stalls: a phase other than open play lasting more than 60 s\n"
-           "of logic time, the ball outside the pitch for more than 20 s of open play, a footballer in one\n"
-           "state with the ball within his reach for more than 20 s, or a position, velocity or timer that\n"
-           "is not finite.\n";
+           "of logic time (each kick of a shoot-out a phase of its own), the ball outside the pitch for more\n"
+           "than 20 s of open play, a footballer in one state with the ball within his reach (2 m) for more\n"
+           "than 20 s, or a position, velocity or timer that is not finite.\n";
 }
 
 }  // namespace footballsim

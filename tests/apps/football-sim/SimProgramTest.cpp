@@ -80,6 +80,10 @@ TEST(SimProgramTest, ABadCommandLineIsRefusedAndHelpExplainsTheFlags) {
     EXPECT_NE(help.out.find("--events FILE"), std::string::npos);
     EXPECT_NE(help.out.find("--stand-trace FILE"), std::string::npos);
     EXPECT_NE(help.out.find("--bench N"), std::string::npos);
+    for (const char* text : {"--seeds A-B", "--jobs N", "--no-stall-watch", "quality tier seed mod 5",
+                             "country with --cup-stage 32, 16, 8,"}) {
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    }
 }
 
 // A plain run warns of nothing: the user's team has its current record, as the team choice
