@@ -182,6 +182,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
         return std::nullopt;
     }
     standTrace_.Follow(*pitch);
+    if (options_.stallWatch) stallWatch_.Follow(*pitch);
     // The frame that switched to the match scene was the match's first.
     result.frames = 1;
     const std::clock_t cpuStart = std::clock();
@@ -201,6 +202,9 @@ std::optional<SimResult> SimRun::PlayMatch() {
             result.forfeitSide = pitch->GetRedTeam()->MemberCount() <= kForfeitSize ? "red" : "blue";
         } else if (frozen) {
             result.end = "frozen";
+        } else if (!stallWatch_.Stall().empty()) {
+            result.end = "stalled";
+            result.stall = stallWatch_.Stall();
         } else if (pitch->StepsRun() >= options_.maxSteps) {
             result.end = "step_limit";
         } else if (framesWithoutStep >= options_.maxSteps) {
@@ -214,6 +218,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
             framesWithoutStep = pitch->StepsRun() == stepsBefore ? framesWithoutStep + 1 : 0;
         }
     }
+    stallWatch_.Stop();
     events_.Flush();
     standTrace_.Flush();
     if (OutputFailed()) return std::nullopt;

@@ -15,6 +15,7 @@
 #include "apps/football-sim/SimEvents.h"
 #include "apps/football-sim/SimOptions.h"
 #include "apps/football-sim/SimScreenFlow.h"
+#include "apps/football-sim/SimStallWatch.h"
 #include "apps/football-sim/SimStandTrace.h"
 #include "game/match/pitch/GoalScoresController.h"
 
@@ -23,8 +24,11 @@ class SoccerPitch;
 namespace footballsim {
 
 struct SimResult {
-    // "game_over", "forfeit", "step_limit", or "frozen" for a match stopped without an end.
+    // "game_over", "forfeit", "step_limit", "stalled" (the stall watch stopped it), or "frozen"
+    // for a match stopped without an end.
     std::string end;
+    // What the stall watch saw, when it stopped the match.
+    std::string stall;
     // The side reduced to six footballers, after a forfeit.
     std::string forfeitSide;
     std::string clockStage;
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<Engine> engine_;
     SimEvents events_;
     SimStandTrace standTrace_;
+    SimStallWatch stallWatch_;
 };
 
 }  // namespace footballsim
