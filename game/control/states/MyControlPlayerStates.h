@@ -85,10 +85,42 @@ public:
     bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
 };
 
-// The kicks and the slide.
-class ReadyToPass : public SingletonState<ReadyToPass, MyControlPlayer> {};
-class ReadyToShoot : public SingletonState<ReadyToShoot, MyControlPlayer> {};
-class SlidingBall : public SingletonState<SlidingBall, MyControlPlayer> {};
+// The pass: the footballer runs onto the ball, plays the kick clip for the direction and strength,
+// and at the foot's reach the ball goes to the receiver (or into space), who takes control.
+// Buttons and the stick's touches are ignored meanwhile.
+class ReadyToPass : public SingletonState<ReadyToPass, MyControlPlayer> {
+public:
+    using SingletonState::GetInstance;
+    // A pass slower than this (squared m/s) from the front plays the short pass clip.
+    static constexpr float SlowPassSpeedSqr = 100.0f;
+
+    // Keeps the strength (0 to 1) as MyControlPlayer::progress.
+    static ReadyToPass* GetInstance(float progress);
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    void Exit(MyControlPlayer* owner) override;
+};
+
+// The shot along the sector direction at the shooter's power; he stays controlled without the
+// ball once the clip is over.
+class ReadyToShoot : public SingletonState<ReadyToShoot, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+};
+
+// The slide: down along the facing at 10 m/s or more, slowing to rest, then up; what it reached
+// first decides a foul, a won ball or nothing. A during it asks for another footballer.
+class SlidingBall : public SingletonState<SlidingBall, MyControlPlayer> {
+public:
+    // Speeds in m/s.
+    static constexpr float MinSpeed = 10.0f;
+    static constexpr float BallSpeed = 6.0f;
+
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
 
 // The user takes a restart, or waits while the other side takes it.
 class GameMiddleServe : public SingletonState<GameMiddleServe, MyControlPlayer> {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/control/states/ControlKickClip.h"
 #include "game/control/states/ControlStateSupport.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
@@ -52,9 +53,8 @@ void PlayTouchSound() {
     if (FootballAudioControl* audio = FootballAudioControl::GetInstance()) audio->PlaySound(AudioType::Ball_Touch);
 }
 
-// The buttons and the joystick's first touch, alike in the three states with the ball. A and B
-// lead into the pass and the shot, which come with the kicks; until then the clicks change
-// nothing.
+// The buttons and the joystick's first touch, alike in the three states with the ball: A passes
+// with the strength of its hold, B shoots.
 bool OnTheBallMessage(MyControlPlayer* owner, const Telegram& msg, bool dribbling) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
@@ -77,7 +77,15 @@ bool OnTheBallMessage(MyControlPlayer* owner, const Telegram& msg, bool dribblin
             if (markers != nullptr) markers->DisablePassShow();
             return true;
         case MessageType::Msg_ClickedA:
+            if (Support::TutorialAllows(GameTutorialSubStates::StepFive_WaitingTouchPassButton, &TutorialParameter::HasTouchPassButton)) {
+                const float* held = msg.ExtraFloat();
+                const float progress = std::clamp((held != nullptr ? *held : 0.0f) / GlobalDefine::buttonATouchedMaxTime, 0.0f, 1.0f);
+                owner->GetFSM()->ChangeState(ReadyToPass::GetInstance(progress));
+            }
+            return true;
         case MessageType::Msg_ClickedB:
+            if (Support::TutorialAllows(GameTutorialSubStates::StepSix_WaitingTouchShootButton, &TutorialParameter::HasTouchShootButton))
+                owner->GetFSM()->ChangeState(ReadyToShoot::GetInstance());
             return true;
         default:
             return false;
@@ -193,28 +201,11 @@ void StartTheTurnClip(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     const TurnClip& clip = TurnClipFor(d.turnAngle);
     d.turnType = clip.type;
-    d.aniType = clip.clip;
-    d.animationSumTime = clip.sumTime;
-    d.animationReachKickTime = clip.reachTime;
-    d.animationMoveBeginTime = clip.moveBeginTime;
-    d.animationMoveEndTime = clip.moveEndTime;
-    d.animationTurnBeginTime = clip.turnBeginTime;
-    d.animationTurnEndTime = clip.turnEndTime;
-    if (clip.type != TurnType::turnBack) d.animationSumTime = std::min(d.animationSumTime, d.animationTurnEndTime);
-    d.ballOffset = clip.ballOffset;
-    d.animationFinshTime = clip.nextTime;
-    d.animationSumTimeReg.ResetPeriodTime(d.animationSumTime);
-    d.animationReachKickTimeReg.ResetPeriodTime(d.animationReachKickTime);
-    d.animationMoveBeginTimeReg.ResetPeriodTime(d.animationMoveBeginTime);
-    d.animationMoveEndTimeReg.ResetPeriodTime(d.animationMoveEndTime);
-    d.animationTurnBeginTimeReg.ResetPeriodTime(d.animationTurnBeginTime);
-    d.animationTurnEndTimeReg.ResetPeriodTime(d.animationTurnEndTime);
-    d.animationFinshTimeRed.ResetPeriodTime(d.animationFinshTime);
+    const float sumTime = clip.type != TurnType::turnBack ? std::min(clip.sumTime, clip.turnEndTime) : clip.sumTime;
+    TimedKickClip::Start(ControlKickClip::RecordOf(owner),
+                         KickClip{clip.clip, sumTime, clip.reachTime, clip.moveBeginTime, clip.moveEndTime, clip.turnBeginTime,
+                                  clip.turnEndTime, clip.nextTime, clip.ballOffset});
     d.currentDribbleTurnState = DribbleTurnStates::PlayAnimation;
-    d.moveState = ThreeStates::BeginState;
-    d.turnState = ThreeStates::BeginState;
-    d.hasKickBall = false;
-    if (Player& body = *d.controlPlayer; body.animationCtrl != nullptr) body.animationCtrl->PlayAnimation(clip.clip);
 }
 
 void TurnInit(MyControlPlayer* owner) {

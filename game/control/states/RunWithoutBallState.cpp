@@ -146,7 +146,9 @@ bool RunWithoutBall::OnMessage(MyControlPlayer* owner, const Telegram& msg) {
                 SwitchTo(owner, NextControlPlayer(owner));
             return true;
         case MessageType::Msg_ClickedB:
-            // B starts the slide, which comes with the kicks; until then it does nothing.
+            if (Support::TutorialAllows(GameTutorialSubStates::StepNine_WaitingTouchSlidingButton,
+                                        &TutorialParameter::HasTouchSlidingButton))
+                owner->GetFSM()->ChangeState(SlidingBall::GetInstance());
             return true;
         default:
             return false;
