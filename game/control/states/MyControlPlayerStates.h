@@ -6,6 +6,7 @@
 // for the match to hand over in; until they are built they do nothing, and A and B that would
 // lead into them are ignored.
 
+#include "engine/core/Vector3.h"
 #include "game/match/framework/State.h"
 
 class MyControlPlayer;
@@ -123,10 +124,44 @@ public:
 };
 
 // The user takes a restart, or waits while the other side takes it.
-class GameMiddleServe : public SingletonState<GameMiddleServe, MyControlPlayer> {};
-class GameMiddleWaitingKickOff : public SingletonState<GameMiddleWaitingKickOff, MyControlPlayer> {};
-class GameEdgeServe : public SingletonState<GameEdgeServe, MyControlPlayer> {};
-class GameEdgeWaitingKickOff : public SingletonState<GameEdgeWaitingKickOff, MyControlPlayer> {};
+// The kick-off: taken by A or B, or by itself after 1 s (never by itself in the tutorial); the
+// ball goes to -x at 4 m/s and control to the side's receiver.
+class GameMiddleServe : public SingletonState<GameMiddleServe, MyControlPlayer> {
+public:
+    static constexpr engine::Vector3 kickSpeed{-4.0f, 0.0f, 0.0f};
+
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
+
+// Red kicks off: the user moves in his own half, 9.15 m or more from the ball.
+class GameMiddleWaitingKickOff : public SingletonState<GameMiddleWaitingKickOff, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
+
+// The throw-in: the stick aims within the touchline's facings, A or B throws (with no time
+// limit), and control goes to the receiver once the ball is in.
+class GameEdgeServe : public SingletonState<GameEdgeServe, MyControlPlayer> {
+public:
+    // The facing (degrees) a stick angle gives a thrower on the left (x < 0) or right touchline.
+    static float ThrowInFacing(float stickAngle, bool leftLine);
+
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
+
+// Red throws in: the user moves at most 1 m beyond the lines.
+class GameEdgeWaitingKickOff : public SingletonState<GameEdgeWaitingKickOff, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
 class GameCornerServe : public SingletonState<GameCornerServe, MyControlPlayer> {};
 class GameCornerWaitingKickOff : public SingletonState<GameCornerWaitingKickOff, MyControlPlayer> {};
 class CommonGameCornerServeReceiveBall : public SingletonState<CommonGameCornerServeReceiveBall, MyControlPlayer> {};
