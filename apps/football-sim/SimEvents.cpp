@@ -30,6 +30,7 @@ std::string TextOf(const MatchEvent& event, const std::string& name) {
 void SimEvents::Listen() {
     shootout_ = ShootoutTally{};
     replays_ = ReplayTally{};
+    openPlay_ = OpenPlayTally{};
     inReplay_ = false;
     MatchEventLog::Listen([this](const MatchEvent& event) { Take(event); });
 }
@@ -54,6 +55,7 @@ void SimEvents::Take(const MatchEvent& event) {
         replays_.diverged += IntOf(event, "diverged");
         inReplay_ = false;
     }
+    if (!replayed) CountOpenPlay(event);
     if (!lines_.IsOpen()) return;
     const SoccerPitch* pitch = SoccerPitch::GetInstance();
     nlohmann::ordered_json line;
@@ -66,6 +68,8 @@ void SimEvents::Take(const MatchEvent& event) {
                 using V = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<V, float>) {
                     line[field] = JsonFloat(v);
+                } else if constexpr (std::is_same_v<V, engine::Vector3>) {
+                    line[field] = {JsonFloat(v.x), JsonFloat(v.y), JsonFloat(v.z)};
                 } else {
                     line[field] = v;
                 }
@@ -74,6 +78,26 @@ void SimEvents::Take(const MatchEvent& event) {
     }
     if (replayed) line["replay"] = 1;
     lines_.Write(line);
+}
+
+void SimEvents::CountOpenPlay(const MatchEvent& event) {
+    const std::string side = TextOf(event, "side");
+    if (event.kind == "pass") {
+        openPlay_.passes.Add(side);
+        if (IntOf(event, "offside") != 0) openPlay_.offsidePasses.Add(side);
+    } else if (event.kind == "pass_received") {
+        openPlay_.passesReceived.Add(side);
+    } else if (event.kind == "shot") {
+        openPlay_.shots.Add(side);
+        if (IntOf(event, "on_target") != 0) openPlay_.shotsOnTarget.Add(side);
+    } else if (event.kind == "tackle") {
+        openPlay_.tackles.Add(side);
+        const std::string outcome = TextOf(event, "outcome");
+        if (outcome == "won") openPlay_.tacklesWon.Add(side);
+        if (outcome == "foul" && TextOf(event, "kind") == "slide") openPlay_.slideFouls.Add(side);
+    } else if (event.kind == "possession") {
+        openPlay_.possessions.Add(side);
+    }
 }
 
 }  // namespace footballsim

@@ -1,6 +1,6 @@
 #pragma once
-// Listens to the match's event log while football-sim plays: keeps the shoot-out's and the
-// replays' tallies and, when asked, writes each event as one line of JSON with the logic step and
+// Listens to the match's event log while football-sim plays: keeps the shoot-out's, the replays'
+// and the live open play's tallies (a replay's events are not counted again) and, when asked, writes each event as one line of JSON with the logic step and
 // the logic time it happened at. The lines of a replay's events (between its replay_start and
 // replay_end) are marked "replay": 1.
 
@@ -17,6 +17,27 @@ struct ShootoutTally {
     int blueScored = 0;
     int redTaken = 0;
     int redScored = 0;
+};
+
+// Counts per side, blue and red.
+struct SideCounts {
+    int blue = 0;
+    int red = 0;
+
+    void Add(const std::string& side) { ++(side == "blue" ? blue : red); }
+};
+
+struct OpenPlayTally {
+    SideCounts passes;
+    SideCounts passesReceived;
+    SideCounts offsidePasses;
+    SideCounts shots;
+    SideCounts shotsOnTarget;
+    SideCounts tackles;
+    SideCounts tacklesWon;
+    SideCounts slideFouls;
+    // The ball won from the other side.
+    SideCounts possessions;
 };
 
 struct ReplayTally {
@@ -39,13 +60,16 @@ public:
 
     const ShootoutTally& Shootout() const { return shootout_; }
     const ReplayTally& Replays() const { return replays_; }
+    const OpenPlayTally& OpenPlay() const { return openPlay_; }
 
 private:
     void Take(const MatchEvent& event);
+    void CountOpenPlay(const MatchEvent& event);
 
     SimJsonLines lines_;
     ShootoutTally shootout_;
     ReplayTally replays_;
+    OpenPlayTally openPlay_;
     bool inReplay_ = false;
 };
 

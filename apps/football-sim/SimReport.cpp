@@ -44,6 +44,34 @@ Json Pair(int blue, int red) {
     return pair;
 }
 
+Json Pair(const SideCounts& counts) { return Pair(counts.blue, counts.red); }
+
+Json OpenPlay(const OpenPlayTally& o) {
+    Json openPlay;
+    openPlay["passes"] = Pair(o.passes);
+    openPlay["passes_received"] = Pair(o.passesReceived);
+    openPlay["offside_passes"] = Pair(o.offsidePasses);
+    openPlay["shots"] = Pair(o.shots);
+    openPlay["shots_on_target"] = Pair(o.shotsOnTarget);
+    openPlay["tackles"] = Pair(o.tackles);
+    openPlay["tackles_won"] = Pair(o.tacklesWon);
+    openPlay["slide_fouls"] = Pair(o.slideFouls);
+    openPlay["possessions"] = Pair(o.possessions);
+    return openPlay;
+}
+
+std::string OpenPlayText(const OpenPlayTally& o) {
+    std::string text = Format("open play, blue-red: passes %d-%d (received %d-%d, offside %d-%d), ", o.passes.blue,
+                              o.passes.red, o.passesReceived.blue, o.passesReceived.red, o.offsidePasses.blue,
+                              o.offsidePasses.red);
+    text += Format("shots %d-%d (on target %d-%d), ", o.shots.blue, o.shots.red, o.shotsOnTarget.blue,
+                   o.shotsOnTarget.red);
+    text += Format("tackles %d-%d (won %d-%d, slide fouls %d-%d), possessions won %d-%d\n", o.tackles.blue,
+                   o.tackles.red, o.tacklesWon.blue, o.tacklesWon.red, o.slideFouls.blue, o.slideFouls.red,
+                   o.possessions.blue, o.possessions.red);
+    return text;
+}
+
 Json Statistics(const SimResult& r) {
     const GoalScoresController& s = r.score;
     Json statistics;
@@ -83,6 +111,7 @@ std::string MatchText(const SimOptions& o, const SimResult& r) {
     text += Format("corners %d-%d, offsides %d-%d, penalties %d/%d-%d/%d\n", s.BlueCorners, s.RedCorners,
                    s.BlueOffsides, s.RedOffsides, s.BluePenaltyGoalRight, s.BluePenaltyGoalSum, s.RedPenaltyGoalRight,
                    s.RedPenaltyGoalSum);
+    text += OpenPlayText(r.openPlay);
     text += Format("replays %d (%d steps, %d diverged), at most %zu bytes held for them\n", r.replays.replays,
                    r.replays.steps, r.replays.diverged, r.replayPeakBytes);
     text += Format("logic steps %d (%.2f s of logic time) in %d frames\n", r.logicSteps, r.logicTime, r.frames);
@@ -111,6 +140,7 @@ std::string MatchJson(const SimOptions& o, const SimResult& r) {
     json["forfeit_side"] = r.forfeitSide.empty() ? Json(nullptr) : Json(r.forfeitSide);
     json["clock_stage"] = r.clockStage;
     json["statistics"] = Statistics(r);
+    json["open_play"] = OpenPlay(r.openPlay);
     json["replays"] = r.replays.replays;
     json["replay_steps"] = r.replays.steps;
     json["replays_diverged"] = r.replays.diverged;

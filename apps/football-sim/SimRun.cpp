@@ -214,6 +214,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
     result.score = *match.m_pScoreController;
     result.shootout = events_.Shootout();
     result.replays = events_.Replays();
+    result.openPlay = events_.OpenPlay();
     result.replayPeakBytes = CurrentStateData::PeakBytes();
     result.logicSteps = pitch->StepsRun();
     result.logicTime = SoccerPitchData::LogicTime;

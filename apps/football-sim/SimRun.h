@@ -29,6 +29,7 @@ struct SimResult {
     GoalScoresController score{0, "", 0, 0, "", 0};
     ShootoutTally shootout;
     ReplayTally replays;
+    OpenPlayTally openPlay;
     // The most the replay's snapshots, saved live state and recorded lists held at once.
     size_t replayPeakBytes = 0;
     int logicSteps = 0;

@@ -135,6 +135,8 @@ public:
     DribbleStates GetPlayerDribbleState();
     // The same with the team's answers and the difficulty given.
     DribbleStates GetPlayerDribbleState(DribbleDecisionTeam& team, int difficulty);
+    // Another footballer who plays in the player's side now.
+    bool IsCurrentTeamMate(const MyPlayerBase* player) const;
 
     // --- Set-piece stand points ---
     engine::Vector3 GetMiddleServeStandPosition() const;
@@ -207,7 +209,6 @@ private:
                                                      float probability);
     // An opponent within the pressing distance, a draw below the probability and a receiver.
     bool PressedIntoPass(DribbleDecisionTeam& team, BallArea band, float distanceSqr, float probability);
-    bool IsCurrentTeamMate(const MyPlayerBase* player) const;
     // The node lies not behind the carrier in the attack direction.
     bool NodeIsAhead(const engine::Vector3& node) const;
 };

@@ -88,7 +88,7 @@ public:
     SoccerTeam* FollowTeam = nullptr;
     engine::Vector3 pathFollowingTarget;
     engine::Vector3 toTarget;
-    // Kept and copied; no behaviour reads them.
+    // The aim of the coming shot, and the ball velocity of the coming pass or shot.
     engine::Vector3 shootTarget;
     engine::Vector3 shootSpeed;
     engine::Vector3 tempBallPos;

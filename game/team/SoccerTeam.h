@@ -6,12 +6,12 @@
 // proximity and tackle tests, takes sent-off players out, freezes the poses at an offside and
 // applies the line-up changes made in a pause. It decides its shots and passes, names the
 // supporting attacker, keeps its five lines around the ball carrier (or goal-side of the
-// opponents' lines), moves the team-mates who crowd the carrier, and plans the carrier's path. The
-// broadcast groups walk its member list.
-//
-// Its marking and offside rules are not here yet.
+// opponents' lines), moves the team-mates who crowd the carrier, and plans the carrier's path.
+// While it defends it presses the ball with one member and pairs markers with the opponents in its
+// own third; it tests passes for offside. The broadcast groups walk its member list.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -104,9 +104,10 @@ public:
     static void ReadGameDifficulty();
 
     // --- Roster ---
-    // Sends a footballer off: he is hidden, leaves the member, line and marking lists, the user
-    // lets go of him, and he loses every role of the side and his restart marks. A keeper, or
-    // none, stays.
+    // Sends a footballer off: he is hidden, leaves the member and line lists and every marking pair
+    // of both sides (his marker goes back to his stand point), the user lets go of him, he loses
+    // every role of the side and his restart marks, and no team-mate keeps him as chosen receiver.
+    // A keeper, or none, stays.
     void FoulDeletePlayer(MyPlayerBase* deletePlayer);
     // Keeps each member's pose (place, turn, clip and its time) for an offside restart, and puts
     // them back frozen in those poses after telling the side's players of the offside.
@@ -171,12 +172,16 @@ public:
     // --- Keeper possession and winning the ball ---
     // The side's keeper holds the ball: its stealer returns to his common state, and so does the
     // opponents' controller when the opponents are driven by the computer; on the user's side the
-    // user's footballer goes back to running without the ball.
+    // user's footballer goes back to running without the ball. No pass is pending any more.
     void SetGoalKeeperControlBall();
     void SetGoalKeeperUnControlBall() { m_dSoccerTeamData.m_pGoalKeeperGetTheBall = false; }
     // The side won the ball: its member nearest the ball takes possession and a supporter is named.
-    // The argument is not used.
+    // The argument is not used. Possession passing to this side is reported, and no pass is pending
+    // any more.
     void StealSuccessful(MyPlayerBase* slidingPlayer);
+    // The ball changed hands or play restarts: the pitch's offside flag and the pass awaited by
+    // either side go, and every footballer's chosen receiver is forgotten.
+    void ForgetThePendingPass();
     // Whether a standing tackle wins the ball: only a tackle within reach of a ball that is low or
     // still draws, and a carrier 2 m or more from the ball, or slower than 1 m/s, loses it at once.
     bool CanStealBallSuccess(const MyPlayerBase* stealPlayer, const MyPlayerBase* controlPlayer) const;
@@ -199,6 +204,8 @@ public:
     MyPlayerBase* GetCloestPlayerToHomeGoalExciptGK() const;
     // Whether some opponent's squared distance to the position is below `dis` (a squared distance).
     bool IfOppsCloestToPlayerIsLess(const engine::Vector3& position, float dis) const;
+    // The footballer the user controls, of either side; none while he controls nobody.
+    MyPlayerBase* UsersFootballer() const;
 
     // Sends the telegram to the footballer at once; nothing for none.
     static void SendToPlayer(const MyPlayerBase* player, MessageType msg, int sender = 0);
@@ -314,8 +321,20 @@ public:
     // Whether the z lies in the side's own third.
     bool InDefendArea(float zPos) const;
 
-    // Operations built with the side's marking; empty until then
+    // --- Pressing, marking and offside ---
+    // One pass of the defending side's assignment: a marked opponent who carries the ball is let
+    // go; the member nearest the ball becomes the presser (kept while goal-side within 15 m; on a
+    // side the user plays, the user's footballer is); pairs whose opponent left the own third are
+    // dissolved; each other opponent in the own third gets the free member of the best affinity;
+    // markers left without a pair go back to their stand points, and the computer's presser who
+    // dropped out of winning the ball is sent again. The user's footballer is never marked nor a
+    // marker.
     void SetDefendingPlayer();
+    // Whether a pass with that velocity to the receiver is offside: it travels toward the
+    // opponents' goal, the receiver stands over 0.4 m into their half and over 0.4 m beyond their
+    // second-last footballer, whose line is kept in ZOffsidePos (written once the first two tests
+    // pass). An offside names the opponents to serve at the receiver's position. passer is not used.
+    bool HasOffSide(const MyPlayerBase* passer, const MyPlayerBase* receiver, const engine::Vector3& ballSpeed) const;
 
     // --- Set-piece serve speeds ---
     // A served ball from startPos to endPos at the passer's pass speed for the distance, lifted to
@@ -345,6 +364,14 @@ private:
                                       const std::string& objectClothes) const;
     // +1 for a side attacking toward +z (region left), -1 for the other.
     float AttackSign() const;
+    // The marker takes the opponent: the pair joins the lists and he is sent to mark.
+    void Mark(MyPlayerBase* marker, MyPlayerBase* opponent);
+    // The marker (not the user's footballer) goes back to his stand point.
+    void ReleaseMarker(MyPlayerBase* marker) const;
+    // Takes out every pair (opponent, marker) the test picks, releasing its marker when asked.
+    void DissolvePairs(const std::function<bool(const MyPlayerBase*, const MyPlayerBase*)>& dissolves, bool release);
+    // The presser keeps his task: goal-side of the carrier (or of the ball without one) within 15 m.
+    bool PresserHoldsOn() const;
 
     std::unique_ptr<SoccerTeamEntity> teamEntity_;
     bool computerDriven_ = true;

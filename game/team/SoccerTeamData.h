@@ -91,6 +91,8 @@ struct SoccerTeamData {
     float m_dDistSqToBallOfClosestPlayer = std::numeric_limits<float>::infinity();
     // The side's keeper holds the ball.
     bool m_pGoalKeeperGetTheBall = false;
+    // The side's last pass has not yet reached a team-mate's control, and no opponent touched it.
+    bool passAwaitingReception = false;
     std::shared_ptr<SupportSpotCalculator> m_pSupportSpotCalc;
     ForcesFigureAssist m_pForcesFigureAssistCal;
     // The 3 s timer of the ball carrier's path search, and the path he follows.

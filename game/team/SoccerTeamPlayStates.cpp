@@ -1,11 +1,11 @@
 // The team states of open play: attacking, defending, and the restart taken.
-#include "game/behaviours/common/OpenPlayStandIn.h"
-#include "game/behaviours/common/SharedStateShells.h"
+#include "game/behaviours/common/TackledStates.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 #include "game/team/SoccerTeamEntity.h"
 #include "game/team/SoccerTeamStates.h"
@@ -52,7 +52,7 @@ void Attacking::Execute(SoccerTeamEntity* entity) {
         pathTimer.ReEnableRegulator();
         team.FindBestWayToAttack(team.GetControllingPlayer()->Pos());
     }
-    OpenPlayStandIn::Step(team);
+    OpenPlayEvents::WatchTouches(team);
 }
 
 void Defending::Enter(SoccerTeamEntity* entity) {
@@ -84,7 +84,6 @@ void Defending::Execute(SoccerTeamEntity* entity) {
         timer->ReEnableRegulator();
         team.SetDefendingPlayer();
     }
-    OpenPlayStandIn::Step(team);
 }
 
 void GameHasKickOff::Enter(SoccerTeamEntity* entity) {

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "game/control/states/MyControlPlayer.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
+#include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/team/MemberSearch.h"
@@ -111,4 +113,10 @@ bool SoccerTeam::IfOppsCloestToPlayerIsLess(const engine::Vector3& position, flo
     return std::any_of(opponents.begin(), opponents.end(), [&](const MyPlayerBase* opponent) {
         return engine::Vector3::SqrDistance(opponent->Pos(), position) < dis;
     });
+}
+
+MyPlayerBase* SoccerTeam::UsersFootballer() const {
+    const MyControlPlayer* user = Pitch() != nullptr ? Pitch()->m_dSoccerPitchData.m_pControlledPlayer : nullptr;
+    const Player* body = user != nullptr ? user->ControlledPlayer() : nullptr;
+    return body != nullptr ? body->m_player : nullptr;
 }

@@ -13,6 +13,7 @@
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
+#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 
 namespace {
@@ -88,6 +89,7 @@ void SoccerTeam::SetRerveReceiverNotClear(int index) {
 void SoccerTeam::SetGoalKeeperControlBall() {
     SoccerTeamData& d = m_dSoccerTeamData;
     d.m_pGoalKeeperGetTheBall = true;
+    ForgetThePendingPass();
     SendToPlayer(d.m_pPlayerStealing, MessageType::Msg_ReturnCommonState);
     if (IsComputerDriven()) {
         if (GetOpponents() != nullptr) SendToPlayer(GetOpponents()->GetControllingPlayer(), MessageType::Msg_ReturnCommonState);
@@ -101,8 +103,27 @@ void SoccerTeam::SetGoalKeeperControlBall() {
 
 void SoccerTeam::StealSuccessful(MyPlayerBase*) {
     CalculateClosestPlayerToBall();
-    if (Pitch() != nullptr) Pitch()->SetControlTeam(Color(), m_dSoccerTeamData.m_pPlayerClosestToBall);
+    MyPlayerBase* const winner = m_dSoccerTeamData.m_pPlayerClosestToBall;
+    if (Pitch() != nullptr) {
+        const bool changesSides = Pitch()->m_dSoccerPitchData.m_pCurrentControlTeam != Color();
+        ForgetThePendingPass();
+        Pitch()->SetControlTeam(Color(), winner);
+        if (changesSides) OpenPlayEvents::Possession(*this, winner);
+    }
     SetSupportingPlayer(GetBestSupportingAttacker());
+}
+
+void SoccerTeam::ForgetThePendingPass() {
+    if (Pitch() != nullptr) {
+        GameFoulPara& foul = Pitch()->m_dSoccerPitchData.m_dFoulParameter;
+        foul.hasOffside = false;
+        foul.offsideReceiver = nullptr;
+    }
+    for (SoccerTeam* side : {this, GetOpponents()}) {
+        if (side == nullptr) continue;
+        side->m_dSoccerTeamData.passAwaitingReception = false;
+        for (MyPlayerBase* member : side->GetMembers()) member->m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver = nullptr;
+    }
 }
 
 bool SoccerTeam::CanStealBallSuccess(const MyPlayerBase* stealPlayer, const MyPlayerBase* controlPlayer) const {

@@ -36,10 +36,18 @@ void SoccerTeam::FoulDeletePlayer(MyPlayerBase* deletePlayer) {
     SoccerTeamData& d = m_dSoccerTeamData;
     if (deletePlayer == nullptr || deletePlayer->Role() == PlayerRole::goal_keeper) return;
     deletePlayer->Body()->Owner().SetActive(false);
-    for (std::vector<MyPlayerBase*>* list :
-         {&d.m_pPlayers, &d.m_pPlayersNotInRightRow, &d.m_pPlayersNotInRightPosRunOff,
-          &d.m_pOppsPlayersInDangerousRegion, &d.m_pPlayersDefendOppsInDangerousRegion}) {
+    for (std::vector<MyPlayerBase*>* list : {&d.m_pPlayers, &d.m_pPlayersNotInRightRow, &d.m_pPlayersNotInRightPosRunOff}) {
         std::erase(*list, deletePlayer);
+    }
+    DissolvePairs([deletePlayer](const MyPlayerBase*, const MyPlayerBase* marker) { return marker == deletePlayer; },
+                  false);
+    if (SoccerTeam* opponents = GetOpponents()) {
+        opponents->DissolvePairs(
+            [deletePlayer](const MyPlayerBase* opponent, const MyPlayerBase*) { return opponent == deletePlayer; }, true);
+    }
+    for (MyPlayerBase* member : d.m_pPlayers) {
+        MyPlayerBase*& receiver = member->m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver;
+        if (receiver == deletePlayer) receiver = nullptr;
     }
     for (std::vector<MyPlayerBase*>& line : d.m_pLinesPeople) std::erase(line, deletePlayer);
     MyControlPlayer* user = Pitch() != nullptr ? Pitch()->m_dSoccerPitchData.m_pControlledPlayer : nullptr;

@@ -2,6 +2,7 @@
 
 #include "game/behaviours/common/TelegramStateMap.h"
 #include "game/match/framework/Telegram.h"
+#include "game/team/SoccerTeam.h"
 #include "game/team/SoccerTeamEntity.h"
 
 namespace SoccerTeamStates {
@@ -34,9 +35,27 @@ constexpr TelegramRow<E> kPhases[] = {
     {M::Msg_HasOffside, &InstanceOf<OffsideShow, E>, false},
 };
 
+bool IsRestart(MessageType msg) {
+    switch (msg) {
+        case M::Msg_GameMiddleReserve:
+        case M::Msg_GameEdgeReserve:
+        case M::Msg_GameCornerReserve:
+        case M::Msg_GameGoalReserve:
+        case M::Msg_GameIndirectFreeKick:
+        case M::Msg_GameDirectFreeKick:
+        case M::Msg_GamePenalties:
+        case M::Msg_GamePenaltyShootout:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool GlobalSoccerTeamState::OnMessage(SoccerTeamEntity* entity, const Telegram& telegram) {
+    // Whatever pass was pending belongs to the play that stopped.
+    if (IsRestart(telegram.msg)) entity->Team().ForgetThePendingPass();
     return ApplyTelegramMap(*entity->GetFSM(), kPhases, telegram.msg).value_or(false);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The team states. The global state turns the pitch's telegrams into the side's phase. Each state
-// records the phase for the members to fall back to and tells the members; in open play Attacking
-// and Defending keep the lines, running positions, path and marking up to date on their timers.
+// The team states. The global state turns the pitch's telegrams into the side's phase; a restart
+// forgets the pass pending in the play that stopped. Each state records the phase for the members
+// to fall back to and tells the members; in open play Attacking and Defending keep the lines,
+// running positions, path and marking up to date on their timers.
 // The kick-off and throw-in states choose the taker and the receivers; the other restarts choose
 // the taker and, until their takers' behaviours exist, let the scripted stand-in take the restart
 // (StandInTaker).
@@ -22,7 +23,7 @@ public:
 // The side has the ball in open play: every member reset for attacking and told, a fresh 0.5 s
 // update timer and the attack lines at once; each step the lines on the pitch's line timers, the
 // running positions on the update timer and, for a side the computer drives, the carrier's path
-// every 3 s.
+// every 3 s; an opponent's touch takes away the side's awaited pass.
 class Attacking : public SingletonState<Attacking, SoccerTeamEntity> {
 public:
     static constexpr float UpdateTime = 0.5f;

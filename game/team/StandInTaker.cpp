@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "game/behaviours/common/OpenPlayStandIn.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MessageDispatcher.h"
@@ -55,6 +54,17 @@ Vector3 ShootAtGoal(const SoccerTeam& team, const Vector3& from) {
     return (target - from).Flat().Normalized() * kPenaltyShotSpeed;
 }
 
+// The kick that rolls the ball into the side's own half, 10 m deep and halfway to the pitch's long
+// axis.
+constexpr float kOwnHalfDepth = 10.0f;
+
+Vector3 IntoOwnHalf(const SoccerTeam& team, const Vector3& from) {
+    const bool leftHalf = team.m_dSoccerTeamData.m_pTeamRegion == team_region::left;
+    const Vector3 target{from.x * 0.5f, 0.0f, leftHalf ? -kOwnHalfDepth : kOwnHalfDepth};
+    const Vector3 run = (target - from).Flat();
+    return run.Normalized() * SoccerBall::GetXZPassSpeedDependDistance(run.Magnitude());
+}
+
 int TakerID(const SoccerTeam& team) {
     const MyPlayerBase* taker = team.m_dSoccerTeamData.teamServer;
     return taker ? taker->ID() : 0;
@@ -64,7 +74,7 @@ void Kick(SoccerTeam& team, Restart restart) {
     SoccerPitch* pitch = team.Pitch();
     SoccerBall* ball = pitch->Ball();
     const Vector3 from = ball->GetPosition();
-    ball->Kick(restart == Restart::Penalty ? ShootAtGoal(team, from) : OpenPlayStandIn::IntoOwnHalf(team, from));
+    ball->Kick(restart == Restart::Penalty ? ShootAtGoal(team, from) : IntoOwnHalf(team, from));
     if (restart != Restart::Penalty) return;
     MessageDispatcher& dispatcher = *MessageDispatcher::GetInstance();
     if (const MyPlayerBase* keeper = team.GetOpponents()->m_dSoccerTeamData.m_pGoalKeeper) {

@@ -6,9 +6,11 @@
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/VectorCal.h"
 #include "game/match/pitch/SoccerPitchData.h"
+#include "game/match/presentation/FootballAudioControl.h"
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/team/SoccerTeam.h"
 
 namespace {
 
@@ -46,4 +48,18 @@ void SharedStateRules::Decelerate(MyPlayerBase& player) {
 
 bool SharedStateRules::ProbabilityTest(float probability) {
     return MyRange::GetRandomFloat(MyRange::TickSeed(), 0.0f, 1.0f) < probability;
+}
+
+void SharedStateRules::PlaySound(AudioType sound) {
+    if (FootballAudioControl* audio = FootballAudioControl::GetInstance()) audio->PlaySound(sound);
+}
+
+bool SharedStateRules::RunTowardsBallTo(MyPlayerBase& player, const engine::Vector3& point) {
+    if (engine::Vector3::SqrDistance(player.Pos(), point) <= ParamLoader::arriveDisRadiusSqr) return true;
+    player.Body()->SetCurrentRunMode(run_mode::ArriveTowardsBall, point);
+    return false;
+}
+
+void SharedStateRules::SendToSelf(const MyPlayerBase& player, MessageType msg) {
+    SoccerTeam::SendToPlayer(&player, msg, player.ID());
 }

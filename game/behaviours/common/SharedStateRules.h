@@ -1,6 +1,7 @@
 #pragma once
 // What the shared behaviour states agree on: signed turns and the turn edges of kicks and dribble
-// turns, the point where a clip's foot meets the ball, braking, and the probability test.
+// turns, the point where a clip's foot meets the ball, braking, the probability test, the match
+// sounds, the run to a stand point, and the telegram by which a state ends itself.
 //
 // Angles are in degrees; a yaw is 0 along +z and grows clockwise seen from above (90 along +x); a
 // signed turn lies in [-180, 180], positive to the right.
@@ -8,6 +9,8 @@
 #include <optional>
 
 #include "engine/core/Vector3.h"
+#include "game/match/framework/MessageType.h"
+#include "game/match/presentation/AudioType.h"
 #include "game/player/BehaviourPhases.h"
 
 class MyPlayerBase;
@@ -33,4 +36,10 @@ public:
     static void Decelerate(MyPlayerBase& player);
     // A recorded draw from [0, 1] below the probability.
     static bool ProbabilityTest(float probability);
+    // Plays a match sound, when the match has its sounds.
+    static void PlaySound(AudioType sound);
+    // Runs toward the point facing the ball until he is within 0.25 m of it; true once there.
+    static bool RunTowardsBallTo(MyPlayerBase& player, const engine::Vector3& point);
+    // The telegram to the player himself, from his own id.
+    static void SendToSelf(const MyPlayerBase& player, MessageType msg);
 };

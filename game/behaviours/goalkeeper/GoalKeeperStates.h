@@ -9,6 +9,7 @@
 #include "engine/core/Vector3.h"
 #include "game/behaviours/common/KickOffStates.h"
 #include "game/behaviours/common/MatchPhaseStates.h"
+#include "game/behaviours/common/OpenPlayStates.h"
 #include "game/behaviours/common/RoleHostingStates.h"
 #include "game/behaviours/common/SharedStateShells.h"
 #include "game/behaviours/goalkeeper/GoalKeeper.h"

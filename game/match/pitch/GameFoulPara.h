@@ -38,7 +38,9 @@ public:
     DirectAndIndirectPosition kickArea = DirectAndIndirectPosition::BlueTeamSmallArea;
     // The side that fouled or was offside; in the shoot-out the side whose turn comes next.
     team_color foulTeamColor = team_color::blue;
+    // The last pass was offside: the receiver it was flagged for, and where he stood.
     bool hasOffside;
+    MyPlayerBase* offsideReceiver = nullptr;
     engine::Vector3 offsidePosition;
     // Raised by the main referee once he has shown the card.
     bool beginServeTag = false;

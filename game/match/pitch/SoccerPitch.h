@@ -91,7 +91,8 @@ public:
     void DoBallKickOut();
     // A restart begins: the match ball shows again and no body holds one.
     void ResetBallActive();
-    // A pass went to a receiver standing offside: keeps the scene for setting it back.
+    // A pass went to a receiver standing offside: flags the offside for that receiver and keeps the
+    // scene for setting it back.
     void HasOffsideSaveState(MyPlayerBase* receiver);
     void OffsideResetState();
     // Where the main referee goes for a foul: along the fouler's line of the pitch to near the

@@ -169,6 +169,7 @@ void SoccerPitch::HasOffsideSaveState(MyPlayerBase* receiver) {
     SoccerPitchData& d = m_dSoccerPitchData;
     if (receiver != nullptr) d.m_dFoulParameter.offsidePosition = receiver->Body()->Pos();
     d.m_dFoulParameter.hasOffside = true;
+    d.m_dFoulParameter.offsideReceiver = receiver;
     d.m_pBlueTeam->SavePlayerInformation();
     d.m_pRedTeam->SavePlayerInformation();
     d.ballPos = d.m_pBall->GetPosition();

@@ -166,6 +166,20 @@ Point FollowingTheBall(const RoleClass& role, float xBase, float lineZ, const Js
     return {ballX - toX / distance * radius, ballZ - toZ / distance * radius, true};
 }
 
+// Whether a reception ended in the line's step: a receiver taking the ball at once or finishing
+// his control puts it down at his foot in the middle of the sides' run, after the members updated
+// before him read it where it was.
+bool BallPutDownInTheStep(const Json& line) {
+    const int step = line["step"];
+    for (const char* colour : {"blue", "red"}) {
+        for (const Json& player : line[colour]["players"]) {
+            const std::string state = player.value("state", "");
+            if (state == "RunToReceiceBall" || (state == "Dribble" && player.value("state_step", -1) == step)) return true;
+        }
+    }
+    return false;
+}
+
 // The reset row in the phases of open play, and the rule in the side states once the side's phase
 // and the player's state were entered before this step.
 void CheckMember(const Json& line, const Json& side, const Json& player, const RoleClass& role,
@@ -202,6 +216,7 @@ void CheckMember(const Json& line, const Json& side, const Json& player, const R
     if (role.rule == Rule::Funnel) {
         x = FunnelX(role, xBase, lineZ, state->second, branch);
     } else if (role.rule == Rule::FollowingTheBall) {
+        if (BallPutDownInTheStep(line)) return;
         const Point point = FollowingTheBall(role, player["x_base"].get<float>(), side["lines"][standLine - 1].get<float>(),
                                              line["ball"], state->second);
         x = point.x;

@@ -7,7 +7,7 @@
 
 #include "game/behaviours/common/GameStartStates.h"
 #include "game/behaviours/common/KickOffStates.h"
-#include "game/behaviours/common/SharedStateShells.h"
+#include "game/behaviours/common/OpenPlayStates.h"
 #include "game/behaviours/common/ThrowInStates.h"
 #include "game/control/input/InputEntity.h"
 #include "game/match/ball/SoccerBallData.h"
@@ -158,7 +158,12 @@ TEST_F(WalkOnAndRestartTest, TheComputersKickOffIsTakenOnTheClipsTimesAndOpensPl
         const AboutStandPositionParameter& stand = member.m_dMyPlayerBaseData.m_pStandPositionParameter;
         EXPECT_EQ(stand.ZLineIndex, stand.zSrcLineIndex) << at;
         EXPECT_EQ(stand.runOffset, Vector3::zero()) << at;
-        State<MyPlayerBase>* expected = CommonDefendSubStates::DefendInitState::GetInstance();
+        // Blue's member nearest the ball presses it; the others hold their stand points.
+        if (&member == Blue().m_dSoccerTeamData.m_pPlayerStealing) {
+            EXPECT_NE(SubState(member), CommonDefendSubStates::ArriveToDestination::GetInstance()) << at;
+            return;
+        }
+        State<MyPlayerBase>* expected = CommonDefendSubStates::ArriveToDestination::GetInstance();
         if (&team == &Red()) expected = CommonAttackSubStates::ArriveToDestination::GetInstance();
         if (&member == &receiver) expected = CommonRuntoReceiveBall::GetInstance();
         EXPECT_EQ(SubState(member), expected) << at;

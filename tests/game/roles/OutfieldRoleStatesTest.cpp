@@ -184,7 +184,9 @@ TYPED_TEST(OutfieldRoleStatesTest, TheGlobalStateMapsEveryKindToItsStateAndAnswe
     std::map<MessageType, Row> rows{
         {M::Msg_GameOver, {Of<O::GameOver, Role>(), CommonGameOver::GetInstance(), false}},
         {M::Msg_ReturnToKickOffPosition, {Of<O::ReturnToKickOffPlace, Role>(), ReturnToKickOff::GetInstance(), true}},
-        {M::Msg_Defending, {Of<O::DefendLeft, Role>(), CommonDefendSubStates::DefendInitState::GetInstance(), true}},
+        // The defending start moves on at once to holding the stand point.
+        {M::Msg_Defending,
+         {Of<O::DefendLeft, Role>(), CommonDefendSubStates::ArriveToDestination::GetInstance(), true}},
         {M::Msg_Attacking,
          {Of<O::AttackRight, Role>(), CommonAttackSubStates::ArriveToDestination::GetInstance(), true}},
         {M::Msg_ReceiveBall, {Of<O::RunToReceiceBall, Role>(), CommonRuntoReceiveBall::GetInstance(), true}},
@@ -194,8 +196,8 @@ TYPED_TEST(OutfieldRoleStatesTest, TheGlobalStateMapsEveryKindToItsStateAndAnswe
         {M::Msg_DribbleToTurn, {Of<O::DribbleToTurn, Role>(), CommonDribbleToTurn::GetInstance(), true}},
         {M::Msg_ReadyToShoot, {Of<O::ReadyToShoot, Role>(), CommonReadyToShoot::GetInstance(), false}},
         {M::Msg_ReadyToPass, {Of<O::ReadyToPass, Role>(), CommonReadyToPass::GetInstance(), false}},
-        {M::Msg_RunToPursitBall,
-         {Of<O::StealBall, Role>(), StealBallSubStates::StealBallStartState::GetInstance(), true}},
+        // The steal start moves on at once: with no opponent on the ball, to going for it.
+        {M::Msg_RunToPursitBall, {Of<O::StealBall, Role>(), StealBallSubStates::StealBall::GetInstance(), true}},
         {M::Msg_BeControlled, {Of<O::BeControlled, Role>(), CommonBeControlled::GetInstance(), true}},
         {M::Msg_ReturnCommonState, {Of<O::Wait, Role>(), CommonWait::GetInstance(), true}},
         {M::Msg_SlidingBallDropDown,

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/behaviours/common/SharedStateShells.h"
+#include "game/behaviours/common/OpenPlayStates.h"
 #include "game/behaviours/goalkeeper/GoalKeeperStates.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
@@ -142,8 +142,8 @@ TEST_F(SoccerTeamStatesTest, WinningTheBallResetsEveryMemberAndSendsHimToAttackO
         for (const auto& [team, subState] :
              {std::pair{&attacking,
                         static_cast<State<MyPlayerBase>*>(CommonAttackSubStates::ArriveToDestination::GetInstance())},
-              std::pair{&defending,
-                        static_cast<State<MyPlayerBase>*>(CommonDefendSubStates::DefendInitState::GetInstance())}}) {
+              std::pair{&defending, static_cast<State<MyPlayerBase>*>(
+                                        CommonDefendSubStates::ArriveToDestination::GetInstance())}}) {
             for (const MyPlayerBase* member : team->GetMembers()) {
                 const std::string at = team->Name() + " slot " +
                                        std::to_string(member->m_dMyPlayerBaseData.m_pStandPositionParameter.standIndex);
@@ -209,7 +209,7 @@ TEST_F(SoccerTeamStatesTest, DefendingLeavesAMemberJustRobbedOfTheBallInHisBehav
     EXPECT_EQ(SubState(robbed), CommonBeStealed::GetInstance());
     EXPECT_EQ(dynamic_cast<RightCenterBack&>(robbed).GetFSM()->GetCurrentState(),
               OutfieldRoleStates::GameStartState<RightCenterBack>::GetInstance());
-    EXPECT_EQ(SubState(bare), CommonDefendSubStates::DefendInitState::GetInstance());
+    EXPECT_EQ(SubState(bare), CommonDefendSubStates::ArriveToDestination::GetInstance());
     EXPECT_TRUE(Reset(robbed));
     EXPECT_TRUE(Reset(bare));
     EXPECT_EQ(Red().GetSupportingPlayer(), nullptr);

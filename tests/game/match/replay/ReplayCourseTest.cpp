@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/match/replay/SaveEveryFrameData.h"
+#include "game/ui/screens/UI_GamePause.h"
 #include "tests/game/match/replay/ReplayFixture.h"
 
 namespace {
@@ -233,34 +234,44 @@ TEST_F(ReplayCourseTest, ASkipAtTheFirstStepPutsBackTheSameStateAndOnlyWhatShowe
     }
 }
 
-// The first open-play goal of a seeded match is replayed bit for bit. Until the footballers play
-// football no goal comes in open play, and the test is skipped.
+// The first open-play goal of a seeded match is replayed bit for bit: the first of a few seeded
+// matches with a goal is played until its replay ends, and every replayed step equals the live
+// step of its logic time.
 TEST_F(ReplayCourseTest, TheFirstOpenPlayGoalOfASeededMatchIsReplayedBitForBit) {
-    NewMatch();
-    engine::LogCapture log;
-    LiveStretch stretch;
-    InputAndRandomInfo liveLengths;
-    int grewInTheReplay = 0;
-    const bool replayed = RunSteps(
-        [this] {
-            KickedOff();
-            return Count("replay_end") > 0 || SoccerPitchData::pitchCurrentState == pitch_state::GamePause ||
-                   SoccerPitchData::pitchCurrentState == pitch_state::GameOver;
-        },
-        [&](const StepState& state, bool replaying) {
-            stretch.Take(state, replaying);
-            if (!replaying) liveLengths = ReplayRecords::Lengths();
-            if (replaying && !(ReplayRecords::Lengths() == liveLengths)) ++grewInTheReplay;
-        },
-        20000);
-    if (Count("replay_end") == 0) GTEST_SKIP() << "no goal in open play in the first half of this match yet";
-    ASSERT_TRUE(replayed);
-    EXPECT_EQ(NumberOf(Last("replay_end"), "diverged"), 0.0f);
-    EXPECT_EQ(stretch.compared, static_cast<int>(NumberOf(Last("replay_end"), "steps")));
-    EXPECT_EQ(stretch.unmatched, 0);
-    EXPECT_EQ(stretch.different, 0);
-    EXPECT_EQ(grewInTheReplay, 0);
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "outside a logic step"));
+    bool found = false;
+    for (const int seed : {4, 1, 3, 9}) {
+        NewMatch(seed, kNormal);
+        engine::LogCapture log;
+        LiveStretch stretch;
+        InputAndRandomInfo liveLengths;
+        int grewInTheReplay = 0;
+        const bool replayed = RunSteps(
+            [this] {
+                KickedOff();
+                // The half-time rest is resumed as the rest screen's Resume does.
+                if (SoccerPitchData::pitchCurrentState == pitch_state::GamePause) UI_GamePause::Resume();
+                return Count("replay_end") > 0 || SoccerPitchData::pitchCurrentState == pitch_state::GameOver;
+            },
+            [&](const StepState& state, bool replaying) {
+                stretch.Take(state, replaying);
+                if (!replaying) liveLengths = ReplayRecords::Lengths();
+                if (replaying && !(ReplayRecords::Lengths() == liveLengths)) ++grewInTheReplay;
+            },
+            30000);
+        if (Count("replay_end") == 0) continue;
+        found = true;
+        const std::string at = "seed " + std::to_string(seed);
+        ASSERT_TRUE(replayed) << at;
+        EXPECT_EQ(NumberOf(Last("replay_end"), "diverged"), 0.0f) << at;
+        EXPECT_GT(stretch.compared, 0) << at;
+        EXPECT_EQ(stretch.compared, static_cast<int>(NumberOf(Last("replay_end"), "steps"))) << at;
+        EXPECT_EQ(stretch.unmatched, 0) << at;
+        EXPECT_EQ(stretch.different, 0) << at;
+        EXPECT_EQ(grewInTheReplay, 0) << at;
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "outside a logic step")) << at;
+        break;
+    }
+    EXPECT_TRUE(found) << "no seeded match had a goal";
 }
 
 }  // namespace

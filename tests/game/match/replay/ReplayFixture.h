@@ -22,6 +22,7 @@
 #include "engine/core/Vector3.h"
 #include "game/control/input/InputEntity.h"
 #include "game/control/states/MyControlPlayer.h"
+#include "game/data/GameData.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/State.h"
 #include "game/match/framework/StateMachine.h"
@@ -135,6 +136,8 @@ class ReplayTest : public PhaseTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr int kSeed = 3;
+    static constexpr int kEasy = 0;
+    static constexpr int kNormal = 1;
     // A shot from here at the near post of the goal blue attacks in the first half scores.
     static constexpr engine::Vector3 kShotSpot{2.0f, 0.1f, 44.0f};
     static constexpr engine::Vector3 kPassSpot{-6.0f, 0.1f, 20.0f};
@@ -145,12 +148,15 @@ protected:
         engine::Clock::SetSource(nullptr);
         PhaseTest::TearDown();
     }
-    // The same match every time: the generator and the clock seeded, a new loop (the physics
-    // steps from the start), a new match with no kicks scripted yet.
-    void NewMatch() {
+    // The same match every time for a seed and difficulty: the generator and the clock seeded, a
+    // new loop (the physics steps from the start), a new match with no kicks scripted yet. At the
+    // easy setting the footballers take 2.5 s over each decision on the ball, so that none of
+    // them kicks in the few seconds the scripted kicks play after a restart.
+    void NewMatch(int seed = kSeed, int difficulty = kEasy) {
         ScriptedKicks::kicks.clear();
         events.clear();
-        engine::HeadlessBackend::MakeReproducible(kSeed);
+        GameData::SaveSettingDifficultyLevel(difficulty);
+        engine::HeadlessBackend::MakeReproducible(seed);
         StartMatch(kFrame, true);
         Red().TeamEntity()->GetFSM()->SetGlobalState(ScriptedKicks::GetInstance());
     }

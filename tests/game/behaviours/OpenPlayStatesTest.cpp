@@ -1,0 +1,398 @@
+// The computer's footballers in open play, each state entered as the role machine enters it (by a
+// telegram) and stepped on logic steps: the dribble's forgotten receiver and must-shoot first step;
+// the pass's receiver and kick kinds and the shot's kick; the reception's plan, offside and ball
+// taken at once; the steal start's choice, shadowing's strike, and the slide's foul.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/behaviours/common/OpenPlayStates.h"
+#include "game/behaviours/common/SharedStateRules.h"
+#include "game/match/framework/MathCal.h"
+#include "game/match/pitch/MatchEventLog.h"
+#include "game/match/pitch/SoccerPitch.h"
+#include "game/match/pitch/SoccerPitchData.h"
+#include "game/player/AnimationPara.h"
+#include "game/team/SoccerTeamData.h"
+#include "tests/game/team/TeamFixture.h"
+
+namespace {
+
+using engine::Vector3;
+using M = MessageType;
+
+class OpenPlayStatesTest : public TeamTest {
+protected:
+    void SetUp() override {
+        TeamTest::SetUp();
+        SoccerPitchData::LogicTime = 100.0f;
+        SoccerTeamData::GameDifficulty = 2;
+    }
+    static const State<MyPlayerBase>* SubState(const MyPlayerBase& member) {
+        const auto& sub = member.m_dMyPlayerBaseData.m_pSubMathchine;
+        return sub != nullptr ? sub->GetCurrentState() : nullptr;
+    }
+    // One logic step of the footballer's behaviour.
+    static void Step(MyPlayerBase& member) {
+        SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
+        member.UpdateSharedState();
+    }
+    // Steps until the behaviour is no longer `state`, at most `limit` steps; how many it took.
+    static int StepWhileIn(MyPlayerBase& member, const State<MyPlayerBase>* state, int limit) {
+        int steps = 0;
+        while (SubState(member) == state && steps < limit) {
+            Step(member);
+            ++steps;
+        }
+        return steps;
+    }
+    // Blue's carrier at `at` with the ball at his feet, facing +z (the way blue attacks).
+    MyPlayerBase& BlueCarrier(const Vector3& at) {
+        MyPlayerBase& carrier = Of(blue, 6);
+        Place(carrier, at);
+        carrier.Body()->SetRotation(0.0f);
+        carrier.Body()->SetVelocity(Vector3::zero());
+        HoldBallAt(*pitch, {at.x, 0.1f, at.z + 0.5f});
+        blue->m_dSoccerTeamData.m_pControllingPlayer = &carrier;
+        return carrier;
+    }
+};
+
+TEST_F(OpenPlayStatesTest, ADribbleForgetsAnEarlierReceiverAndShootsOnItsFirstStepInTheMustShootArea) {
+    MyPlayerBase& carrier = BlueCarrier({0.0f, 0.0f, 47.0f});
+    carrier.m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver = &Of(red, 4);
+    ASSERT_TRUE(carrier.InMustShootArea());
+    SoccerTeam::SendToPlayer(&carrier, M::Msg_Dribble);
+    EXPECT_EQ(SubState(carrier), CommonDribble::GetInstance());
+    EXPECT_EQ(carrier.m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver, nullptr);
+    EXPECT_EQ(blue->GetControllingPlayer(), &carrier);
+    Step(carrier);
+    EXPECT_EQ(SubState(carrier), CommonReadyToShoot::GetInstance());
+}
+
+// The dribble's receiver is used only while he is a current team-mate other than the passer.
+TEST_F(OpenPlayStatesTest, APassGoesToTheChosenTeamMateOnlyWhileHeIsOneElseToTheSidesChoice) {
+    struct Case {
+        const char* name;
+        int chosenSlot;  // -1: none
+        bool chosenIsRed;
+        bool usesTheChosen;
+    };
+    const Case cases[] = {
+        {"a current team-mate", 9, false, true},
+        {"an opponent", 9, true, false},
+        {"the passer himself", 6, false, false},
+        {"nobody", -1, false, false},
+    };
+    for (const Case& c : cases) {
+        Load();
+        MyPlayerBase& passer = BlueCarrier({0.0f, 0.0f, -10.0f});
+        MyPlayerBase* chosen = c.chosenSlot < 0 ? nullptr : &Of(c.chosenIsRed ? red : blue, c.chosenSlot);
+        if (chosen != nullptr && chosen != &passer) Place(*chosen, {10.0f, 0.0f, 5.0f});
+        passer.m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver = chosen;
+        MyPlayerBase* fallback = blue->GetPassPlayer(&passer);
+        SoccerTeam::SendToPlayer(&passer, M::Msg_ReadyToPass);
+        ASSERT_EQ(SubState(passer), CommonReadyToPass::GetInstance()) << c.name;
+        Step(passer);
+        EXPECT_EQ(passer.m_dMyPlayerBaseData.receiver, c.usesTheChosen ? chosen : fallback) << c.name;
+    }
+}
+
+// The kick kind by the turn to the ball's way (over 90 degrees a back kick, the long way round) and
+// the pass's speed (a front pass under 10 m/s turns with the pass clip), standing when he was
+// still.
+TEST_F(OpenPlayStatesTest, ThePassKindFollowsTheTurnTheSpeedAndWhetherHeRan) {
+    struct Case {
+        const char* name;
+        Vector3 receiver;  // from the passer, who faces +z
+        bool running;
+        bool fastPass;
+        ShootType kind;
+    };
+    const Case cases[] = {
+        {"far ahead, standing", {0.0f, 0.0f, 40.0f}, false, true, ShootType::IdleShootFront},
+        {"far ahead, running", {0.0f, 0.0f, 40.0f}, true, true, ShootType::RunShootFront},
+        {"near ahead", {2.0f, 0.0f, 6.0f}, false, false, ShootType::PassFrontSlowSpeed},
+        {"behind to the right, running", {40.0f * std::sin((120.0f * MathCal::DegToRad)), 0.0f,
+                                          40.0f * std::cos((120.0f * MathCal::DegToRad))},
+         true, true, ShootType::RunShootBack},
+    };
+    for (const Case& c : cases) {
+        Load();
+        const Vector3 from{0.0f, 0.0f, -10.0f};
+        MyPlayerBase& passer = BlueCarrier(from);
+        MyPlayerBase& receiver = Of(blue, 9);
+        Place(receiver, from + c.receiver);
+        passer.m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver = &receiver;
+        SoccerTeam::SendToPlayer(&passer, M::Msg_ReadyToPass);
+        passer.Body()->m_dPlayerData.m_pRunPara.m_dCurrentSpeed = c.running ? 4.0f : 0.0f;
+        Step(passer);
+        const MyPlayerBaseData& d = passer.m_dMyPlayerBaseData;
+        ASSERT_EQ(d.receiver, &receiver) << c.name;
+        EXPECT_EQ(d.shootSpeed.SqrMagnitude() >= CommonReadyToPass::SlowPassSpeedSqr, c.fastPass) << c.name;
+        EXPECT_EQ(d.shootType, c.kind) << c.name;
+        const float turn = SharedStateRules::SignedTurn({0.0f, 0.0f, 1.0f}, d.shootSpeed);
+        EXPECT_FLOAT_EQ(d.turnAngle, turn > 90.0f ? turn - 360.0f : turn) << c.name;
+        EXPECT_EQ(passer.Body()->GetVelocity(), Vector3::zero()) << c.name;
+    }
+}
+
+// A pass at +120 degrees turns 240 degrees counter-clockwise over the shot clip's turn.
+TEST_F(OpenPlayStatesTest, APassAtPlusOneHundredTwentyTurnsTwoHundredFortyToTheLeft) {
+    const Vector3 from{0.0f, 0.0f, -10.0f};
+    MyPlayerBase& passer = BlueCarrier(from);
+    MyPlayerBase& receiver = Of(blue, 9);
+    const float rad = (120.0f * MathCal::DegToRad);
+    Place(receiver, from + Vector3{30.0f * std::sin(rad), 0.0f, 30.0f * std::cos(rad)});
+    passer.m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver = &receiver;
+    passer.m_dMyPlayerBaseData.m_pPlayerCapacity.PassPrecise = 1.0f;
+    SoccerTeam::SendToPlayer(&passer, M::Msg_ReadyToPass);
+    Step(passer);
+    const MyPlayerBaseData& d = passer.m_dMyPlayerBaseData;
+    const float turn = SharedStateRules::SignedTurn({0.0f, 0.0f, 1.0f}, d.shootSpeed);
+    ASSERT_NEAR(turn, 120.0f, 2.0f);
+    EXPECT_NEAR(d.turnAngle, turn - 360.0f, 1e-4f);
+    EXPECT_EQ(d.shootType, ShootType::IdleShootBack);
+    EXPECT_NEAR(AnimationPara::IdleShootTurnEndTime - AnimationPara::IdleShootTurnBeginTime, 0.2593f, 1e-4f);
+    // The clip runs to its end: he faces the ball's way, and the ball has left.
+    StepWhileIn(passer, CommonReadyToPass::GetInstance(), 40);
+    EXPECT_NEAR(std::fabs(MathCal::ChangeAngleIn180(passer.Body()->Angle() - (0.0f + turn))), 0.0f, 1.0f);
+    EXPECT_GT(pitch->Ball()->GetVelocity().SqrMagnitude(), 1.0f);
+    EXPECT_EQ(blue->GetControllingPlayer(), &receiver);
+}
+
+// The offside flagged at a pass is the flagged receiver's: raised once he, and only he, controls
+// the ball.
+TEST_F(OpenPlayStatesTest, AFlaggedOffsideIsRaisedOnlyWhenItsReceiverControlsTheBall) {
+    struct Case {
+        const char* name;
+        bool flagged;
+        bool forHim;
+        bool raised;
+    };
+    for (const Case& c : {Case{"no flag", false, true, false}, Case{"flag for another", true, false, false},
+                          Case{"flag for him", true, true, true}}) {
+        Load();
+        MyPlayerBase& receiver = Of(blue, 9);
+        Place(receiver, {0.0f, 0.0f, 20.0f});
+        HoldBallAt(*pitch, {0.0f, 0.1f, 20.5f});
+        SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
+        GameFoulPara& foul = pitch->m_dSoccerPitchData.m_dFoulParameter;
+        foul.hasOffside = c.flagged;
+        foul.offsideReceiver = c.forHim ? &receiver : &Of(blue, 10);
+        SoccerTeam::SendToPlayer(&receiver, M::Msg_ReceiveBall);
+        ASSERT_EQ(SubState(receiver), CommonRuntoReceiveBall::GetInstance()) << c.name;
+        receiver.m_dMyPlayerBaseData.currentReceiveState = ReceiveBallStates::FinishReceive;
+        Step(receiver);
+        EXPECT_EQ(SubState(receiver), CommonDribble::GetInstance()) << c.name;
+        EXPECT_EQ(SoccerPitchData::pitchCurrentState == pitch_state::GameOffside, c.raised) << c.name;
+    }
+}
+
+// A low ball rolling within a metre of the receiver is taken at once: dead, 0.1 m up, and he
+// dribbles.
+TEST_F(OpenPlayStatesTest, ALowBallRollingWithinAMetreIsTakenAtOnce) {
+    MyPlayerBase& receiver = Of(blue, 9);
+    Place(receiver, {0.0f, 0.0f, 20.0f});
+    receiver.Body()->SetRotation(0.0f);
+    HoldBallAt(*pitch, {0.0f, 0.1f, 20.8f});
+    pitch->Ball()->SetVelocity({0.0f, 0.0f, -0.3f});
+    SoccerTeam::SendToPlayer(&receiver, M::Msg_ReceiveBall);
+    bool takenDead = false;
+    for (int i = 0; i < 25 && SubState(receiver) == CommonRuntoReceiveBall::GetInstance(); ++i) {
+        Step(receiver);
+        if (receiver.m_dMyPlayerBaseData.currentReceiveState == ReceiveBallStates::FinishReceive) {
+            takenDead = pitch->Ball()->GetVelocity() == Vector3::zero() && std::fabs(SoccerBall::Pos().y - 0.1f) < 1e-5f;
+        }
+    }
+    EXPECT_TRUE(takenDead);
+    EXPECT_EQ(SubState(receiver), CommonDribble::GetInstance());
+}
+
+// The steal start: with no opponent on the ball he goes for it; a still ball by the difficulty's
+// row; a moving ball 0.7 m off is tackled standing, one farther than 2 m shadowed.
+TEST_F(OpenPlayStatesTest, TheStealStartChoosesByTheBallTheDistanceAndTheDifficulty) {
+    using namespace StealBallSubStates;
+    struct Case {
+        const char* name;
+        bool opponent;
+        float ballSpeed;
+        int difficulty;
+        float stealerToBall;  // the opponent is 1 m from the ball
+        const State<MyPlayerBase>* next;
+    };
+    const Case cases[] = {
+        {"no opponent", false, 5.0f, 2, 6.0f, StealBall::GetInstance()},
+        {"still, easy, stealer nearer", true, 0.0f, 0, 0.5f, StealBall::GetInstance()},
+        {"still, easy, stealer farther", true, 0.0f, 0, 3.0f, DefendPlayer::GetInstance()},
+        {"still, hard, stealer farther", true, 0.0f, 2, 3.0f, StealBall::GetInstance()},
+        {"still, other setting", true, 0.0f, 7, 0.5f, DefendPlayer::GetInstance()},
+        {"moving, 0.7 m", true, 5.0f, 2, 0.7f, StealBall::GetInstance()},
+        {"moving, 3 m", true, 5.0f, 2, 3.0f, DefendPlayer::GetInstance()},
+    };
+    for (const Case& c : cases) {
+        Load();
+        SoccerTeamData::GameDifficulty = c.difficulty;
+        MyPlayerBase& carrier = Of(blue, 9);
+        MyPlayerBase& stealer = Of(red, 6);
+        const Vector3 ball{0.0f, 0.1f, 0.0f};
+        HoldBallAt(*pitch, ball);
+        pitch->Ball()->SetVelocity({c.ballSpeed, 0.0f, 0.0f});
+        Place(carrier, {-1.0f, 0.0f, 0.0f});
+        Place(stealer, {0.0f, 0.0f, c.stealerToBall});
+        blue->m_dSoccerTeamData.m_pControllingPlayer = c.opponent ? &carrier : nullptr;
+        SoccerTeam::SendToPlayer(&stealer, M::Msg_RunToPursitBall);
+        EXPECT_EQ(SubState(stealer), c.next) << c.name;
+    }
+}
+
+// A slide that reaches the opponent before the ball fouls him: the pitch's foul record holds him,
+// where he stood and his heading, he is brought down, and at the slide's end the pitch turns to
+// the foul. The same slide with nobody of theirs on the ball never fouls.
+TEST_F(OpenPlayStatesTest, ASlideIntoTheOpponentFillsTheFoulRecordAndBringsTheFoulPhase) {
+    using namespace StealBallSubStates;
+    for (const bool opponentOnTheBall : {true, false}) {
+        Load();
+        const std::string at = opponentOnTheBall ? "opponent on the ball" : "nobody on the ball";
+        SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
+        MyPlayerBase& slider = Of(red, 6);
+        MyPlayerBase& opponent = Of(blue, 9);
+        Place(slider, {0.0f, 0.0f, 0.0f});
+        Place(opponent, {0.0f, 0.0f, 1.0f});
+        opponent.Body()->SetRotation(0.0f);
+        HoldBallAt(*pitch, {0.0f, 0.1f, 4.0f});
+        blue->m_dSoccerTeamData.m_pControllingPlayer = opponentOnTheBall ? &opponent : nullptr;
+        SoccerTeam::SendToPlayer(&slider, M::Msg_RunToPursitBall);
+        slider.m_dMyPlayerBaseData.m_pSubMathchine->ChangeState(SlidingBall::GetInstance());
+        Step(slider);
+        const GameFoulPara& foul = pitch->m_dSoccerPitchData.m_dFoulParameter;
+        EXPECT_EQ(foul.hasFouled, opponentOnTheBall) << at;
+        if (opponentOnTheBall) {
+            EXPECT_EQ(foul.beFouledPlayer, &opponent) << at;
+            EXPECT_EQ(foul.foulPlayer, &slider) << at;
+            EXPECT_EQ(foul.foulTeamColor, team_color::red) << at;
+            EXPECT_EQ(foul.beFouledPlayerPosition, opponent.Pos()) << at;
+            EXPECT_EQ(foul.beFouledPlayerHeading, opponent.Heading()) << at;
+            EXPECT_EQ(SubState(opponent), CommonSlidingDropDown::GetInstance()) << at;
+        }
+        StepWhileIn(slider, SlidingBall::GetInstance(), 60);
+        EXPECT_EQ(SoccerPitchData::pitchCurrentState == pitch_state::GameFouled, opponentOnTheBall) << at;
+    }
+}
+
+// The shot leaves at the shot clip's kick, 0.3148 s after the clip starts (on the first step
+// after it), with one snapshot request and one shot event whose aim is on target within the posts
+// and under the bar.
+TEST_F(OpenPlayStatesTest, AShotLeavesAtItsClipsKickWithOneSnapshotRequestAndOneEvent) {
+    struct Case {
+        Vector3 aim;
+        int onTarget;
+    };
+    for (const Case& c : {Case{{3.68f, 1.0f, 52.5f}, 1}, Case{{3.7f, 1.0f, 52.5f}, 0}, Case{{0.0f, 2.45f, 52.5f}, 0}}) {
+        Load();
+        std::vector<MatchEvent> shots;
+        MatchEventLog::Listen([&shots](const MatchEvent& event) {
+            if (event.kind == "shot") shots.push_back(event);
+        });
+        MyPlayerBase& shooter = BlueCarrier({0.0f, 0.0f, 30.0f});
+        SoccerTeam::ShootTarget = c.aim;
+        SoccerTeam::SendToPlayer(&shooter, M::Msg_ReadyToShoot);
+        ASSERT_EQ(SubState(shooter), CommonReadyToShoot::GetInstance());
+        // The first step stops him and starts the clip.
+        SoccerPitch::shouldSaveFrameDate = false;
+        Step(shooter);
+        const float start = SoccerPitchData::LogicTime;
+        int requests = 0;
+        float leftAt = -1.0f;
+        for (int i = 0; i < 30; ++i) {
+            Step(shooter);
+            requests += SoccerPitch::shouldSaveFrameDate ? 1 : 0;
+            SoccerPitch::shouldSaveFrameDate = false;
+            if (leftAt < 0.0f && pitch->Ball()->GetVelocity().SqrMagnitude() > 1.0f) {
+                leftAt = SoccerPitchData::LogicTime - start;
+            }
+        }
+        MatchEventLog::Listen(nullptr);
+        EXPECT_NEAR(AnimationPara::IdleShootReachTime, 0.3148f, 1e-4f);
+        EXPECT_GE(leftAt, AnimationPara::IdleShootReachTime);
+        EXPECT_LT(leftAt, AnimationPara::IdleShootReachTime + SoccerPitchData::updateTime + 1e-4f);
+        EXPECT_EQ(requests, 1);
+        ASSERT_EQ(shots.size(), 1u);
+        for (const auto& [field, value] : shots.front().fields) {
+            if (field == "on_target") {
+                EXPECT_EQ(std::get<int>(value), c.onTarget) << c.aim.x << " " << c.aim.y;
+            }
+            if (field == "shooter") {
+                EXPECT_EQ(std::get<int>(value), shooter.m_dMyPlayerBaseData.m_PlayerInfo.playerID);
+            }
+        }
+    }
+}
+
+// Shadowing: at each update the stealer strikes by the area's probability, never while his
+// opponent receives a pass; a marking point beyond |z| 48 turns shadowing into an attack at once.
+TEST_F(OpenPlayStatesTest, AShadowingStealerStrikesByTheDrawButNeverWhileTheOpponentReceives) {
+    using namespace StealBallSubStates;
+    struct Case {
+        const char* name;
+        float opponentZ;
+        bool receiving;
+        bool drawWins;
+        const State<MyPlayerBase>* next;
+    };
+    const Case cases[] = {
+        {"the draw strikes", 0.0f, false, true, StealBall::GetInstance()},
+        {"the opponent receives", 0.0f, true, true, DefendPlayer::GetInstance()},
+        {"the draw holds", 0.0f, false, false, DefendPlayer::GetInstance()},
+        {"marking point beyond 48", 50.0f, false, false, StealBall::GetInstance()},
+    };
+    for (const Case& c : cases) {
+        Load();
+        MyPlayerBase& opponent = Of(blue, 9);
+        MyPlayerBase& stealer = Of(red, 6);
+        Place(opponent, {0.0f, 0.0f, c.opponentZ});
+        Place(stealer, {6.0f, 0.0f, c.opponentZ - 3.0f});
+        HoldBallAt(*pitch, {0.0f, 0.1f, c.opponentZ + 0.3f});
+        pitch->Ball()->SetVelocity({0.0f, 0.0f, 3.0f});
+        opponent.HostSharedState(c.receiving ? static_cast<State<MyPlayerBase>*>(CommonRuntoReceiveBall::GetInstance())
+                                             : CommonDribble::GetInstance());
+        blue->m_dSoccerTeamData.m_pControllingPlayer = &opponent;
+        SoccerTeam::SendToPlayer(&stealer, M::Msg_RunToPursitBall);
+        ASSERT_EQ(SubState(stealer), DefendPlayer::GetInstance()) << c.name;
+        MyPlayerBaseData& d = stealer.m_dMyPlayerBaseData;
+        d.probability = c.drawWins ? 2.0f : -1.0f;
+        d.updateTimeCommonState.ResetPeriodTime(c.opponentZ == 0.0f ? 0.0f : 100.0f);
+        Step(stealer);
+        EXPECT_EQ(SubState(stealer), c.next) << c.name;
+    }
+}
+
+// The receiver runs to where he meets the ball, unless the ball is there before him (or rolls away
+// from him): then he chases it.
+TEST_F(OpenPlayStatesTest, APassThatBeatsItsReceiverToTheMeetingPointIsChased) {
+    struct Case {
+        const char* name;
+        Vector3 receiver;
+        float ballSpeed;  // along +z from the middle
+        ReceiveBallStates plan;
+    };
+    const Case cases[] = {
+        {"he is there first", {1.0f, 0.0f, 15.0f}, 15.0f, ReceiveBallStates::RunTodestination},
+        {"the ball is there first", {12.0f, 0.0f, 10.0f}, 25.0f, ReceiveBallStates::ChaseBall},
+        {"the ball rolls away from him", {0.0f, 0.0f, -10.0f}, 12.0f, ReceiveBallStates::ChaseBall},
+    };
+    for (const Case& c : cases) {
+        Load();
+        MyPlayerBase& receiver = Of(blue, 9);
+        Place(receiver, c.receiver);
+        HoldBallAt(*pitch, {0.0f, 0.1f, 0.0f});
+        pitch->Ball()->SetVelocity({0.0f, 0.0f, c.ballSpeed});
+        SoccerTeam::SendToPlayer(&receiver, M::Msg_ReceiveBall);
+        Step(receiver);
+        EXPECT_EQ(receiver.m_dMyPlayerBaseData.currentReceiveState, c.plan) << c.name;
+    }
+}
+
+}  // namespace
