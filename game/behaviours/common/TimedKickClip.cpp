@@ -1,6 +1,5 @@
 #include "game/behaviours/common/TimedKickClip.h"
 
-#include <cmath>
 #include <limits>
 
 #include "game/behaviours/common/SharedStateRules.h"
@@ -76,7 +75,7 @@ KickClipRecord KickClipRecord::Of(MyPlayerBase& player) {
 
 ShootType TimedKickClip::KindOf(float turnAngle, float speed, bool slowPass) {
     const bool running = speed > runningSpeed;
-    if (std::fabs(turnAngle) > turnAngleEdge) return running ? ShootType::RunShootBack : ShootType::IdleShootBack;
+    if (SharedStateRules::IsBackKick(turnAngle)) return running ? ShootType::RunShootBack : ShootType::IdleShootBack;
     if (slowPass) return ShootType::PassFrontSlowSpeed;
     return running ? ShootType::RunShootFront : ShootType::IdleShootFront;
 }
@@ -92,7 +91,7 @@ KickClip TimedKickClip::ClipOf(ShootType kind) {
     return kSlowPass;
 }
 
-float TimedKickClip::ClipTurn(float turnAngle) { return turnAngle > turnAngleEdge ? turnAngle - 360.0f : turnAngle; }
+float TimedKickClip::ClipTurn(float turnAngle) { return turnAngle > SharedStateRules::turnAngleEdge ? turnAngle - 360.0f : turnAngle; }
 
 void TimedKickClip::MoveToTheBall(const KickClipRecord& clip) {
     const float moveTime = clip.moveEndTime - clip.moveBeginTime;

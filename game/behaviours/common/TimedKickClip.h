@@ -82,19 +82,17 @@ protected:
 
 class TimedKickClip {
 public:
-    // A kick more than this many degrees off the facing plays a back clip.
-    static constexpr float turnAngleEdge = 90.0f;
     // A kicker faster than this (m/s) kicks running.
     static constexpr float runningSpeed = 0.1f;
 
     // The kind of kick for a turn (degrees, -180..180) at the kicker's speed: a back kick beyond
-    // turnAngleEdge, else the slow pass when asked for, else a front kick; running or standing.
+    // 90 degrees either way, else the slow pass when asked for, else a front kick; running or standing.
     static ShootType KindOf(float turnAngle, float speed, bool slowPass);
     // The clip of a kind: the shot clip's times for the four shot kinds (only the back kinds
     // turn), the short pass clip whose move and turn end at the foot's reach.
     static KickClip ClipOf(ShootType kind);
-    // The turn a clip makes for a kick `turnAngle` off the facing: beyond +turnAngleEdge the
-    // long way round, negative.
+    // The turn a clip makes for a kick `turnAngle` off the facing: a back kick beyond +90
+    // degrees turns the long way round, negative.
     static float ClipTurn(float turnAngle);
 
 

@@ -48,7 +48,7 @@ void PreparePass(MyControlPlayer* owner) {
 }
 
 // The ball leaves; control goes to the receiver, or with nobody to go after it stays with the
-// kicker, who runs on without the ball.
+// kicker, who runs on without the ball (no offside, no change of possession).
 void KickThePass(MyControlPlayer* owner, Player& kicker) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     MyPlayerBase* passer = kicker.m_player;
@@ -64,6 +64,9 @@ void KickThePass(MyControlPlayer* owner, Player& kicker) {
     MyPlayerBase* receiver = d.receiver;
     owner->SetControlPlayer(receiver->Body(), RunToReceiveBall::GetInstance());
     team->SetControllingPlayer(receiver);
+    // Reported by the receiver once he has the ball.
+    SoccerPitch* pitch = SoccerPitch::GetInstance();
+    if (!Support::InTutorial() && pitch != nullptr && team->HasOffSide(passer, receiver, d.speed)) pitch->HasOffsideSaveState(receiver);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MathCal.h"
 #include "game/match/pitch/SoccerPitchData.h"
+#include "game/match/pitch/SoccerPitchEntity.h"
 #include "tests/game/control/ControlSceneFixture.h"
 
 namespace {
@@ -85,6 +86,28 @@ TEST_F(KickTest, AHeldLongPassesAtFullStrengthAndHandsControlToTheReceiverAtTheC
             EXPECT_EQ(User().ControlledPlayer(), controller->Body());
             EXPECT_TRUE(InState(RunToReceiveBall::GetInstance()));
         }
+    }
+}
+
+TEST_F(KickTest, APassToAReceiverStandingOffsideIsRecordedForHimButNeverInTheTutorial) {
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "match");
+        const float ahead = Forward().z;
+        for (MyPlayerBase* red : Red().GetMembers()) red->Body()->SetPosition({red->Pos().x, 0.0f, 10.0f * ahead});
+        for (int i = 0; i < 9; ++i) Member(i)->Body()->SetPosition({Member(i)->Pos().x, 0.0f, -30.0f * ahead});
+        Member(10)->Body()->SetPosition({0.0f, 0.0f, 30.0f * ahead});
+        pitch->m_dSoccerPitchData.m_dFoulParameter.hasOffside = false;
+        Dribbling();
+        SoccerPitchData::pitchCurrentState = tutorial ? pitch_state::GameTutorial : pitch_state::GamePlaying;
+        pitch->m_dSoccerPitchData.pitchEntity->m_dSoccerPitchEntityData.currentGameTutorialSubStates =
+            GameTutorialSubStates::StepFive_WaitingTouchPassButton;
+        ClickA(1.4f);
+        Decide();
+        StepUntilKicked();
+        EXPECT_EQ(User().ControlledPlayer(), Member(10)->Body());
+        EXPECT_EQ(pitch->m_dSoccerPitchData.m_dFoulParameter.hasOffside, !tutorial);
+        // Not yet given: the receiver reports it once he has the ball.
+        EXPECT_NE(SoccerPitchData::pitchCurrentState, pitch_state::GameOffside);
     }
 }
 
@@ -167,9 +190,15 @@ TEST_F(SlideTest, WhatTheSlideReachesFirstDecidesTheOutcome) {
         const bool foul = c.carrier;
         EXPECT_EQ(pitch->m_dSoccerPitchData.m_dFoulParameter.hasFouled, foul);
         EXPECT_EQ(SoccerPitchData::pitchCurrentState == pitch_state::GameFouled, foul);
-        if (c.name == "ball only") EXPECT_NEAR(pitch->Ball()->GetVelocity().Magnitude(), SlidingBall::BallSpeed, 0.1f);
-        if (c.name == "ball high") EXPECT_LT(pitch->Ball()->GetVelocity().Magnitude(), 1e-3f);
-        if (!foul) EXPECT_TRUE(InState(RunWithoutBall::GetInstance()));
+        if (c.name == "ball only") {
+            EXPECT_NEAR(pitch->Ball()->GetVelocity().Magnitude(), SlidingBall::BallSpeed, 0.1f);
+        }
+        if (c.name == "ball high") {
+            EXPECT_LT(pitch->Ball()->GetVelocity().Magnitude(), 1e-3f);
+        }
+        if (!foul) {
+            EXPECT_TRUE(InState(RunWithoutBall::GetInstance()));
+        }
         User().SetControlPlayer(body.m_player->Body(), RunWithoutBall::GetInstance());
     }
 }

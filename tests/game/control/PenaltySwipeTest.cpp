@@ -71,7 +71,9 @@ TEST_F(SwipeReadingTest, TheSwipesSpeedSetsTheHeightAndTooFastGoesOverTheBar) {
         SCOPED_TRACE(c.name);
         const PenaltySwipe::Reading reading = Swipe(0.0f, c.inches, c.seconds);
         EXPECT_EQ(reading.overTheBar, c.over);
-        if (!c.over) EXPECT_NEAR(reading.aim.y, c.height, 1e-3f);
+        if (!c.over) {
+            EXPECT_NEAR(reading.aim.y, c.height, 1e-3f);
+        }
     }
     // A trail with no times at all is also read as too fast.
     EXPECT_TRUE(PenaltySwipe::Read({{0.0f, 0.0f}, {0.0f, 300.0f}}, {}, true).overTheBar);
