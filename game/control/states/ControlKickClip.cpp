@@ -55,9 +55,13 @@ bool ReadyOrRunOntoBall(MyControlPlayer* owner, bool pass) {
 }
 
 void StopAndAim(MyControlPlayer* owner) {
+    ControlStateSupport::StandStill(owner);
+    Aim(owner);
+}
+
+void Aim(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
-    ControlStateSupport::StandStill(owner);
     if (PlayerData::rockPara.isRocking) {
         d.desAngle = PlayerData::rockPara.angle;
         d.hitDir = Player::RockHeading();

@@ -15,7 +15,9 @@ KickClipRecord RecordOf(MyControlPlayer* owner);
 // The footballer may kick now: no kick in the last 0.1 s and the ball playable for a pass
 // (`pass`) or a shot. Else he runs onto the ball at his running speed and false.
 bool ReadyOrRunOntoBall(MyControlPlayer* owner, bool pass);
-// Stops the body and takes desAngle and hitDir from the stick while it is held, else the facing.
+// Takes desAngle and hitDir from the stick while it is held, else the facing.
+void Aim(MyControlPlayer* owner);
+// Stops the body and aims.
 void StopAndAim(MyControlPlayer* owner);
 // Chooses the kind for desAngle against the yaw (the slow pass when asked for), sets the clip's
 // turn and starts it in PlayAnimation.

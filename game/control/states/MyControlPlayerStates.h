@@ -172,7 +172,15 @@ class GameIndirectFreeKickWaitingKickOff
     : public SingletonState<GameIndirectFreeKickWaitingKickOff, MyControlPlayer> {};
 // The pitch's direct free kick hands its taker over in this state.
 class GameDirectFreeKick : public SingletonState<GameDirectFreeKick, MyControlPlayer> {};
-class GamePenalties : public SingletonState<GamePenalties, MyControlPlayer> {};
+// The user's penalty taker: the swipe (or the remote's A or B), or 4 s without one, starts the
+// kick clip; at its contact the ball goes as swiped (by remote, along the stick through the
+// side's shot rule). In the shoot-out he stays after the kick until the next one is handed over.
+class GamePenalties : public SingletonState<GamePenalties, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+};
+// Red takes the penalty: the user's touch picks his keeper's side, which the keeper reads.
 class GamePenaltiesWaiting : public SingletonState<GamePenaltiesWaiting, MyControlPlayer> {};
 
 }  // namespace MyControlPlayerStates

@@ -179,4 +179,61 @@ TEST_F(PenaltyInputTest, TheShotLeavesTheServeTeamsSpotTowardTheSideSwipedAndToo
     }
 }
 
+class PenaltyTakerTest : public PenaltyInputTest {
+protected:
+    // Member 9 behind the blue spot facing the goal, the swipe state entered.
+    Player& Taker() {
+        pitch->m_dSoccerPitchData.m_pServeTeam = &Blue();
+        towardPlusZ = Blue().m_dSoccerTeamData.m_pTeamRegion == team_region::left;
+        spot = PenaltySwipe::Spot(towardPlusZ);
+        HoldBallAt(*pitch, spot);
+        const float ahead = towardPlusZ ? 1.0f : -1.0f;
+        input().ChangeStatesFSM(InputEntityStates::PenaltyState::GetInstance());
+        return Take(9, spot - Vector3{0.0f, spot.y, 0.4f * ahead}, towardPlusZ ? 0.0f : 180.0f,
+                    MyControlPlayerStates::GamePenalties::GetInstance());
+    }
+    // Steps until the ball moves, at most `seconds`; the time taken.
+    float StepUntilKicked(float seconds) {
+        float time = 0.0f;
+        while (pitch->Ball()->GetVelocity().SqrMagnitude() < 1e-4f && time < seconds) {
+            Step();
+            time += kStep;
+        }
+        return time;
+    }
+    bool towardPlusZ = true;
+    Vector3 spot;
+};
+
+TEST_F(PenaltyTakerTest, ASwipedKickLeavesTowardTheSideSwipedEvenAfterAPause) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        Taker();
+        // Up and to one side, at 2 inches a second; then a pause before the taker is stepped.
+        Trail().theTrailTouchList = {{640.0f, 100.0f}, {640.0f + side * 141.0f, 241.0f}};
+        Trail().theTrailTimeList = {0.0f, 1.0f};
+        InputPool::hasTouched = true;
+        const float kick = StepUntilKicked(5.0f);
+        EXPECT_NEAR(kick, 0.3148f, 2.0f * kStep);
+        const Vector3 shot = pitch->Ball()->GetVelocity();
+        const float screenRight = towardPlusZ ? 1.0f : -1.0f;
+        EXPECT_GT(shot.x * side * screenRight, 0.0f);
+        EXPECT_GT(shot.z * (towardPlusZ ? 1.0f : -1.0f), 0.0f);
+        Step(static_cast<int>(0.5f / kStep));
+        EXPECT_TRUE(InState(MyControlPlayerStates::RunWithoutBall::GetInstance()));
+    }
+}
+
+TEST_F(PenaltyTakerTest, WithoutASwipeTheKickComesAtFourSecondsAndTheShootOutKeepsTheTaker) {
+    Player& taker = Taker();
+    SoccerPitchData::pitchCurrentState = pitch_state::GamePenaltyShootout;
+    const float kick = StepUntilKicked(6.0f);
+    EXPECT_NEAR(kick, 4.0f + 0.3148f, 2.0f * kStep);
+    // An empty trail aims at the middle of the goal.
+    EXPECT_NEAR(pitch->Ball()->GetVelocity().x, 0.0f, 1e-3f);
+    Step(static_cast<int>(1.0f / kStep));
+    EXPECT_TRUE(InState(MyControlPlayerStates::GamePenalties::GetInstance()));
+    EXPECT_EQ(User().ControlledPlayer(), &taker);
+}
+
 }  // namespace
