@@ -3,6 +3,7 @@
 // match's gate on the buttons, the run modes they set, and the pitch's lines.
 
 #include "engine/core/Vector3.h"
+#include "game/match/framework/MessageType.h"
 #include "game/match/pitch/PitchSubStates.h"
 
 class MyControlPlayer;
@@ -24,6 +25,11 @@ void StandStill(MyControlPlayer* owner);
 void MoveAt(MyControlPlayer* owner, const engine::Vector3& velocity);
 // The ball's ground distance to the body, squared.
 float BallDistanceSqr(const MyControlPlayer* owner);
+// The stick's first touch runs the body by the stick, its end stands him still; false for other
+// telegrams.
+bool StickRunMode(MyControlPlayer* owner, MessageType msg);
+// Puts the body back within `margin` metres beyond the lines.
+void KeepNearThePitch(MyControlPlayer* owner, float margin);
 // The body position plus an offset of the body's own frame, turned by its yaw.
 engine::Vector3 TurnedOffset(const MyControlPlayer* owner, const engine::Vector3& offset);
 

@@ -13,6 +13,7 @@
 #include "game/match/framework/VectorCal.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
+#include "game/match/tables/GameRegion.h"
 #include "game/player/AnimationController.h"
 #include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
@@ -32,8 +33,6 @@ constexpr float kAutomaticKickOff = 1.0f;
 constexpr float kKickOffHandOverEarly = 0.1f;
 constexpr float kKickOffDistanceSqr = 83.7225f;
 constexpr float kKickOffDistance = 9.15f;
-constexpr float kHalfWidth = 34.06583f;
-constexpr float kHalfLength = 52.55745f;
 // While red throws in the user may stand this far beyond the lines.
 constexpr float kWaitingMargin = 1.0f;
 // With nobody to throw to, the throw goes this far along the facing.
@@ -64,20 +63,6 @@ void HandToTheReceiver(MyControlPlayer* owner, SoccerTeam& team) {
 
 void FaceTheStick(Player& body) {
     if (PlayerData::rockPara.isRocking) body.RotateToTheRotation(PlayerData::rockPara.angle);
-}
-
-bool WaitingStickMessage(MyControlPlayer* owner, const Telegram& msg) {
-    Player& body = *owner->ControlledPlayer();
-    switch (msg.msg) {
-        case MessageType::Msg_FirstTouchRock:
-            body.SetCurrentRunMode(run_mode::RockControl, Vector3::zero());
-            return true;
-        case MessageType::Msg_EndTouchRock:
-            body.SetCurrentRunMode(run_mode::Idle, Vector3::zero());
-            return true;
-        default:
-            return false;
-    }
 }
 
 void StartTheKickOffClip(MyControlePlayerData& d) {
@@ -183,8 +168,8 @@ void GameMiddleWaitingKickOff::Execute(MyControlPlayer* owner) {
         at = SoccerBall::Pos() + away * kKickOffDistance;
         at.y = body.Pos().y;
     }
-    at.z = d.isLeft ? std::clamp(at.z, -kHalfLength, 0.0f) : std::clamp(at.z, 0.0f, kHalfLength);
-    at.x = std::clamp(at.x, -kHalfWidth, kHalfWidth);
+    at.z = d.isLeft ? std::clamp(at.z, GameRegion::pitchLeftBottom.z, 0.0f) : std::clamp(at.z, 0.0f, GameRegion::pitchRightTop.z);
+    at.x = std::clamp(at.x, GameRegion::pitchLeftBottom.x, GameRegion::pitchRightTop.x);
     body.SetPosition(at);
 }
 
@@ -193,7 +178,7 @@ bool GameMiddleWaitingKickOff::OnMessage(MyControlPlayer* owner, const Telegram&
         owner->GetFSM()->ChangeState(RunWithoutBall::GetInstance());
         return false;
     }
-    return WaitingStickMessage(owner, msg);
+    return Support::StickRunMode(owner, msg.msg);
 }
 
 void GameEdgeServe::Enter(MyControlPlayer* owner) {
@@ -265,12 +250,8 @@ void GameEdgeWaitingKickOff::Enter(MyControlPlayer* owner) {
 }
 
 void GameEdgeWaitingKickOff::Execute(MyControlPlayer* owner) {
-    Player& body = *owner->ControlledPlayer();
-    FaceTheStick(body);
-    Vector3 at = body.Pos();
-    at.x = std::clamp(at.x, -kHalfWidth - kWaitingMargin, kHalfWidth + kWaitingMargin);
-    at.z = std::clamp(at.z, -kHalfLength - kWaitingMargin, kHalfLength + kWaitingMargin);
-    body.SetPosition(at);
+    FaceTheStick(*owner->ControlledPlayer());
+    Support::KeepNearThePitch(owner, kWaitingMargin);
 }
 
 bool GameEdgeWaitingKickOff::OnMessage(MyControlPlayer* owner, const Telegram& msg) {
@@ -278,7 +259,7 @@ bool GameEdgeWaitingKickOff::OnMessage(MyControlPlayer* owner, const Telegram& m
         owner->GetFSM()->ChangeState(RunWithoutBall::GetInstance());
         return true;
     }
-    return WaitingStickMessage(owner, msg);
+    return Support::StickRunMode(owner, msg.msg);
 }
 
 }  // namespace MyControlPlayerStates
