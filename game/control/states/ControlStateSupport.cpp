@@ -4,9 +4,12 @@
 
 #include "game/control/states/MyControlPlayer.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/framework/GlobalDefine.h"
+#include "game/match/framework/Telegram.h"
 #include "game/match/framework/VectorCal.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
+#include "game/match/presentation/PlayingControlObject.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -65,6 +68,30 @@ bool StickRunMode(MyControlPlayer* owner, MessageType msg) {
             return true;
         case MessageType::Msg_EndTouchRock:
             body.SetCurrentRunMode(run_mode::Idle, engine::Vector3::zero());
+            return true;
+        default:
+            return false;
+    }
+}
+
+float PassStrength(const Telegram& clickedA) {
+    const float* held = clickedA.ExtraFloat();
+    return std::clamp((held != nullptr ? *held : 0.0f) / GlobalDefine::buttonATouchedMaxTime, 0.0f, 1.0f);
+}
+
+bool PassBarMessage(MyControlPlayer* owner, const Telegram& msg) {
+    PlayingControlObject* markers = owner->m_dMyControlePlayerData.playingControl;
+    switch (msg.msg) {
+        case MessageType::Msg_ButtonAFirstTouched:
+            if (markers != nullptr) markers->ShowPlayerPass(owner->ControlledPlayer());
+            return true;
+        case MessageType::Msg_ButtonAContinuedTouched: {
+            const float* held = msg.ExtraFloat();
+            if (markers != nullptr) markers->SetShowPassProgress((held != nullptr ? *held : 0.0f) / GlobalDefine::buttonATouchedMaxTime);
+            return true;
+        }
+        case MessageType::Msg_ButtonAEndedTouched:
+            if (markers != nullptr) markers->DisablePassShow();
             return true;
         default:
             return false;

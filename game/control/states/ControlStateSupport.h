@@ -9,6 +9,7 @@
 class MyControlPlayer;
 class MyPlayerBase;
 class SoccerTeam;
+struct Telegram;
 struct TutorialParameter;
 
 namespace ControlStateSupport {
@@ -28,6 +29,11 @@ float BallDistanceSqr(const MyControlPlayer* owner);
 // The stick's first touch runs the body by the stick, its end stands him still; false for other
 // telegrams.
 bool StickRunMode(MyControlPlayer* owner, MessageType msg);
+// The pass strength A's click carries: its hold time over its longest, 0 to 1.
+float PassStrength(const Telegram& clickedA);
+// A's hold shows, fills (hold time over its longest) and hides the pass bar over the body; false
+// for other telegrams.
+bool PassBarMessage(MyControlPlayer* owner, const Telegram& msg);
 // Puts the body back within `margin` metres beyond the lines.
 void KeepNearThePitch(MyControlPlayer* owner, float margin);
 // The body position plus an offset of the body's own frame, turned by its yaw.

@@ -167,9 +167,26 @@ class GameCornerWaitingKickOff : public SingletonState<GameCornerWaitingKickOff,
 class CommonGameCornerServeReceiveBall : public SingletonState<CommonGameCornerServeReceiveBall, MyControlPlayer> {};
 class GameGoalServe : public SingletonState<GameGoalServe, MyControlPlayer> {};
 class GameGoalWaitingKickOff : public SingletonState<GameGoalWaitingKickOff, MyControlPlayer> {};
-class GameIndirectFreeKick : public SingletonState<GameIndirectFreeKick, MyControlPlayer> {};
+// The free kick: the taker lines up behind the ball facing his nearest mate and waits up to 6 s
+// for A or B (both pass; B with A's last strength), then passes as in open play; control goes to
+// the receiver once the clip is over.
+class GameIndirectFreeKick : public SingletonState<GameIndirectFreeKick, MyControlPlayer> {
+public:
+    static constexpr float LongestWait = 6.0f;
+    // Metres behind the ball.
+    static constexpr float BehindTheBall = 0.7f;
+
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
+// Red takes a free kick: the user stands facing the ball until it is taken.
 class GameIndirectFreeKickWaitingKickOff
-    : public SingletonState<GameIndirectFreeKickWaitingKickOff, MyControlPlayer> {};
+    : public SingletonState<GameIndirectFreeKickWaitingKickOff, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
 // The pitch's direct free kick hands its taker over in this state.
 class GameDirectFreeKick : public SingletonState<GameDirectFreeKick, MyControlPlayer> {};
 // The user's penalty taker: the swipe (or the remote's A or B), or 4 s without one, starts the

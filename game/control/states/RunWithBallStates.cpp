@@ -58,29 +58,16 @@ void PlayTouchSound() {
 bool OnTheBallMessage(MyControlPlayer* owner, const Telegram& msg, bool dribbling) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
-    PlayingControlObject* markers = d.playingControl;
+    if (Support::PassBarMessage(owner, msg)) return true;
     switch (msg.msg) {
         case MessageType::Msg_FirstTouchRock:
             body.SetCurrentRunMode(run_mode::RockControl, Vector3::zero());
             if (dribbling)
                 Support::TutorialAllows(GameTutorialSubStates::StepFour_ShowingDragRock, &TutorialParameter::HasTouchRock);
             return true;
-        case MessageType::Msg_ButtonAFirstTouched:
-            if (markers != nullptr) markers->ShowPlayerPass(&body);
-            return true;
-        case MessageType::Msg_ButtonAContinuedTouched: {
-            const float* held = msg.ExtraFloat();
-            if (markers != nullptr) markers->SetShowPassProgress((held != nullptr ? *held : 0.0f) / GlobalDefine::buttonATouchedMaxTime);
-            return true;
-        }
-        case MessageType::Msg_ButtonAEndedTouched:
-            if (markers != nullptr) markers->DisablePassShow();
-            return true;
         case MessageType::Msg_ClickedA:
             if (Support::TutorialAllows(GameTutorialSubStates::StepFive_WaitingTouchPassButton, &TutorialParameter::HasTouchPassButton)) {
-                const float* held = msg.ExtraFloat();
-                const float progress = std::clamp((held != nullptr ? *held : 0.0f) / GlobalDefine::buttonATouchedMaxTime, 0.0f, 1.0f);
-                owner->GetFSM()->ChangeState(ReadyToPass::GetInstance(progress));
+                owner->GetFSM()->ChangeState(ReadyToPass::GetInstance(Support::PassStrength(msg)));
             }
             return true;
         case MessageType::Msg_ClickedB:

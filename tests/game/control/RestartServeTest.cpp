@@ -112,4 +112,30 @@ TEST_F(RestartTest, TheThrowInWaitsForAOrBAndAButtonAfterTheReleaseChangesNothin
     EXPECT_TRUE(InState(RunToReceiveBall::GetInstance()));
 }
 
+TEST_F(RestartTest, AFreeKickGoesAfterSixSecondsTowardTheNearestMateAndBPassesWithTheLastStrengthOfA) {
+    for (const bool pressB : {false, true}) {
+        SCOPED_TRACE(pressB ? "B" : "untouched");
+        const Vector3 spot{0.0f, 0.1f, -5.0f * Forward().z};
+        HoldBallAt(*pitch, spot);
+        for (int i = 1; i < 11; ++i) Member(i)->Body()->SetPosition({-20.0f + 3.0f * static_cast<float>(i), 0.0f, 25.0f});
+        Member(0)->Body()->SetPosition({0.0f, 0.0f, -45.0f * Forward().z});
+        MyPlayerBase* nearest = Member(4);
+        nearest->Body()->SetPosition(spot + Vector3{8.0f, -0.1f, 0.0f});
+        MyControlPlayer::progress = 0.75f;
+        Take(9, spot, 0.0f, GameIndirectFreeKick::GetInstance());
+        Decide();
+        // Behind the ball facing the nearest mate.
+        EXPECT_NEAR(User().ControlledPlayer()->Pos().x, spot.x - 0.7f, 1e-3f);
+        EXPECT_NEAR(User().ControlledPlayer()->Angle(), 90.0f, 0.5f);
+        if (pressB) InputPool::isButtonBClicked = true;
+        const float kick = StepUntilKicked(8.0f);
+        EXPECT_NEAR(kick, (pressB ? 0.0f : 6.0f) + 0.3148f, 0.15f);
+        EXPECT_FLOAT_EQ(MyControlPlayer::progress, 0.75f);
+        EXPECT_GT(BallVelocity().x, 0.0f);
+        for (int i = 0; i < 100 && InState(GameIndirectFreeKick::GetInstance()); ++i) Step();
+        EXPECT_EQ(User().ControlledPlayer(), nearest->Body());
+        EXPECT_TRUE(InState(RunToReceiveBall::GetInstance()));
+    }
+}
+
 }  // namespace
