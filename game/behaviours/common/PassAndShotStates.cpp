@@ -1,7 +1,5 @@
 #include "game/behaviours/common/PassAndShotStates.h"
 
-#include <limits>
-
 #include "game/behaviours/common/SharedStateRules.h"
 #include "game/behaviours/common/TimedKickClip.h"
 #include "game/match/ball/SoccerBall.h"
@@ -17,52 +15,6 @@ namespace {
 using engine::Vector3;
 using A = AnimationPara;
 
-constexpr float kNoTurn = std::numeric_limits<float>::infinity();
-// A kicker at this speed or slower (m/s) kicks standing.
-constexpr float kStandingSpeed = 0.1f;
-
-// The shots and the quick passes share the shot clip's times; only the back kinds turn.
-KickClip ShotClip(animation_type clip, bool turns) {
-    return {clip,
-            A::IdleShootSumTime,
-            A::IdleShootReachTime,
-            A::IdleShootMoveBeginTime,
-            A::IdleShootMoveEndTime,
-            turns ? A::IdleShootTurnBeginTime : kNoTurn,
-            A::IdleShootTurnEndTime,
-            A::IdleShootBeginNextAnimationTime,
-            A::IdleShootBallOffset};
-}
-
-// The slow front pass turns toward the ball's way until the foot meets it.
-const KickClip kSlowPass{animation_type::Kick_passBall,
-                         A::ZhongChangKaiQiuSumTime,
-                         A::ZhongChangKaiQiuReachTime,
-                         0.0f,
-                         A::ZhongChangKaiQiuReachTime,
-                         0.0f,
-                         A::ZhongChangKaiQiuReachTime,
-                         A::ZhongChangKaiQiuSumTime,
-                         A::ZhongChangKaiQiuBallOffset};
-
-KickClip ClipOf(ShootType kind) {
-    switch (kind) {
-        case ShootType::RunShootFront: return ShotClip(animation_type::Shoot_Running, false);
-        case ShootType::RunShootBack: return ShotClip(animation_type::Shoot_Running, true);
-        case ShootType::IdleShootFront: return ShotClip(animation_type::Shoot_Idle, false);
-        case ShootType::IdleShootBack: return ShotClip(animation_type::Shoot_Idle, true);
-        case ShootType::PassFrontSlowSpeed: return kSlowPass;
-    }
-    return kSlowPass;
-}
-
-ShootType KindOf(float turnAngle, float speed, bool slowPass) {
-    const bool running = speed > kStandingSpeed;
-    if (SharedStateRules::IsBackKick(turnAngle)) return running ? ShootType::RunShootBack : ShootType::IdleShootBack;
-    if (slowPass) return ShootType::PassFrontSlowSpeed;
-    return running ? ShootType::RunShootFront : ShootType::IdleShootFront;
-}
-
 // The kicker stops, chooses his kick for the record's shootSpeed and starts its clip; a back kick
 // turns the long way, counter-clockwise.
 void StartTheKick(MyPlayerBase& player, float speedBefore, bool isPass) {
@@ -70,9 +22,9 @@ void StartTheKick(MyPlayerBase& player, float speedBefore, bool isPass) {
     d.tempAngle = SharedStateRules::SignedTurn(player.Heading(), d.shootSpeed);
     d.turnAngle = d.tempAngle;
     const bool slowPass = isPass && d.shootSpeed.SqrMagnitude() < CommonReadyToPass::SlowPassSpeedSqr;
-    d.shootType = KindOf(d.turnAngle, speedBefore, slowPass);
-    if (d.turnAngle > SharedStateRules::turnAngleEdge) d.turnAngle -= 360.0f;
-    TimedKickClip::Start(player, ClipOf(d.shootType));
+    d.shootType = TimedKickClip::KindOf(d.turnAngle, speedBefore, slowPass);
+    d.turnAngle = TimedKickClip::ClipTurn(d.turnAngle);
+    TimedKickClip::Start(player, TimedKickClip::ClipOf(d.shootType));
     d.currentShootState = ShootStates::PlayAnimation;
 }
 

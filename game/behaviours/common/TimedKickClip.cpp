@@ -1,57 +1,173 @@
 #include "game/behaviours/common/TimedKickClip.h"
 
+#include <limits>
+
 #include "game/behaviours/common/SharedStateRules.h"
-#include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/framework/FlexibleTimeController.h"
+#include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/SoccerPitchData.h"
 #include "game/player/AnimationController.h"
+#include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+
+namespace {
+
+using A = AnimationPara;
+
+constexpr float kNoTurn = std::numeric_limits<float>::infinity();
+
+KickClip ShotClip(animation_type clip, bool turns) {
+    return {clip,
+            A::IdleShootSumTime,
+            A::IdleShootReachTime,
+            A::IdleShootMoveBeginTime,
+            A::IdleShootMoveEndTime,
+            turns ? A::IdleShootTurnBeginTime : kNoTurn,
+            turns ? A::IdleShootTurnEndTime : kNoTurn,
+            A::IdleShootBeginNextAnimationTime,
+            A::IdleShootBallOffset};
+}
+
+// The short pass turns toward the ball's way until the foot meets it.
+constexpr KickClip kSlowPass{animation_type::Kick_passBall,
+                             A::ZhongChangKaiQiuSumTime,
+                             A::ZhongChangKaiQiuReachTime,
+                             0.0f,
+                             A::ZhongChangKaiQiuReachTime,
+                             0.0f,
+                             A::ZhongChangKaiQiuReachTime,
+                             A::ZhongChangKaiQiuSumTime,
+                             A::ZhongChangKaiQiuBallOffset};
+
+}  // namespace
+
+KickClipRecord KickClipRecord::Of(MyPlayerBase& player) {
+    MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
+    return {*player.Body(),
+            d.ball,
+            d.aniType,
+            d.animationSumTime,
+            d.animationReachKickTime,
+            d.animationMoveBeginTime,
+            d.animationMoveEndTime,
+            d.animationTurnBeginTime,
+            d.animationTurnEndTime,
+            d.animationFinshTime,
+            d.animationSumTimeReg,
+            d.animationReachKickTimeReg,
+            d.animationMoveBeginTimeReg,
+            d.animationMoveEndTimeReg,
+            d.animationTurnBeginTimeReg,
+            d.animationTurnEndTimeReg,
+            d.animationFinshTimeRed,
+            d.ballOffset,
+            d.dribbleTurnMoveState,
+            d.dribbleTurnTurnState,
+            d.hasKickBall,
+            d.turnAngle,
+            d.turnSpeed,
+            d.endAngle,
+            d.tempBallPos,
+            d.moveSpeed};
+}
+
+ShootType TimedKickClip::KindOf(float turnAngle, float speed, bool slowPass) {
+    const bool running = speed > runningSpeed;
+    if (SharedStateRules::IsBackKick(turnAngle)) return running ? ShootType::RunShootBack : ShootType::IdleShootBack;
+    if (slowPass) return ShootType::PassFrontSlowSpeed;
+    return running ? ShootType::RunShootFront : ShootType::IdleShootFront;
+}
+
+KickClip TimedKickClip::ClipOf(ShootType kind) {
+    switch (kind) {
+        case ShootType::RunShootFront: return ShotClip(animation_type::Shoot_Running, false);
+        case ShootType::RunShootBack: return ShotClip(animation_type::Shoot_Running, true);
+        case ShootType::IdleShootFront: return ShotClip(animation_type::Shoot_Idle, false);
+        case ShootType::IdleShootBack: return ShotClip(animation_type::Shoot_Idle, true);
+        case ShootType::PassFrontSlowSpeed: return kSlowPass;
+    }
+    return kSlowPass;
+}
+
+float TimedKickClip::ClipTurn(float turnAngle) { return turnAngle > SharedStateRules::turnAngleEdge ? turnAngle - 360.0f : turnAngle; }
+
+void TimedKickClip::MoveToTheBall(const KickClipRecord& clip) {
+    const float moveTime = clip.moveEndTime - clip.moveBeginTime;
+    if (clip.ball != nullptr) clip.tempBallPos = clip.ball->GetBallFuturePosition(moveTime);
+    const engine::Vector3 foot = clip.body.Pos() + VectorCal::TurnVec3WithAngle(clip.ballOffset, clip.body.Angle(), 2);
+    clip.body.SetCurrentRunMode(run_mode::AppointVel, engine::Vector3::zero());
+    clip.moveSpeed = (clip.tempBallPos - foot) / moveTime;
+    clip.body.SetVelocity(clip.moveSpeed);
+}
 
 void KickClipSteps::BeginMove(MyPlayerBase& player) {
     MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
     d.moveTime = d.animationMoveEndTime - d.animationMoveBeginTime;
-    if (d.ball != nullptr) d.tempBallPos = d.ball->GetBallFuturePosition(d.moveTime);
-    d.toTarget = d.tempBallPos - SharedStateRules::FootPoint(player, d.ballOffset);
-    Player* body = player.Body();
-    body->SetCurrentRunMode(run_mode::AppointVel, engine::Vector3::zero());
-    d.moveSpeed = d.toTarget / d.moveTime;
-    body->SetVelocity(d.moveSpeed);
+    TimedKickClip::MoveToTheBall(KickClipRecord::Of(player));
+    d.toTarget = d.moveSpeed * d.moveTime;
 }
 
-void TimedKickClip::Start(MyPlayerBase& player, const KickClip& clip) {
-    MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
-    d.aniType = clip.aniType;
-    d.animationSumTime = clip.sumTime;
-    d.animationReachKickTime = clip.reachKickTime;
-    d.animationMoveBeginTime = clip.moveBeginTime;
-    d.animationMoveEndTime = clip.moveEndTime;
-    d.animationTurnBeginTime = clip.turnBeginTime;
-    d.animationTurnEndTime = clip.turnEndTime;
-    d.animationFinshTime = clip.finishTime;
-    d.ballOffset = clip.ballOffset;
-    d.animationSumTimeReg.ResetPeriodTime(d.animationSumTime);
-    d.animationReachKickTimeReg.ResetPeriodTime(d.animationReachKickTime);
-    d.animationMoveBeginTimeReg.ResetPeriodTime(d.animationMoveBeginTime);
-    d.animationMoveEndTimeReg.ResetPeriodTime(d.animationMoveEndTime);
-    d.animationTurnBeginTimeReg.ResetPeriodTime(d.animationTurnBeginTime);
-    d.animationTurnEndTimeReg.ResetPeriodTime(d.animationTurnEndTime);
-    d.animationFinshTimeRed.ResetPeriodTime(d.animationFinshTime);
-    d.dribbleTurnMoveState = ThreeStates::BeginState;
-    d.dribbleTurnTurnState = ThreeStates::BeginState;
-    d.hasKickBall = false;
-    if (AnimationController* animation = player.Body()->animationCtrl) animation->PlayAnimation(clip.aniType);
+void TimedKickClip::Start(const KickClipRecord& clip, const KickClip& times) {
+    clip.aniType = times.aniType;
+    clip.sumTime = times.sumTime;
+    clip.reachKickTime = times.reachKickTime;
+    clip.moveBeginTime = times.moveBeginTime;
+    clip.moveEndTime = times.moveEndTime;
+    clip.turnBeginTime = times.turnBeginTime;
+    clip.turnEndTime = times.turnEndTime;
+    clip.finishTime = times.finishTime;
+    clip.ballOffset = times.ballOffset;
+    clip.sumTimer.ResetPeriodTime(clip.sumTime);
+    clip.reachKickTimer.ResetPeriodTime(clip.reachKickTime);
+    clip.moveBeginTimer.ResetPeriodTime(clip.moveBeginTime);
+    clip.moveEndTimer.ResetPeriodTime(clip.moveEndTime);
+    clip.turnBeginTimer.ResetPeriodTime(clip.turnBeginTime);
+    clip.turnEndTimer.ResetPeriodTime(clip.turnEndTime);
+    clip.finishTimer.ResetPeriodTime(clip.finishTime);
+    clip.moveState = ThreeStates::BeginState;
+    clip.turnState = ThreeStates::BeginState;
+    clip.hasKickBall = false;
+    if (AnimationController* animation = clip.body.animationCtrl) animation->PlayAnimation(times.aniType);
 }
+
+void TimedKickClip::Start(MyPlayerBase& player, const KickClip& clip) { Start(KickClipRecord::Of(player), clip); }
+
+bool TimedKickClip::Ended(const KickClipRecord& clip) { return clip.sumTimer.IsTimeEnd() || clip.finishTimer.IsTimeEnd(); }
+
+bool TimedKickClip::ReachesBall(const KickClipRecord& clip) {
+    if (!clip.reachKickTimer.IsTimeEnd() || clip.hasKickBall) return false;
+    clip.hasKickBall = true;
+    return true;
+}
+
+bool TimedKickClip::MoveBegun(const KickClipRecord& clip) { return clip.moveBeginTimer.IsTimeEnd(); }
 
 bool TimedKickClip::Step(MyPlayerBase& player, KickClipSteps& steps) {
-    MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
-    if (d.animationSumTimeReg.IsTimeEnd() || d.animationFinshTimeRed.IsTimeEnd()) return false;
-    if (d.animationReachKickTimeReg.IsTimeEnd() && !d.hasKickBall) {
-        d.hasKickBall = true;
-        steps.Kick(player);
-    }
-    if (d.animationMoveBeginTimeReg.IsTimeEnd()) StepMove(player, steps);
-    if (d.animationTurnBeginTimeReg.IsTimeEnd()) StepTurn(player);
+    const KickClipRecord clip = KickClipRecord::Of(player);
+    if (Ended(clip)) return false;
+    if (ReachesBall(clip)) steps.Kick(player);
+    if (MoveBegun(clip)) StepMove(player, steps);
+    StepTurn(clip);
     return true;
+}
+
+void TimedKickClip::StepStoppingMove(const KickClipRecord& clip) {
+    switch (clip.moveState) {
+        case ThreeStates::BeginState:
+            MoveToTheBall(clip);
+            clip.moveState = ThreeStates::RunningState;
+            return;
+        case ThreeStates::RunningState:
+            if (!clip.moveEndTimer.IsTimeEnd()) return;
+            clip.body.SetVelocity(engine::Vector3::zero());
+            clip.moveState = ThreeStates::EndState;
+            return;
+        case ThreeStates::DecelerateState:
+        case ThreeStates::EndState:
+            return;
+    }
 }
 
 void TimedKickClip::StepMove(MyPlayerBase& player, KickClipSteps& steps) {
@@ -86,20 +202,19 @@ void TimedKickClip::StepMove(MyPlayerBase& player, KickClipSteps& steps) {
     }
 }
 
-void TimedKickClip::StepTurn(MyPlayerBase& player) {
-    MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
-    Player* body = player.Body();
-    switch (d.dribbleTurnTurnState) {
+void TimedKickClip::StepTurn(const KickClipRecord& clip) {
+    if (!clip.turnBeginTimer.IsTimeEnd()) return;
+    switch (clip.turnState) {
         case ThreeStates::BeginState:
-            d.endAngle = body->Angle() + d.turnAngle;
-            d.turnSpeed = d.turnAngle / (d.animationTurnEndTime - d.animationTurnBeginTime);
-            d.dribbleTurnTurnState = ThreeStates::RunningState;
+            clip.endAngle = clip.body.Angle() + clip.turnAngle;
+            clip.turnSpeed = clip.turnAngle / (clip.turnEndTime - clip.turnBeginTime);
+            clip.turnState = ThreeStates::RunningState;
             return;
         case ThreeStates::RunningState:
-            body->SetRotation(body->Angle() + d.turnSpeed * SoccerPitchData::updateTime);
-            if (d.animationTurnEndTimeReg.IsTimeEnd()) {
-                body->SetRotation(d.endAngle);
-                d.dribbleTurnTurnState = ThreeStates::EndState;
+            clip.body.SetRotation(clip.body.Angle() + clip.turnSpeed * SoccerPitchData::updateTime);
+            if (clip.turnEndTimer.IsTimeEnd()) {
+                clip.body.SetRotation(clip.endAngle);
+                clip.turnState = ThreeStates::EndState;
             }
             return;
         case ThreeStates::DecelerateState:

@@ -10,8 +10,12 @@
 
 #include "engine/core/Vector3.h"
 #include "game/player/AnimationType.h"
+#include "game/player/BehaviourPhases.h"
 
+class FlexibleTimeController;
 class MyPlayerBase;
+class Player;
+class SoccerBall;
 
 // A clip's times in seconds after it starts, and the foot offset in the body's frame.
 struct KickClip {
@@ -26,6 +30,39 @@ struct KickClip {
     float turnEndTime = 0.0f;
     float finishTime = 0.0f;
     engine::Vector3 ballOffset;
+};
+
+// The fields a clip runs on, in whichever record keeps them (a computer footballer's or the
+// user's), and the body it moves: the kicker, also after a kick handed control to another one.
+struct KickClipRecord {
+    Player& body;
+    SoccerBall* ball;
+    animation_type& aniType;
+    float& sumTime;
+    float& reachKickTime;
+    float& moveBeginTime;
+    float& moveEndTime;
+    float& turnBeginTime;
+    float& turnEndTime;
+    float& finishTime;
+    FlexibleTimeController& sumTimer;
+    FlexibleTimeController& reachKickTimer;
+    FlexibleTimeController& moveBeginTimer;
+    FlexibleTimeController& moveEndTimer;
+    FlexibleTimeController& turnBeginTimer;
+    FlexibleTimeController& turnEndTimer;
+    FlexibleTimeController& finishTimer;
+    engine::Vector3& ballOffset;
+    ThreeStates& moveState;
+    ThreeStates& turnState;
+    bool& hasKickBall;
+    float& turnAngle;
+    float& turnSpeed;
+    float& endAngle;
+    engine::Vector3& tempBallPos;
+    engine::Vector3& moveSpeed;
+
+    static KickClipRecord Of(MyPlayerBase& player);
 };
 
 // What a state does at its clip's moments.
@@ -45,6 +82,20 @@ protected:
 
 class TimedKickClip {
 public:
+    // A kicker faster than this (m/s) kicks running.
+    static constexpr float runningSpeed = 0.1f;
+
+    // The kind of kick for a turn (degrees, -180..180) at the kicker's speed: a back kick beyond
+    // 90 degrees either way, else the slow pass when asked for, else a front kick; running or standing.
+    static ShootType KindOf(float turnAngle, float speed, bool slowPass);
+    // The clip of a kind: the shot clip's times for the four shot kinds (only the back kinds
+    // turn), the short pass clip whose move and turn end at the foot's reach.
+    static KickClip ClipOf(ShootType kind);
+    // The turn a clip makes for a kick `turnAngle` off the facing: a back kick beyond +90
+    // degrees turns the long way round, negative.
+    static float ClipTurn(float turnAngle);
+
+
     // Starts the clip: its kind, times and offset into the record, the seven timers at once, the
     // move and turn phases at their beginning, no kick yet, and the clip played. The turn it makes
     // is the record's turnAngle, which the state sets before.
@@ -54,7 +105,27 @@ public:
     // clip goes on.
     static bool Step(MyPlayerBase& player, KickClipSteps& steps);
 
+    // The same for any record. In Step the move stops dead at its end; `kick` runs at the
+    // foot's reach. The record's body keeps moving and turning in the step of the kick whatever
+    // the kick does.
+    static void Start(const KickClipRecord& clip, const KickClip& times);
+    template <typename Kick>
+    static bool Step(const KickClipRecord& clip, Kick&& kick) {
+        if (Ended(clip)) return false;
+        if (ReachesBall(clip)) kick();
+        if (MoveBegun(clip)) StepStoppingMove(clip);
+        StepTurn(clip);
+        return true;
+    }
+    // The foot runs to where the ball will be when the move ends: the body moves at moveSpeed.
+    static void MoveToTheBall(const KickClipRecord& clip);
+
 private:
+    static bool Ended(const KickClipRecord& clip);
+    // The foot's reach has come and nothing was kicked yet: now it is.
+    static bool ReachesBall(const KickClipRecord& clip);
+    static bool MoveBegun(const KickClipRecord& clip);
+    static void StepStoppingMove(const KickClipRecord& clip);
     static void StepMove(MyPlayerBase& player, KickClipSteps& steps);
-    static void StepTurn(MyPlayerBase& player);
+    static void StepTurn(const KickClipRecord& clip);
 };

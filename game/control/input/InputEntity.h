@@ -35,6 +35,12 @@ public:
     static void ButtonAClicked(float time);
     static void ButtonBClicked();
 
+    // The penalty shot for the recorded swipe at the horizontal speed BiggestXZSpeed (m/s), from
+    // the serve team's penalty spot: a swipe long enough to aim puts the ball back on the spot
+    // and starts its curl; one too fast goes over the bar at a drawn height; anything else aims
+    // at the goal mouth's centre.
+    engine::Vector3 AnylistTheTouch(float BiggestXZSpeed) const;
+
     StateMachine<InputEntity>* GetFSM() const { return m_dInputEntityData.m_pStateMachine; }
     // Exits the current input state and enters `state`.
     void ChangeStatesFSM(State<InputEntity>* state) { GetFSM()->ChangeState(state); }

@@ -58,7 +58,20 @@ private:
 // The pause: input is ignored.
 class EmptyState : public SingletonState<EmptyState, InputEntity> {};
 
-// The penalty swipe.
-class PenaltyState : public SingletonState<PenaltyState, InputEntity> {};
+// The penalty swipe, once per rendered frame. By touch: the trail of the finger's points with
+// their sampling times (a moved point once 0.03 s of sampling clock have passed; the clock grows
+// by a logic step's length per frame), ended by the finger's release, which raises hasTouched; a
+// touch begun before this state is not recorded. By remote: the stick aims as in open play and A
+// or B shoots, or while red takes the kick the stick pushed beyond 0.8 either way picks the
+// keeper's side as a point in the screen's left or right quarter.
+class PenaltyState : public SingletonState<PenaltyState, InputEntity> {
+public:
+    void Enter(InputEntity* entity) override;
+    void Execute(InputEntity* entity) override;
+
+private:
+    static void RemoteExecute(InputEntity* entity);
+    static void TouchExecute(InputEntity* entity);
+};
 
 }  // namespace InputEntityStates

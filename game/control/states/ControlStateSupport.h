@@ -3,11 +3,13 @@
 // match's gate on the buttons, the run modes they set, and the pitch's lines.
 
 #include "engine/core/Vector3.h"
+#include "game/match/framework/MessageType.h"
 #include "game/match/pitch/PitchSubStates.h"
 
 class MyControlPlayer;
 class MyPlayerBase;
 class SoccerTeam;
+struct Telegram;
 struct TutorialParameter;
 
 namespace ControlStateSupport {
@@ -24,6 +26,16 @@ void StandStill(MyControlPlayer* owner);
 void MoveAt(MyControlPlayer* owner, const engine::Vector3& velocity);
 // The ball's ground distance to the body, squared.
 float BallDistanceSqr(const MyControlPlayer* owner);
+// The stick's first touch runs the body by the stick, its end stands him still; false for other
+// telegrams.
+bool StickRunMode(MyControlPlayer* owner, MessageType msg);
+// The pass strength A's click carries: its hold time over its longest, 0 to 1.
+float PassStrength(const Telegram& clickedA);
+// A's hold shows, fills (hold time over its longest) and hides the pass bar over the body; false
+// for other telegrams.
+bool PassBarMessage(MyControlPlayer* owner, const Telegram& msg);
+// Puts the body back within `margin` metres beyond the lines.
+void KeepNearThePitch(MyControlPlayer* owner, float margin);
 // The body position plus an offset of the body's own frame, turned by its yaw.
 engine::Vector3 TurnedOffset(const MyControlPlayer* owner, const engine::Vector3& offset);
 

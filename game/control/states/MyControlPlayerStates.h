@@ -6,6 +6,7 @@
 // for the match to hand over in; until they are built they do nothing, and A and B that would
 // lead into them are ignored.
 
+#include "engine/core/Vector3.h"
 #include "game/match/framework/State.h"
 
 class MyControlPlayer;
@@ -87,27 +88,118 @@ public:
     bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
 };
 
-// The kicks and the slide.
-class ReadyToPass : public SingletonState<ReadyToPass, MyControlPlayer> {};
-class ReadyToShoot : public SingletonState<ReadyToShoot, MyControlPlayer> {};
-class SlidingBall : public SingletonState<SlidingBall, MyControlPlayer> {};
+// The pass: the footballer runs onto the ball, plays the kick clip for the direction and strength,
+// and at the foot's reach the ball goes to the receiver (or into space), who takes control.
+// Buttons and the stick's touches are ignored meanwhile.
+class ReadyToPass : public SingletonState<ReadyToPass, MyControlPlayer> {
+public:
+    using SingletonState::GetInstance;
+    // A pass slower than this (squared m/s) from the front plays the short pass clip.
+    static constexpr float SlowPassSpeedSqr = 100.0f;
+
+    // Keeps the strength (0 to 1) as MyControlPlayer::progress.
+    static ReadyToPass* GetInstance(float progress);
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    void Exit(MyControlPlayer* owner) override;
+};
+
+// The shot along the sector direction at the shooter's power; he stays controlled without the
+// ball once the clip is over.
+class ReadyToShoot : public SingletonState<ReadyToShoot, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+};
+
+// The slide: down along the facing at 10 m/s or more, slowing to rest, then up; what it reached
+// first decides a foul, a won ball or nothing. A during it asks for another footballer.
+class SlidingBall : public SingletonState<SlidingBall, MyControlPlayer> {
+public:
+    // Speeds in m/s.
+    static constexpr float MinSpeed = 10.0f;
+    static constexpr float BallSpeed = 6.0f;
+
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
 
 // The user takes a restart, or waits while the other side takes it.
-class GameMiddleServe : public SingletonState<GameMiddleServe, MyControlPlayer> {};
-class GameMiddleWaitingKickOff : public SingletonState<GameMiddleWaitingKickOff, MyControlPlayer> {};
-class GameEdgeServe : public SingletonState<GameEdgeServe, MyControlPlayer> {};
-class GameEdgeWaitingKickOff : public SingletonState<GameEdgeWaitingKickOff, MyControlPlayer> {};
+// The kick-off: taken by A or B, or by itself after 1 s (never by itself in the tutorial); the
+// ball goes to -x at 4 m/s and control to the side's receiver.
+class GameMiddleServe : public SingletonState<GameMiddleServe, MyControlPlayer> {
+public:
+    static constexpr engine::Vector3 kickSpeed{-4.0f, 0.0f, 0.0f};
+
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
+
+// Red kicks off: the user moves in his own half, 9.15 m or more from the ball.
+class GameMiddleWaitingKickOff : public SingletonState<GameMiddleWaitingKickOff, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
+
+// The throw-in: the stick aims within the touchline's facings, A or B throws (with no time
+// limit), and control goes to the receiver once the ball is in.
+class GameEdgeServe : public SingletonState<GameEdgeServe, MyControlPlayer> {
+public:
+    // The facing (degrees) a stick angle gives a thrower on the left (x < 0) or right touchline.
+    static float ThrowInFacing(float stickAngle, bool leftLine);
+
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
+
+// Red throws in: the user moves at most 1 m beyond the lines.
+class GameEdgeWaitingKickOff : public SingletonState<GameEdgeWaitingKickOff, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
 class GameCornerServe : public SingletonState<GameCornerServe, MyControlPlayer> {};
 class GameCornerWaitingKickOff : public SingletonState<GameCornerWaitingKickOff, MyControlPlayer> {};
 class CommonGameCornerServeReceiveBall : public SingletonState<CommonGameCornerServeReceiveBall, MyControlPlayer> {};
 class GameGoalServe : public SingletonState<GameGoalServe, MyControlPlayer> {};
 class GameGoalWaitingKickOff : public SingletonState<GameGoalWaitingKickOff, MyControlPlayer> {};
-class GameIndirectFreeKick : public SingletonState<GameIndirectFreeKick, MyControlPlayer> {};
+// The free kick: the taker lines up behind the ball facing his nearest mate and waits up to 6 s
+// for A or B (both pass; B with A's last strength), then passes as in open play; control goes to
+// the receiver once the clip is over.
+class GameIndirectFreeKick : public SingletonState<GameIndirectFreeKick, MyControlPlayer> {
+public:
+    static constexpr float LongestWait = 6.0f;
+    // Metres behind the ball.
+    static constexpr float BehindTheBall = 0.7f;
+
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
+// Red takes a free kick: the user stands facing the ball until it is taken.
 class GameIndirectFreeKickWaitingKickOff
-    : public SingletonState<GameIndirectFreeKickWaitingKickOff, MyControlPlayer> {};
+    : public SingletonState<GameIndirectFreeKickWaitingKickOff, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
 // The pitch's direct free kick hands its taker over in this state.
 class GameDirectFreeKick : public SingletonState<GameDirectFreeKick, MyControlPlayer> {};
-class GamePenalties : public SingletonState<GamePenalties, MyControlPlayer> {};
+// The user's penalty taker: the swipe (or the remote's A or B), or 4 s without one, starts the
+// kick clip; at its contact the ball goes as swiped (by remote, along the stick through the
+// side's shot rule). In the shoot-out he stays after the kick until the next one is handed over.
+class GamePenalties : public SingletonState<GamePenalties, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+};
+// Red takes the penalty: the user's touch picks his keeper's side, which the keeper reads.
 class GamePenaltiesWaiting : public SingletonState<GamePenaltiesWaiting, MyControlPlayer> {};
 
 }  // namespace MyControlPlayerStates

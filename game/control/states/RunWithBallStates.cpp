@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/control/states/ControlKickClip.h"
 #include "game/control/states/ControlStateSupport.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
@@ -52,32 +53,26 @@ void PlayTouchSound() {
     if (FootballAudioControl* audio = FootballAudioControl::GetInstance()) audio->PlaySound(AudioType::Ball_Touch);
 }
 
-// The buttons and the joystick's first touch, alike in the three states with the ball. A and B
-// lead into the pass and the shot, which come with the kicks; until then the clicks change
-// nothing.
+// The buttons and the joystick's first touch, alike in the three states with the ball: A passes
+// with the strength of its hold, B shoots.
 bool OnTheBallMessage(MyControlPlayer* owner, const Telegram& msg, bool dribbling) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
-    PlayingControlObject* markers = d.playingControl;
+    if (Support::PassBarMessage(owner, msg)) return true;
     switch (msg.msg) {
         case MessageType::Msg_FirstTouchRock:
             body.SetCurrentRunMode(run_mode::RockControl, Vector3::zero());
             if (dribbling)
                 Support::TutorialAllows(GameTutorialSubStates::StepFour_ShowingDragRock, &TutorialParameter::HasTouchRock);
             return true;
-        case MessageType::Msg_ButtonAFirstTouched:
-            if (markers != nullptr) markers->ShowPlayerPass(&body);
-            return true;
-        case MessageType::Msg_ButtonAContinuedTouched: {
-            const float* held = msg.ExtraFloat();
-            if (markers != nullptr) markers->SetShowPassProgress((held != nullptr ? *held : 0.0f) / GlobalDefine::buttonATouchedMaxTime);
-            return true;
-        }
-        case MessageType::Msg_ButtonAEndedTouched:
-            if (markers != nullptr) markers->DisablePassShow();
-            return true;
         case MessageType::Msg_ClickedA:
+            if (Support::TutorialAllows(GameTutorialSubStates::StepFive_WaitingTouchPassButton, &TutorialParameter::HasTouchPassButton)) {
+                owner->GetFSM()->ChangeState(ReadyToPass::GetInstance(Support::PassStrength(msg)));
+            }
+            return true;
         case MessageType::Msg_ClickedB:
+            if (Support::TutorialAllows(GameTutorialSubStates::StepSix_WaitingTouchShootButton, &TutorialParameter::HasTouchShootButton))
+                owner->GetFSM()->ChangeState(ReadyToShoot::GetInstance());
             return true;
         default:
             return false;
@@ -193,28 +188,11 @@ void StartTheTurnClip(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     const TurnClip& clip = TurnClipFor(d.turnAngle);
     d.turnType = clip.type;
-    d.aniType = clip.clip;
-    d.animationSumTime = clip.sumTime;
-    d.animationReachKickTime = clip.reachTime;
-    d.animationMoveBeginTime = clip.moveBeginTime;
-    d.animationMoveEndTime = clip.moveEndTime;
-    d.animationTurnBeginTime = clip.turnBeginTime;
-    d.animationTurnEndTime = clip.turnEndTime;
-    if (clip.type != TurnType::turnBack) d.animationSumTime = std::min(d.animationSumTime, d.animationTurnEndTime);
-    d.ballOffset = clip.ballOffset;
-    d.animationFinshTime = clip.nextTime;
-    d.animationSumTimeReg.ResetPeriodTime(d.animationSumTime);
-    d.animationReachKickTimeReg.ResetPeriodTime(d.animationReachKickTime);
-    d.animationMoveBeginTimeReg.ResetPeriodTime(d.animationMoveBeginTime);
-    d.animationMoveEndTimeReg.ResetPeriodTime(d.animationMoveEndTime);
-    d.animationTurnBeginTimeReg.ResetPeriodTime(d.animationTurnBeginTime);
-    d.animationTurnEndTimeReg.ResetPeriodTime(d.animationTurnEndTime);
-    d.animationFinshTimeRed.ResetPeriodTime(d.animationFinshTime);
+    const float sumTime = clip.type != TurnType::turnBack ? std::min(clip.sumTime, clip.turnEndTime) : clip.sumTime;
+    TimedKickClip::Start(ControlKickClip::RecordOf(owner),
+                         KickClip{clip.clip, sumTime, clip.reachTime, clip.moveBeginTime, clip.moveEndTime, clip.turnBeginTime,
+                                  clip.turnEndTime, clip.nextTime, clip.ballOffset});
     d.currentDribbleTurnState = DribbleTurnStates::PlayAnimation;
-    d.moveState = ThreeStates::BeginState;
-    d.turnState = ThreeStates::BeginState;
-    d.hasKickBall = false;
-    if (Player& body = *d.controlPlayer; body.animationCtrl != nullptr) body.animationCtrl->PlayAnimation(clip.clip);
 }
 
 void TurnInit(MyControlPlayer* owner) {

@@ -125,28 +125,21 @@ void RunWithoutBall::Execute(MyControlPlayer* owner) {
         }
     }
     // Last in every case: he stays within a metre of the lines.
-    Vector3 position = body.Pos();
-    position.x = std::clamp(position.x, kLeftLine - kBeyondLine, kRightLine + kBeyondLine);
-    position.z = std::clamp(position.z, kBottomLine - kBeyondLine, kTopLine + kBeyondLine);
-    body.SetPosition(position);
+    Support::KeepNearThePitch(owner, kBeyondLine);
 }
 
 bool RunWithoutBall::OnMessage(MyControlPlayer* owner, const Telegram& msg) {
-    Player& body = *owner->ControlledPlayer();
+    if (Support::StickRunMode(owner, msg.msg)) return true;
     switch (msg.msg) {
-        case MessageType::Msg_FirstTouchRock:
-            body.SetCurrentRunMode(run_mode::RockControl, Vector3::zero());
-            return true;
-        case MessageType::Msg_EndTouchRock:
-            body.SetCurrentRunMode(run_mode::Idle, Vector3::zero());
-            return true;
         case MessageType::Msg_ClickedA:
             if (Support::TutorialAllows(GameTutorialSubStates::StepEight_WaitingTouchSwitchButton,
                                         &TutorialParameter::HasTouchSwitchButton))
                 SwitchTo(owner, NextControlPlayer(owner));
             return true;
         case MessageType::Msg_ClickedB:
-            // B starts the slide, which comes with the kicks; until then it does nothing.
+            if (Support::TutorialAllows(GameTutorialSubStates::StepNine_WaitingTouchSlidingButton,
+                                        &TutorialParameter::HasTouchSlidingButton))
+                owner->GetFSM()->ChangeState(SlidingBall::GetInstance());
             return true;
         default:
             return false;
