@@ -73,8 +73,7 @@ void StartTheKickOffClip(MyControlePlayerData& d) {
 
 // The thrower holds the ball in his hands, or gives it back to the match.
 void HoldTheBall(MyControlePlayerData& d, bool hold) {
-    if (d.controlPlayer->bodyBall != nullptr) d.controlPlayer->bodyBall->SetActive(hold);
-    if (d.ball != nullptr) d.ball->SetObjectActivity(!hold);
+    if (d.ball != nullptr) d.controlPlayer->HoldTheBall(*d.ball, hold);
 }
 
 // The throw's receiver and velocity from the thrower's facing: the nearest team-mate, the ball
