@@ -1,5 +1,5 @@
 #pragma once
-// STAND-IN until the footballers' corner, goal-kick, free-kick and penalty behaviours exist: the
+// STAND-IN until the footballers' corner, free-kick and penalty behaviours exist: the
 // serving side's scripted taker. After the delays of the computer's taker for the restart it plays
 // the ball into its own side's half, so that the half can be whistled off, and reports the restart
 // taken with Msg_HasKickedOff. A penalty is shot at the goal, aimed by a recorded draw that
@@ -12,7 +12,7 @@ class SoccerTeamEntity;
 
 class StandInTaker {
 public:
-    enum class Restart : int { Corner = 0, GoalKick = 1, FreeKick = 2, Penalty = 3 };
+    enum class Restart : int { Corner = 0, FreeKick = 1, Penalty = 2 };
 
     // The taker's progress, kept in the team entity's record.
     struct Data {
