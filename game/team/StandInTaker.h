@@ -1,10 +1,9 @@
 #pragma once
-// STAND-IN until the footballers' corner, free-kick and penalty behaviours exist: the
-// serving side's scripted taker. After the delays of the computer's taker for the restart it plays
+// STAND-IN until the footballers' corner behaviours and the user's free kicks and penalties exist:
+// the serving side's scripted taker of a corner, and of the user's side's free kicks and penalties. After the delays of the computer's taker for the restart it plays
 // the ball into its own side's half, so that the half can be whistled off, and reports the restart
 // taken with Msg_HasKickedOff. A penalty is shot at the goal, aimed by a recorded draw that
-// sometimes misses, and reported with Msg_GamePenaltiesHasShoot. It takes the blue side's restarts
-// too, while the user's serving states do nothing.
+// sometimes misses, and reported with Msg_GamePenaltiesHasShoot.
 
 #include "game/match/framework/FlexibleTimeController.h"
 

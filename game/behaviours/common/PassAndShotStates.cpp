@@ -1,12 +1,10 @@
 #include "game/behaviours/common/PassAndShotStates.h"
 
-#include <limits>
-
+#include "game/behaviours/common/KickProcedure.h"
 #include "game/behaviours/common/SharedStateRules.h"
 #include "game/behaviours/common/TimedKickClip.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/SoccerPitch.h"
-#include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/team/OpenPlayEvents.h"
@@ -15,74 +13,6 @@
 namespace {
 
 using engine::Vector3;
-using A = AnimationPara;
-
-constexpr float kNoTurn = std::numeric_limits<float>::infinity();
-// A kicker at this speed or slower (m/s) kicks standing.
-constexpr float kStandingSpeed = 0.1f;
-
-// The shots and the quick passes share the shot clip's times; only the back kinds turn.
-KickClip ShotClip(animation_type clip, bool turns) {
-    return {clip,
-            A::IdleShootSumTime,
-            A::IdleShootReachTime,
-            A::IdleShootMoveBeginTime,
-            A::IdleShootMoveEndTime,
-            turns ? A::IdleShootTurnBeginTime : kNoTurn,
-            A::IdleShootTurnEndTime,
-            A::IdleShootBeginNextAnimationTime,
-            A::IdleShootBallOffset};
-}
-
-// The slow front pass turns toward the ball's way until the foot meets it.
-const KickClip kSlowPass{animation_type::Kick_passBall,
-                         A::ZhongChangKaiQiuSumTime,
-                         A::ZhongChangKaiQiuReachTime,
-                         0.0f,
-                         A::ZhongChangKaiQiuReachTime,
-                         0.0f,
-                         A::ZhongChangKaiQiuReachTime,
-                         A::ZhongChangKaiQiuSumTime,
-                         A::ZhongChangKaiQiuBallOffset};
-
-KickClip ClipOf(ShootType kind) {
-    switch (kind) {
-        case ShootType::RunShootFront: return ShotClip(animation_type::Shoot_Running, false);
-        case ShootType::RunShootBack: return ShotClip(animation_type::Shoot_Running, true);
-        case ShootType::IdleShootFront: return ShotClip(animation_type::Shoot_Idle, false);
-        case ShootType::IdleShootBack: return ShotClip(animation_type::Shoot_Idle, true);
-        case ShootType::PassFrontSlowSpeed: return kSlowPass;
-    }
-    return kSlowPass;
-}
-
-ShootType KindOf(float turnAngle, float speed, bool slowPass) {
-    const bool running = speed > kStandingSpeed;
-    if (SharedStateRules::IsBackKick(turnAngle)) return running ? ShootType::RunShootBack : ShootType::IdleShootBack;
-    if (slowPass) return ShootType::PassFrontSlowSpeed;
-    return running ? ShootType::RunShootFront : ShootType::IdleShootFront;
-}
-
-// The kicker stops, chooses his kick for the record's shootSpeed and starts its clip; a back kick
-// turns the long way, counter-clockwise.
-void StartTheKick(MyPlayerBase& player, float speedBefore, bool isPass) {
-    MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
-    d.tempAngle = SharedStateRules::SignedTurn(player.Heading(), d.shootSpeed);
-    d.turnAngle = d.tempAngle;
-    const bool slowPass = isPass && d.shootSpeed.SqrMagnitude() < CommonReadyToPass::SlowPassSpeedSqr;
-    d.shootType = KindOf(d.turnAngle, speedBefore, slowPass);
-    if (d.turnAngle > SharedStateRules::turnAngleEdge) d.turnAngle -= 360.0f;
-    TimedKickClip::Start(player, ClipOf(d.shootType));
-    d.currentShootState = ShootStates::PlayAnimation;
-}
-
-// Stops the body; its speed before.
-float Stop(Player& body) {
-    const float speed = body.GetCurrentSpeed();
-    body.SetCurrentRunMode(run_mode::AppointVel, Vector3::zero());
-    body.SetVelocity(Vector3::zero());
-    return speed;
-}
 
 class PassKick final : public KickClipSteps {
 public:
@@ -144,7 +74,7 @@ void CommonReadyToPass::Execute(MyPlayerBase* player) {
     static PassKick steps;
     StepTheKick(*player, steps, [player] {
         MyPlayerBaseData& d = player->m_dMyPlayerBaseData;
-        const float speed = Stop(*player->Body());
+        const float speed = KickProcedure::Stop(*player->Body());
         MyPlayerBase* chosen = d.m_dPlayerDribblePara.Receiver;
         d.receiver = player->IsCurrentTeamMate(chosen) ? chosen : player->Team()->GetPassPlayer(player);
         if (d.receiver == nullptr) {
@@ -152,7 +82,7 @@ void CommonReadyToPass::Execute(MyPlayerBase* player) {
             return;
         }
         d.shootSpeed = SoccerTeam::GetSpeedPassToReceiver(player, d.receiver);
-        StartTheKick(*player, speed, true);
+        KickProcedure::Start(*player, speed, true);
     });
 }
 
@@ -165,5 +95,5 @@ void CommonReadyToShoot::Enter(MyPlayerBase* player) {
 
 void CommonReadyToShoot::Execute(MyPlayerBase* player) {
     static ShotKick steps;
-    StepTheKick(*player, steps, [player] { StartTheKick(*player, Stop(*player->Body()), false); });
+    StepTheKick(*player, steps, [player] { KickProcedure::Start(*player, KickProcedure::Stop(*player->Body()), false); });
 }
