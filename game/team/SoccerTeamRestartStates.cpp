@@ -65,12 +65,11 @@ void MarkTheThrowIn(SoccerTeam& team) {
     }
 }
 
-// Until the corner taker's behaviour exists the stand-in takes the serving side's corners, and
-// until the user's kicks exist the user's side's free kicks and penalties.
+// Until the user's corners, free kicks and penalties exist, the stand-in takes them for the
+// user's side.
 void StandInTakes(SoccerTeamEntity* entity, StandInTaker::Restart restart) {
     const SoccerTeam& team = TeamOf(entity);
-    if (!team.GetIsServeTeam()) return;
-    if (restart == StandInTaker::Restart::Corner || !team.IsComputerDriven()) StandInTaker::Start(*entity, restart);
+    if (team.GetIsServeTeam() && !team.IsComputerDriven()) StandInTaker::Start(*entity, restart);
 }
 
 // The corner taker's slot: 5 on the left-named roles' flank, 7 on the other; a side reduced below

@@ -1,7 +1,7 @@
 #pragma once
-// STAND-IN until the footballers' corner behaviours and the user's free kicks and penalties exist:
-// the serving side's scripted taker of a corner, and of the user's side's free kicks and penalties. After the delays of the computer's taker for the restart it plays
-// the ball into its own side's half, so that the half can be whistled off, and reports the restart
+// STAND-IN until the user's corners, free kicks and penalties exist: the user's side's scripted
+// taker. After the delays of the computer's taker for the restart it plays the ball into its own
+// side's half, so that the half can be whistled off, and reports the restart
 // taken with Msg_HasKickedOff. A penalty is shot at the goal, aimed by a recorded draw that
 // sometimes misses, and reported with Msg_GamePenaltiesHasShoot.
 

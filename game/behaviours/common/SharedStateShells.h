@@ -1,5 +1,5 @@
 #pragma once
-// SHELLS until the corner and goal-kick behaviours exist: the shared states
+// SHELLS until the goal-kick behaviours exist: the shared states
 // the role and keeper states host for them, each doing nothing, so that a footballer handed one
 // stands as he was.
 
@@ -7,10 +7,7 @@
 
 class MyPlayerBase;
 
-// Corners, goal kicks and the keeper's ball.
-class CommonGameCornerReserve : public SingletonState<CommonGameCornerReserve, MyPlayerBase> {};
-class CommonGameCornerNotReserve : public SingletonState<CommonGameCornerNotReserve, MyPlayerBase> {};
-class CommonGameCornerServeReceiveBall : public SingletonState<CommonGameCornerServeReceiveBall, MyPlayerBase> {};
+// Goal kicks and the keeper's ball.
 class CommonGameGoalReserve : public SingletonState<CommonGameGoalReserve, MyPlayerBase> {};
 class CommonGameGoalServeReturnBack : public SingletonState<CommonGameGoalServeReturnBack, MyPlayerBase> {};
 class CommonGameGoalServeRunToReceiveBall

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "game/behaviours/common/GameStartStates.h"
+#include "game/behaviours/common/CornerStates.h"
 #include "game/behaviours/common/FreeKickStates.h"
 #include "game/behaviours/common/KickOffStates.h"
 #include "game/behaviours/common/MatchPhaseStates.h"
