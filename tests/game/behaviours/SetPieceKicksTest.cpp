@@ -1,13 +1,15 @@
-// The computer's free kicks and penalties on the match's own loop: who stands where, when the
+// The computer's corners, free kicks and penalties on the match's own loop: who stands where, when the
 // ball leaves, what it is told, and the kick's turn.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "game/behaviours/common/CornerStates.h"
 #include "game/behaviours/common/FreeKickStates.h"
 #include "game/behaviours/common/KickProcedure.h"
 #include "game/behaviours/common/PenaltyStates.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/AnimationPara.h"
@@ -95,6 +97,45 @@ TEST_F(SetPieceKicksTest, ThePenaltyIsShotAfterThreeSecondsWithoutATurnAndTheKee
     // The pitch heard of the shot in its step: play restarts no later than 4 s after it.
     ASSERT_TRUE(RunUntil([] { return SoccerPitchData::pitchCurrentState != pitch_state::GamePenalties; }, 400));
     EXPECT_LE(SoccerPitchData::LogicTime - kicked, 4.0f + 2 * kStep);
+}
+
+// Red's corner at the z < 0 end: the others take their spots (red's from its right-region table)
+// at once, red's run after 0.5 s and
+// blue's after 1 s; the taker crosses after 2 s and his 0.5333333 s run-up, the player crossed to
+// is told at the kick and again once play opens after the 0.3666667 s follow-through.
+TEST_F(SetPieceKicksTest, TheCornerIsCrossedOnItsTimesToThePlayerWhoHeadsIt) {
+    SoccerBallData::m_vOutPos = {20.0f, 0.0f, -53.0f};
+    Match().m_pCurrentControlTeam = team_color::red;
+    Phase().currentServeType = ServeType::CornerServe;
+    pitch->ChangePitchState(pitch_state::GameServe);
+    ASSERT_TRUE(RunUntil(pitch_state::GameCornerReserve, 5));
+    const float started = SoccerPitchData::LogicTime;
+    ASSERT_NE(Red().GetServer(), nullptr);
+    MyPlayerBase& taker = *Red().GetServer();
+    ASSERT_EQ(taker.m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(), CommonGameCornerReserve::GetInstance());
+    EXPECT_EQ(SoccerBall::Pos(), GameRegion::cornerServeBallPosLeftDown);
+    MyPlayerBase& attacker = *Red().GetMembers()[3];
+    MyPlayerBase& defender = *Blue().GetMembers()[3];
+    using NotServe = CommonGameCornerNotServeState;
+    const auto phase = [](MyPlayerBase& p) { return p.m_dMyPlayerBaseData.gameCornerNotServeCurrentState; };
+    EXPECT_EQ(attacker.Pos(), GameRegion::CornerServeRightRegionAttackPosition_1_start[static_cast<size_t>(
+                                  attacker.m_dMyPlayerBaseData.m_pStandPositionParameter.cornerStandIndex)]);
+    ASSERT_TRUE(RunUntil([&] { return phase(attacker) == NotServe::NotifyAttackPlayerRun; }, 100));
+    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 0.5f, 2 * kStep);
+    ASSERT_TRUE(RunUntil([&] { return phase(defender) == NotServe::NotifyDefendPlayerRun; }, 100));
+    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 1.0f, 3 * kStep);
+    ASSERT_TRUE(RunUntil([&] { return BallMoving(); }, 200));
+    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 2.0f + AnimationPara::CornerBallLReachTime, 3 * kStep);
+    MyPlayerBase* receiver = taker.m_dMyPlayerBaseData.receiver;
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_NE(receiver, &taker);
+    EXPECT_EQ(receiver->m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(),
+              CommonGameCornerServeReceiveBall::GetInstance());
+    ASSERT_TRUE(RunUntil(pitch_state::GamePlaying, 100));
+    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 2.0f + 0.9f, 4 * kStep);
+    EXPECT_EQ(receiver->m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(),
+              CommonGameCornerServeReceiveBall::GetInstance());
+    EXPECT_EQ(Red().GetControllingPlayer(), receiver);
 }
 
 // A kick 120 degrees to the right of the facing turns 240 degrees to the left; a slow front pass
