@@ -1,5 +1,6 @@
 #include "apps/football-sim/SimOptions.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "apps/football/CommandLineFlags.h"
@@ -71,6 +72,8 @@ const Flags& SimFlags() {
             {"--help", Flags::TurnOn(&SimOptions::help)},
             {"-h", Flags::TurnOn(&SimOptions::help)},
             {"--json", Flags::TurnOn(&SimOptions::json)},
+            {"--mix", Flags::TurnOn(&SimOptions::mix)},
+            {"--no-stall-watch", [](SimOptions& o) { o.stallWatch = false; }},
         },
         {
             {"--seed", NumberFlag<int32_t>(&SimOptions::seed, INT32_MIN, INT32_MAX)},
@@ -97,9 +100,29 @@ const Flags& SimFlags() {
             {"--stand-trace", Flags::Text(&SimOptions::standTraceFile)},
             {"--data-dir", Flags::Text(&SimOptions::dataDir)},
             {"--bench", NumberFlag(&SimOptions::bench, 1, 100000)},
+            {"--seeds",
+             [](const std::string& v, SimOptions& o) -> football::FlagVerdict {
+                 o.seeds = ParseSeedRange(v);
+                 if (o.seeds) return true;
+                 return football::FlagVerdict::Refused("seeds are FIRST-LAST, FIRST at most LAST");
+             }},
+            {"--jobs", NumberFlag(&SimOptions::jobs, 1, 256)},
         },
     };
     return flags;
+}
+
+// Why the flags that follow one match cannot go with --seeds, or empty.
+std::string ConflictOfSeeds(const SimOptions& o) {
+    if (!o.seeds) return o.mix ? "--mix needs --seeds" : "";
+    if (o.bench > 0) return "--bench plays one seed: it does not go with --seeds";
+    if (!o.standTraceFile.empty()) return "--stand-trace follows one match: it does not go with --seeds";
+    std::error_code ignored;
+    if (!o.eventsFile.empty() && std::filesystem::exists(o.eventsFile, ignored) &&
+        !std::filesystem::is_directory(o.eventsFile, ignored)) {
+        return "with --seeds, --events names a folder, and " + o.eventsFile + " is a file";
+    }
+    return "";
 }
 
 }  // namespace
@@ -118,6 +141,7 @@ const char* ModeName(GameMode mode) {
 ParsedSimOptions ParseSimOptions(const std::vector<std::string>& args) {
     SimOptions options;
     std::string error = SimFlags().Read(args, options);
+    if (error.empty()) error = ConflictOfSeeds(options);
     if (!error.empty()) return {std::nullopt, std::move(error)};
     return {options, ""};
 }
@@ -135,11 +159,23 @@ std::string SimUsage() {
            "  --max-steps N       stop after this many logic steps, or after this many frames in a row\n"
            "                      without one (default 500000)\n"
            "  --json              print the summary as one JSON object\n"
-           "  --events FILE       write one JSON line per match event to FILE\n"
+           "  --events FILE       write one JSON line per match event to FILE; with --seeds, FILE is a folder\n"
+           "                      that gets one file per seed, seed-N.jsonl\n"
            "  --stand-trace FILE  write where both sides stand to FILE, one JSON line every 25th logic step\n"
-           "  --data-dir DIR      keep the store in DIR (default: a temporary folder, removed afterwards)\n"
+           "  --data-dir DIR      keep the store in DIR (default: a temporary folder, removed afterwards);\n"
+           "                      with --seeds, each seed's store is DIR/seed-N\n"
            "  --bench N           play N matches and print the CPU time per match and per logic step\n"
-           "  --help              show this and exit\n";
+           "  --seeds A-B         play one match per seed from A to B, each in a process of its own: a summary\n"
+           "                      line per match, then the mean, min and max per match of what the event\n"
+           "                      lines count, per side and in total\n"
+           "  --jobs N            with --seeds, play N matches at once (default 1); the output is the same\n" +
+           MixUsage() +
+           "  --no-stall-watch    play on through a stall\n"
+           "  --help              show this and exit\n"
+           "A match stops with an error when it stalls: a phase other than open play lasting more than 60 s\n"
+           "of logic time (each kick of a shoot-out a phase of its own), the ball outside the pitch for more\n"
+           "than 20 s of open play, a footballer in one state with the ball within his reach (2 m) for more\n"
+           "than 20 s, or a position, velocity or timer that is not finite.\n";
 }
 
 }  // namespace footballsim

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/football-sim/SimSeeds.h"
 #include "game/data/GameMode.h"
 #include "game/data/WorldCupProgress.h"
 
@@ -29,7 +30,8 @@ struct SimOptions {
     float frameLength = 1.0f / 60.0f;
     int maxSteps = kDefaultMaxSteps;
     bool json = false;
-    // Where to write one JSON line per match event; empty for none.
+    // Where to write one JSON line per match event (with --seeds, the folder of one file per seed);
+    // empty for none.
     std::string eventsFile;
     // Where to write the stand trace, a JSON line every 25th logic step; empty for none.
     std::string standTraceFile;
@@ -37,6 +39,14 @@ struct SimOptions {
     std::string dataDir;
     // Matches to play for the benchmark; 0 for one match with its summary.
     int bench = 0;
+    // One match per seed, each in a process of its own, with an aggregate over them.
+    std::optional<SeedRange> seeds;
+    // How many of those processes play at once.
+    int jobs = 1;
+    // Whether a match that stalls is stopped with an error (see SimStallWatch).
+    bool stallWatch = true;
+    // Each seed's mode, World Cup round, tier and frame length chosen from the seed.
+    bool mix = false;
     bool help = false;
 };
 

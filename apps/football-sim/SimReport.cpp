@@ -90,6 +90,7 @@ std::string EndText(const SimResult& r) {
     if (r.end == "game_over") return "game over (" + r.clockStage + ")";
     if (r.end == "forfeit") return "forfeit: " + r.forfeitSide + " reduced to six footballers";
     if (r.end == "step_limit") return "step limit (" + r.clockStage + ")";
+    if (r.end == "stalled") return r.stall;
     return "stopped without an end (" + r.clockStage + ")";
 }
 
@@ -139,6 +140,7 @@ std::string MatchJson(const SimOptions& o, const SimResult& r) {
     json["end"] = r.end;
     json["forfeit_side"] = r.forfeitSide.empty() ? Json(nullptr) : Json(r.forfeitSide);
     json["clock_stage"] = r.clockStage;
+    if (r.end == "stalled") json["stall"] = r.stall;
     json["statistics"] = Statistics(r);
     json["open_play"] = OpenPlay(r.openPlay);
     json["replays"] = r.replays.replays;
@@ -148,6 +150,10 @@ std::string MatchJson(const SimOptions& o, const SimResult& r) {
     json["logic_steps"] = r.logicSteps;
     json["logic_time"] = JsonFloat(r.logicTime);
     json["frames"] = r.frames;
+    json["earned_coins"] = r.earnings.earnedCoins;
+    json["reward_coins"] = r.earnings.rewardCoins;
+    json["reward_points"] = r.earnings.rewardPoints;
+    json["panel"] = PanelName(r.earnings.panel);
     json["wall_seconds"] = r.wallSeconds;
     json["steps_per_second"] = PerSecond(r.logicSteps, r.wallSeconds);
     return json.dump() + "\n";

@@ -24,7 +24,6 @@
 #include "game/ui/framework/GameLoadingControl.h"
 #include "game/ui/framework/ShellScenes.h"
 #include "game/ui/framework/UI_Manage.h"
-#include "game/ui/screens/UI_GamePause.h"
 
 namespace footballsim {
 
@@ -127,7 +126,12 @@ bool SimRun::ChooseTheMatch() {
                                &R::SetTeamQuickPlayCurrentData);
             break;
         default:
-            GameData::SaveMyClubTeamNumber(options_.userTeam);
+            // The club choice starts a season: a new fixture order and an empty table.
+            if (GameData::ReadIsFirstTimeChooseLeague() || GameData::ReadMyClubTeamNumber() != options_.userTeam) {
+                GameData::SaveMyClubTeamNumber(options_.userTeam);
+                GameData::ClearClubAllScoreAndResplitGroup();
+                GameData::SaveIsFirstTimeChooseLeague(false);
+            }
             GameData::SaveClubOppsTeamNumber(options_.opponentTeam);
             StoreCurrentRecord(options_.userTeam, &R::GetTeamClubCurrentData, &R::GetTeamClubInitialData,
                                &R::SetTeamClubCurrentData);
@@ -156,7 +160,10 @@ SoccerPitch* SimRun::EnterTheMatch() {
     GameLoadingControl::loadingWhichScene = LoadGameScene::Loading_Playing;
     UI_Manage* screens = UI_Manage::GetInstance();
     if (screens == nullptr) return nullptr;
-    if (engine::SceneManager::ActiveSceneName() != ShellScenes::LaunchSceneName)
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    // The launch scene reaches "GameLoading" by itself, and a match left through the result
+    // screens is there already.
+    if (scene != ShellScenes::LaunchSceneName && scene != UI_Manage::kLoadingScene)
         screens->HandleMessage(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Loading_GameLoadingScene);
     for (int frame = 0; frame < kMostFramesToTheMatch && SoccerPitch::GetInstance() == nullptr; ++frame)
         engine_->loop.RunFrame();
@@ -175,15 +182,19 @@ std::optional<SimResult> SimRun::PlayMatch() {
         return std::nullopt;
     }
     standTrace_.Follow(*pitch);
+    if (options_.stallWatch) stallWatch_.Follow(*pitch);
     // The frame that switched to the match scene was the match's first.
     result.frames = 1;
     const std::clock_t cpuStart = std::clock();
     const auto wallStart = std::chrono::steady_clock::now();
+    SimScreenFlow screens(engine_->loop, engine_->backend.ScriptedInput());
     int framesWithoutStep = 0;
     while (result.end.empty()) {
         if (OutputFailed()) return std::nullopt;
-        if (SoccerPitchData::pitchCurrentState == pitch_state::GamePause) UI_GamePause::Resume();
-        const bool frozen = engine::Time::Scale() == 0.0f;
+        // A break stands still until the rest screen's Resume is tapped.
+        const bool resting = SoccerPitchData::pitchCurrentState == pitch_state::GamePause;
+        if (resting) screens.TapResume();
+        const bool frozen = !resting && engine::Time::Scale() == 0.0f;
         if (frozen && SoccerPitchData::pitchCurrentState == pitch_state::GameOver) {
             result.end = "game_over";
         } else if (frozen && Forfeited(*pitch)) {
@@ -191,6 +202,9 @@ std::optional<SimResult> SimRun::PlayMatch() {
             result.forfeitSide = pitch->GetRedTeam()->MemberCount() <= kForfeitSize ? "red" : "blue";
         } else if (frozen) {
             result.end = "frozen";
+        } else if (!stallWatch_.Stall().empty()) {
+            result.end = "stalled";
+            result.stall = stallWatch_.Stall();
         } else if (pitch->StepsRun() >= options_.maxSteps) {
             result.end = "step_limit";
         } else if (framesWithoutStep >= options_.maxSteps) {
@@ -204,6 +218,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
             framesWithoutStep = pitch->StepsRun() == stepsBefore ? framesWithoutStep + 1 : 0;
         }
     }
+    stallWatch_.Stop();
     events_.Flush();
     standTrace_.Flush();
     if (OutputFailed()) return std::nullopt;
@@ -218,6 +233,12 @@ std::optional<SimResult> SimRun::PlayMatch() {
     result.replayPeakBytes = CurrentStateData::PeakBytes();
     result.logicSteps = pitch->StepsRun();
     result.logicTime = SoccerPitchData::LogicTime;
+    if (result.end == "game_over" || result.end == "forfeit") {
+        if (!screens.PlayToTheEnd(result.earnings)) {
+            error_ = "the match did not leave through the result screens (the log says where it stood)";
+            return std::nullopt;
+        }
+    }
     return result;
 }
 

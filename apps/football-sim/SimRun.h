@@ -3,7 +3,8 @@
 // an empty data folder), then whole matches, each entered as the game enters one (through
 // "GameLoading", first from the launch scene) and played frame by frame, from the match scene's
 // first frame, until GameOver, a forfeit or the step limit. The breaks are resumed through the
-// rest screen's resume. A match whose frames run no logic step for as many frames in a row as the
+// rest screen's resume; a match that ended is taken through the result screens until it leaves
+// for "GameLoading", where the next match starts. A match whose frames run no logic step for as many frames in a row as the
 // step limit is stopped as frozen, with an error line.
 
 #include <cstddef>
@@ -13,6 +14,8 @@
 
 #include "apps/football-sim/SimEvents.h"
 #include "apps/football-sim/SimOptions.h"
+#include "apps/football-sim/SimScreenFlow.h"
+#include "apps/football-sim/SimStallWatch.h"
 #include "apps/football-sim/SimStandTrace.h"
 #include "game/match/pitch/GoalScoresController.h"
 
@@ -21,12 +24,18 @@ class SoccerPitch;
 namespace footballsim {
 
 struct SimResult {
-    // "game_over", "forfeit", "step_limit", or "frozen" for a match stopped without an end.
+    // "game_over", "forfeit", "step_limit", "stalled" (the stall watch stopped it), or "frozen"
+    // for a match stopped without an end.
     std::string end;
+    // What the stall watch saw, when it stopped the match.
+    std::string stall;
     // The side reduced to six footballers, after a forfeit.
     std::string forfeitSide;
     std::string clockStage;
+    // The score as the match ended, before the result screens record a forfeit as 0:3.
     GoalScoresController score{0, "", 0, 0, "", 0};
+    // What the reward screen showed as it was left.
+    SimEarnings earnings;
     ShootoutTally shootout;
     ReplayTally replays;
     OpenPlayTally openPlay;
@@ -67,6 +76,7 @@ private:
     std::unique_ptr<Engine> engine_;
     SimEvents events_;
     SimStandTrace standTrace_;
+    SimStallWatch stallWatch_;
 };
 
 }  // namespace footballsim

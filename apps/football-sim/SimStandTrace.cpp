@@ -1,11 +1,7 @@
 #include "apps/football-sim/SimStandTrace.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "apps/football-sim/SimJson.h"
+#include "apps/football-sim/SimTypeName.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
@@ -19,18 +15,6 @@ namespace footballsim {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The name a type is declared with, without its namespaces and template arguments:
-// "OutfieldRoleStates::GameStartState<OutfieldRole<CenterBackRules> >" is "GameStartState".
-std::string DeclaredName(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                           std::free);
-    std::string name = status == 0 && demangled != nullptr ? demangled.get() : type.name();
-    name = name.substr(0, name.find('<'));
-    const size_t scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
-}
 
 // The role class of its rules type: CenterBack for CenterBackRules.
 std::string RoleClassName(const OutfieldRoleView& role) {

@@ -13,6 +13,7 @@
 #include <any>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Vector3.h"
 #include "game/data/PlayerAddProperties.h"
@@ -62,6 +63,9 @@ public:
     // Takes the machine saved in the record back and sets its saved current state, without Exit
     // or Enter; with no saved machine the role keeps none.
     virtual void ReadCurrentStateAndMachine() {}
+    // The type of the current state of the role's own machine, for views from outside (the
+    // headless runner's stall watch); none without a machine or a current state.
+    virtual const std::type_info* CurrentStateType() const { return nullptr; }
 
     // Plays as the player of that record id: his attributes are his record's plus the gains, his
     // identity is his id, name and number (the slot's position code stays), and his capacities

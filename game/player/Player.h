@@ -20,6 +20,8 @@
 #include "game/player/PlayerData.h"
 #include "game/player/RunMode.h"
 
+class SoccerBall;
+
 class AnimationController;
 class MyPlayerBase;
 class SoccerTeam;
@@ -116,6 +118,11 @@ public:
     bool CanPassBall() const;
     // Also false while the ball's object is inactive.
     bool CanStealball() const;
+
+    // --- The held ball: while he holds it (a throw-in, a keeper's catch, a high or chest stop)
+    // its copy on his body shows and the match ball's object is inactive. ---
+    void HoldTheBall(SoccerBall& ball, bool hold);
+    bool HoldsTheBall() const;
 
     // --- User control (only MyControlPlayer::SetControlPlayer calls these) ---
     // Run mode RockControl, then the role entity handles Msg_BeControlled from itself at once.

@@ -57,6 +57,13 @@ bool Player::BallWithin(float heightLimit, float reachSqr) const {
 
 float Player::DribbleReachSqr() const { return mindis + GetCurrentSpeed() / kFullReachSpeed * (maxdis - mindis); }
 
+void Player::HoldTheBall(SoccerBall& ball, bool hold) {
+    if (bodyBall != nullptr) bodyBall->SetActive(hold);
+    ball.SetObjectActivity(!hold);
+}
+
+bool Player::HoldsTheBall() const { return bodyBall != nullptr && bodyBall->ActiveSelf(); }
+
 bool Player::CanStopBall() const { return BallWithin(ParamLoader::stopBallHigh, ParamLoader::canStopBallSqr); }
 
 bool Player::CanDribbleTurnKickBall() const {

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <string>
+#include <typeinfo>
 
 #include "game/player/MyPlayerBase.h"
 #include "game/player/RoleStateMachine.h"
@@ -19,6 +20,11 @@ public:
     void ReadCurrentStateAndMachine() override { m_pStateMachine.Read(m_dMyPlayerBaseData); }
     // None after a snapshot without a machine was read back.
     StateMachine<RoleClass>* GetFSM() const { return m_pStateMachine.Get(); }
+    const std::type_info* CurrentStateType() const override {
+        const StateMachine<RoleClass>* machine = GetFSM();
+        const State<RoleClass>* state = machine != nullptr ? machine->GetCurrentState() : nullptr;
+        return state != nullptr ? &typeid(*state) : nullptr;
+    }
 
 protected:
     using MyPlayerBase::MyPlayerBase;

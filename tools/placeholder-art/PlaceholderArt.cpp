@@ -6,12 +6,14 @@ ArtCatalogue AllPlaceholderArt() {
     ArtCatalogue catalogue;
     AddDigitAtlases(catalogue);
     AddTeamFlags(catalogue);
+    AddCareerArt(catalogue);
     AddTeamKits(catalogue);
     AddFaceTextures(catalogue);
     AddHairTextures(catalogue);
     AddShellArt(catalogue);
     AddWidgetArt(catalogue);
     AddMatchPresentationArt(catalogue);
+    AddResultScreenArt(catalogue);
     AddTestTextures(catalogue);
     return catalogue;
 }

@@ -41,9 +41,16 @@ void AddShellArt(ArtCatalogue& catalogue);
 // the remote's focus frame ("UI/InputJoystick/FocusFrame") and the choosers' flag card
 // ("UI/ChooseClubOrCountry/ItemCard").
 void AddWidgetArt(ArtCatalogue& catalogue);
+// The career and cup screens' panel, light and exclamation mark ("UI/Career/..."), the league
+// table's highlight and movement marks ("UI/Standing/..."), the group letters, the bracket's lines
+// and the versus mark ("UI/GroupStage/...").
+void AddCareerArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
 // mini-map (PresentationArtPaths), and the keeper's penalty marker (GoalKeeperHandsArt).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);
+// The match screens' panel, banners, home and away marks and button ("UI/GameOver/...") and the
+// replay's marker ("UI/PlayingBack/Point") and the pad's joystick ("UI/DoubleTouch/Rock...").
+void AddResultScreenArt(ArtCatalogue& catalogue);
 // Pictures for the engine's own tests ("UI/Test/...", "Texture/Test/...").
 void AddTestTextures(ArtCatalogue& catalogue);
 

@@ -299,11 +299,14 @@ void CommonRuntoReceiveBall::TouchTheBall(MyPlayerBase& player) {
     if (d.useWitchAnimation == UseWitchAnimation::LowStopBall) {
         ball.SetVelocity({0.0f, -std::fabs(ball.GetVelocity().y) / 3.0f, 0.0f});
     } else {
-        if (engine::Object* held = player.Body()->bodyBall) held->SetActive(true);
         ball.StopBall();
-        ball.SetObjectActivity(false);
+        player.Body()->HoldTheBall(ball, true);
     }
     d.timeRegulatorCommonStates.ResetPeriodTime(control->afterTime);
+}
+
+void CommonRuntoReceiveBall::Exit(MyPlayerBase* player) {
+    if (player->Body()->HoldsTheBall()) player->Body()->HoldTheBall(BallOf(*player), false);
 }
 
 void CommonRuntoReceiveBall::FinishReceive(MyPlayerBase& player) {
@@ -314,8 +317,7 @@ void CommonRuntoReceiveBall::FinishReceive(MyPlayerBase& player) {
         putDown = control->putDownOffset ? SharedStateRules::FootPoint(player, *control->putDownOffset)
                                          : SoccerBall::Pos();
     }
-    if (engine::Object* held = player.Body()->bodyBall) held->SetActive(false);
-    ball.SetObjectActivity(true);
+    player.Body()->HoldTheBall(ball, false);
     ball.SetPosition(putDown);
     OpenPlayEvents::BallControlled(player);
     SoccerPitch& pitch = *player.Pitch();

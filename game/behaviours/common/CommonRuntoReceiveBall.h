@@ -16,6 +16,9 @@ public:
 
     void Enter(MyPlayerBase* player) override;
     void Execute(MyPlayerBase* player) override;
+    // A receiver taken off the ball while he holds it in a high or chest stop (robbed, or a new
+    // phase) lets go of it, so the match ball is back in play where it stopped.
+    void Exit(MyPlayerBase* player) override;
 
 private:
     static void StopTheBall(MyPlayerBase& player);

@@ -32,9 +32,7 @@ void PlayClip(Player& body, animation_type clip) {
 
 // The thrower's hands hold the ball, or give it back to the match.
 void HoldTheBall(MyPlayerBase& thrower, bool hold) {
-    Player& body = *thrower.Body();
-    if (body.bodyBall != nullptr) body.bodyBall->SetActive(hold);
-    if (SoccerBall* ball = thrower.Pitch()->Ball()) ball->SetObjectActivity(!hold);
+    if (SoccerBall* ball = thrower.Pitch()->Ball()) thrower.Body()->HoldTheBall(*ball, hold);
 }
 
 void AnnounceTheThrow(MyPlayerBase& thrower) {

@@ -16,10 +16,6 @@ namespace {
 // The plane of the pitch for VectorCal's turns.
 constexpr int kXZPlane = 2;
 
-void ShowHeldBall(const MyPlayerBase& keeper, bool show) {
-    if (engine::Object* held = keeper.Body()->bodyBall) held->SetActive(show);
-}
-
 }  // namespace
 
 void GoalKeeperBody::Play(MyPlayerBase& keeper, animation_type clip) {
@@ -33,16 +29,13 @@ engine::Vector3 GoalKeeperBody::PointOf(const MyPlayerBase& keeper, const engine
 SoccerBall& GoalKeeperBody::Ball(const MyPlayerBase& keeper) { return *keeper.Pitch()->Ball(); }
 
 void GoalKeeperBody::HoldTheBall(MyPlayerBase& keeper) {
-    ShowHeldBall(keeper, true);
     SoccerBall& ball = Ball(keeper);
-    ball.SetVelocity(engine::Vector3::zero());
     ball.StopBall();
-    ball.SetObjectActivity(false);
+    keeper.Body()->HoldTheBall(ball, true);
 }
 
 void GoalKeeperBody::ReleaseTheBall(MyPlayerBase& keeper) {
-    ShowHeldBall(keeper, false);
-    Ball(keeper).SetObjectActivity(true);
+    keeper.Body()->HoldTheBall(Ball(keeper), false);
 }
 
 engine::Vector3 GoalKeeperBody::BackInsideThePitch(const engine::Vector3& point, float margin) {

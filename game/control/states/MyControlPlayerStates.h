@@ -35,6 +35,8 @@ class RunToReceiveBall : public SingletonState<RunToReceiveBall, MyControlPlayer
 public:
     void Enter(MyControlPlayer* owner) override;
     void Execute(MyControlPlayer* owner) override;
+    // Taken off the ball while he holds it in a high or chest stop, he lets go of it.
+    void Exit(MyControlPlayer* owner) override;
 };
 
 // The dribble.

@@ -255,9 +255,8 @@ void StopPlayReachAni(MyControlPlayer* owner) {
         d.ball->SetVelocity({0.0f, -std::abs(velocity.y / 3.0f), 0.0f});
         d.commonTimeRegulator.ResetPeriodTime(0.0f);
     } else if (const StopClip* clip = ClipOf(d.useWitchAnimation)) {
-        if (body.bodyBall != nullptr) body.bodyBall->SetActive(true);
         d.ball->SetVelocity(Vector3::zero());
-        d.ball->SetObjectActivity(false);
+        body.HoldTheBall(*d.ball, true);
         d.commonTimeRegulator.ResetPeriodTime(std::min(clip->overTime, clip->overTimeToNext));
     }
     d.currentStopBallState = Stop::PlayAfterAni;
@@ -295,8 +294,7 @@ void FinishReceive(MyControlPlayer* owner) {
     } else if (const StopClip* clip = ClipOf(d.useWitchAnimation)) {
         d.ballReachPos = Support::TurnedOffset(owner, clip->afterBallOffset);
     }
-    if (body.bodyBall != nullptr) body.bodyBall->SetActive(false);
-    d.ball->SetObjectActivity(true);
+    body.HoldTheBall(*d.ball, false);
     d.ball->SetPosition(d.ballReachPos);
     owner->GetFSM()->ChangeState(RunWithBall::GetInstance());
     SoccerPitch* pitch = SoccerPitch::GetInstance();
@@ -315,6 +313,12 @@ void RunToReceiveBall::Enter(MyControlPlayer* owner) {
     SoccerTeam* team = entity->Team();
     team->SetControllingPlayer(entity);
     team->SetSupportingPlayer(team->GetBestSupportingAttacker());
+}
+
+void RunToReceiveBall::Exit(MyControlPlayer* owner) {
+    MyControlePlayerData& d = owner->m_dMyControlePlayerData;
+    Player& body = Body(owner);
+    if (body.HoldsTheBall() && d.ball != nullptr) body.HoldTheBall(*d.ball, false);
 }
 
 void RunToReceiveBall::Execute(MyControlPlayer* owner) {

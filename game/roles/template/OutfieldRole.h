@@ -45,11 +45,7 @@ public:
     }
 
     const std::type_info& RulesType() const override { return typeid(Rules); }
-    const std::type_info* CurrentRoleStateType() const override {
-        const StateMachine<OutfieldRole>* machine = this->GetFSM();
-        const State<OutfieldRole>* state = machine != nullptr ? machine->GetCurrentState() : nullptr;
-        return state != nullptr ? &typeid(*state) : nullptr;
-    }
+    const std::type_info* CurrentRoleStateType() const override { return this->CurrentStateType(); }
 
 private:
     void SetStandPoint(StandOperation operation) {

@@ -5,10 +5,12 @@
 #include "game/ui/framework/GameLoadingControl.h"
 #include "game/ui/framework/UISceneControl.h"
 #include "game/ui/framework/UI_Manage.h"
+#include "game/ui/screens/MatchResult.h"
 
 void GamePlayingUIControl::OnFirstFrame() {
     UI_Manage* screens = UI_Manage::GetInstance();
     if (SoccerPitch::GetInstance() != nullptr) {
+        MatchResult::BeginMatch();
         if (screens != nullptr) screens->HandleMessage(UI_Manage_Message::UMM_Hide_GameLoadingSlowly, UI_Manage_Message::UMM_NULL);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The match scene's start: at its first frame the curtain fades out. A match scene in which no
+// The match scene's start: at its first frame the curtain fades out and the match's result is
+// still to be applied. A match scene in which no
 // match could be built is logged and left for the main menu.
 
 #include "engine/core/Component.h"

@@ -40,6 +40,8 @@ using engine::Scene;
 using engine::Vector3;
 
 constexpr float kScreenCameraDepth = 10.0f;
+// The scrolled lists' camera draws their rows over the screens.
+constexpr float kListCameraDepth = 11.0f;
 constexpr float kSpinnerCameraDepth = 20.0f;
 // Screen textures are ordered by z: the menu background behind the screens, the curtain in front.
 constexpr float kBackgroundZ = 0.0f;
@@ -48,7 +50,9 @@ constexpr float kCurtainZ = 100.0f;
 constexpr float kSpinnerDistance = 10.0f;
 constexpr float kSpinnerSize = 1.1f;
 
+constexpr const char* kListCameraName = "CameraLayer2";
 constexpr const char* kMoneyShowTemplate = "UIPrefab/UI_GameMoneyShow";
+constexpr const char* kGameWindowTemplate = "UIPrefab/UI_GameWindow";
 
 constexpr uint32_t LayerBit(int layer) { return 1u << layer; }
 
@@ -74,7 +78,7 @@ void AddCreator(Object& shell, engine::Camera* camera, const char* name) {
     Scene::CreateObject(name, &shell)->Add<Creator>()->renderCamera = camera;
 }
 
-void AddCreators(Object& shell, engine::Camera* camera) {
+void AddCreators(Object& shell, engine::Camera* camera, engine::Camera* listCamera) {
     AddCreator<UI_DoubleTouch_Creator>(shell, camera, "UI_DoubleTouch_Creator");
     AddCreator<UI_PlayingUI_Creator>(shell, camera, "UI_PlayingUI_Creator");
     AddCreator<UI_GamePause_Creator>(shell, camera, "UI_GamePause_Creator");
@@ -84,7 +88,7 @@ void AddCreators(Object& shell, engine::Camera* camera) {
     AddCreator<UI_ChooseClubOrCountryAll_Creator>(shell, camera, "UI_ChooseClubOrCountryAll_Creator");
     AddCreator<UI_Career_Creator>(shell, camera, "UI_Career_Creator");
     AddCreator<UI_TeamManagement_Creator>(shell, camera, "UI_TeamManagement_Creator");
-    AddCreator<UI_Standing_Creator>(shell, camera, "UI_Standing_Creator");
+    AddCreator<UI_Standing_Creator>(shell, listCamera, "UI_Standing_Creator");
     AddCreator<UI_ChooseKits_Creator>(shell, camera, "UI_ChooseKits_Creator");
     AddCreator<UI_MySquad_Creator>(shell, camera, "UI_MySquad_Creator");
     AddCreator<UI_GroupStage_Creator>(shell, camera, "UI_GroupStage_Creator");
@@ -129,11 +133,12 @@ void BuildShell() {
     UI_Manage* screens = shell->Add<UI_Manage>();
     shell->Add<InputJoystickManager>();
     engine::Camera* camera = OverlayCamera("UICamera", shell, kScreenCameraDepth, ShellScenes::kScreenLayer);
-    AddCreators(*shell, camera);
+    AddCreators(*shell, camera, OverlayCamera(kListCameraName, shell, kListCameraDepth, ShellScenes::kListLayer));
     screens->uiGameLoading = Curtain(*shell);
     screens->uiBackground = HiddenObject(*shell, "UI_BackGround");
     FullScreenPicture(*screens->uiBackground, "UI/MainMenu/MenuBackground", kBackgroundZ);
-    screens->uiGameWindow = HiddenObject(*shell, "UI_GameWindow");
+    screens->uiGameWindow = engine::Templates::Instantiate(kGameWindowTemplate, shell);
+    if (screens->uiGameWindow != nullptr) screens->uiGameWindow->SetActive(false);
     screens->uiGameMoneyShow = engine::Templates::Instantiate(kMoneyShowTemplate, shell);
     screens->ui_ExitTheGame = HiddenObject(*shell, "UI_ExitTheGame");
 }

@@ -2,7 +2,8 @@
 // The game's scenes around the match, and the match scene's start:
 // - the launch scene: the start-up, the host bridge, the billing receiver (after the bridge, whose
 //   activity it uses) and the shell that survives every scene: the screen manager (with the
-//   remote's input manager beside it) and the 29 screen creators, its screen camera, the curtain,
+//   remote's input manager beside it) and the 29 screen creators, its screen camera, the camera
+//   of the scrolled lists ("CameraLayer2", handed to the league table), the curtain,
 //   the menu background, the prompt dialog, the money display (from its own template) and the
 //   exit dialog;
 // - "GameLoading": the spinner, its camera and the loading control;
@@ -18,6 +19,8 @@ public:
     // The layer of the screens and the curtain, and of the loading scene's spinner.
     static constexpr int kScreenLayer = 5;
     static constexpr int kLoadingLayer = 8;
+    // The layer of the scrolled lists' rows.
+    static constexpr int kListLayer = 6;
 
     // Registers the four scenes (and the templates the match and the screens are built from).
     static void Register();

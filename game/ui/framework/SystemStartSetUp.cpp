@@ -6,6 +6,7 @@
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/ui/framework/UI_Manage.h"
+#include "game/ui/screens/MatchResult.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ void SystemStartSetUp::SetQualityTier(int screenHeight) {
     UI_Manage::uiUsingUILevel = tier.uiLevel;
 }
 
-void SystemStartSetUp::OnCreated() { SetQualityTier(engine::Screen::height); }
+void SystemStartSetUp::OnCreated() {
+    SetQualityTier(engine::Screen::height);
+    // A season or cup reward that an earlier run fixed but ended before crediting.
+    MatchResult::CreditPendingReward();
+}
 
 void SystemStartSetUp::OnFirstFrame() { engine::Screen::sleepTimeout = engine::Screen::kNeverSleep; }

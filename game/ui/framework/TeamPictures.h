@@ -1,6 +1,7 @@
 #pragma once
 // The pictures and names of team n (0 to 31) as the choosers show them: a club's or a country's
-// flag, kit 1 or 2, and the name shown. A picture that is missing is null (the registry warns).
+// flag, kit 1 or 2, and the name shown. A picture that is missing is null (the registry warns);
+// a number outside 0 to 31 gives no picture and an empty name, with a warning.
 
 #include <string>
 

@@ -12,6 +12,7 @@
 //   an input whose request disabled or hid the screen is the last one it handles that frame.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -21,7 +22,8 @@
 
 namespace engine {
 class Camera;
-}
+class TextLabel;
+}  // namespace engine
 
 // What a creator hands its screen when it shows it.
 struct UIShowArguments {
@@ -55,6 +57,8 @@ namespace ScreenPattern {
 
 // Activates or deactivates the object and every object below it.
 void SetActiveWithChildren(engine::Object& object, bool active);
+// Writes the text on the label, when the template gave one.
+void Write(engine::TextLabel* label, const std::string& text);
 // Runs each input that was given, in order, while the screen still takes input.
 void PollInputs(const UIScreen& screen, const std::vector<ScreenInput>& inputs);
 

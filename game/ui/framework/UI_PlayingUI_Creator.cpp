@@ -7,10 +7,9 @@
 
 void UI_PlayingUI_Creator::Show() {
     ShowScreen();
-    if (UI_PlayingUIBase* hud = ScreenAs<UI_PlayingUIBase>()) {
-        hud->SetShowAddTime(addTimeShown);
-        hud->ShowPauseButton(pauseButtonShown);
-    }
+    // A new HUD shows no stoppage badge until the match says so again; the pause button stays as
+    // the match last set it (none in a shoot-out).
+    if (UI_PlayingUIBase* hud = ScreenAs<UI_PlayingUIBase>()) hud->ShowPauseButton(pauseButtonShown);
     const bool radar = GameData::ReadSettingRADAR();
     engine::Object* map = engine::Scene::Find(MiniMapObjectName);
     if (map == nullptr && radar) map = engine::Templates::Instantiate(MiniMapTemplate);

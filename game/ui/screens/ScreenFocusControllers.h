@@ -1,8 +1,8 @@
 #pragma once
 // The focus controllers of the screens whose focus graph is the plain one of
 // InputJoystickController: the graph and its start node come from the screen's template. What a
-// screen adds of its own (the pause screen's two layouts, the prompt's one or two buttons, the
-// exit dialog's two pages, the main menu's offer button, the options' caller) comes with it.
+// screen adds of its own (the exit dialog's two pages, the main menu's offer button, the options'
+// caller) comes with it; the pause screen's and the prompt's are beside their screens.
 
 #include "game/ui/framework/InputJoystickController.h"
 
@@ -20,7 +20,5 @@ class UI_ChooseClubOrCountry_IJC : public InputJoystickController {};           
 class UI_ChooseClubOrCountry_HighLevel_IJC : public InputJoystickController {};   // the chooser, high level
 class UI_SelectTeams_IJC : public InputJoystickController {};                     // quick-play selection
 class UI_ChooseKits_IJC : public InputJoystickController {};                      // kit selection
-class UI_GamePause_IJC : public InputJoystickController {};                       // pause and rest
 class UI_GameOver_IJC : public InputJoystickController {};                        // game over
 class UI_GameOverShowCoins_IJC : public InputJoystickController {};               // reward screens
-class UI_GameWindow_InputJoystickController : public InputJoystickController {};  // prompt dialog

@@ -10,6 +10,7 @@
 #include "game/ui/framework/FocusTypes.h"
 #include "game/ui/framework/GUITextureGradualChange.h"
 #include "game/ui/framework/InputJoystickButtonContainerList.h"
+#include "game/ui/framework/InputJoystickButtonNode.h"
 #include "game/ui/screens/ScreenFocusControllers.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryAllList.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryAll_IJC.h"
@@ -17,6 +18,8 @@
 #include "game/ui/screens/UI_ChooseClubOrCountryList.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryList_HighLevel.h"
 #include "game/ui/screens/UI_FixtureItemList.h"
+#include "game/ui/screens/UI_GamePause.h"
+#include "game/ui/screens/UI_GameWindow.h"
 #include "game/ui/screens/UI_Fixture_IJC.h"
 #include "game/ui/screens/UI_MySquad_IJC.h"
 #include "game/ui/screens/UI_MySquad_SquadList.h"
@@ -48,10 +51,18 @@ void RegisterPlainControllers() {
     RegisterController<UI_ChooseClubOrCountry_HighLevel_IJC>("UI_ChooseClubOrCountry_HighLevel_IJC");
     RegisterController<UI_SelectTeams_IJC>("UI_SelectTeams_IJC");
     RegisterController<UI_ChooseKits_IJC>("UI_ChooseKits_IJC");
-    RegisterController<UI_GamePause_IJC>("UI_GamePause_IJC");
+    RegisterController<UI_GamePause_IJC>("UI_GamePause_IJC", {
+        {"startNormalFocusNode", Field(&UI_GamePause_IJC::startNormalFocusNode)},
+        {"startHalfFocusNode", Field(&UI_GamePause_IJC::startHalfFocusNode)},
+        {"normalList", Field(&UI_GamePause_IJC::normalList)},
+        {"halfList", Field(&UI_GamePause_IJC::halfList)},
+    });
     RegisterController<UI_GameOver_IJC>("UI_GameOver_IJC");
     RegisterController<UI_GameOverShowCoins_IJC>("UI_GameOverShowCoins_IJC");
-    RegisterController<UI_GameWindow_InputJoystickController>("UI_GameWindow_InputJoystickController");
+    RegisterController<UI_GameWindow_InputJoystickController>("UI_GameWindow_InputJoystickController", {
+        {"startFocusNodeMiddle", Field(&UI_GameWindow_InputJoystickController::startFocusNodeMiddle)},
+        {"startFocusNodeLeft", Field(&UI_GameWindow_InputJoystickController::startFocusNodeLeft)},
+    });
 }
 
 // The band and range of a member that follows one list along y.

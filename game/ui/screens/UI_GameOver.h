@@ -1,5 +1,7 @@
 #pragma once
-// The game-over screen, a stand-in with no look until the result screens exist.
+// The game-over screen: the statistics of a match played to its end. Its first frame runs the
+// match's result step (MatchResult), then it shows its Next button; Next or the back key leads,
+// one frame later, to the reward screen with the panel the result has chosen.
 //
 // Its class-wide operations and tables are the competition rules (UI_GameOverRules.cpp,
 // UI_GameOverWorldCup.cpp, UI_GameOverCoins.cpp): they turn the end of one match into the new
@@ -17,9 +19,50 @@
 #include "game/ui/framework/UIScreen.h"
 
 class GoalScoresController;
+class MyButton;
+class UI_GameOver_IJC;
+
+namespace engine {
+class ScreenTexture;
+class TextLabel;
+}  // namespace engine
+
+enum class GameOverProgress : int { CalScoreAndCoins = 0, ShowGameOver = 1, ChooseShowWitch = 2, Null = 3 };
 
 class UI_GameOver : public UIScreenPattern<UI_GameOver> {
 public:
+    // --- The screen ---
+    // A statistics row: the user's side in entry 0, the computer's in entry 1.
+    using Row = std::array<engine::TextLabel*, 2>;
+
+    // The statistics of the score record, user's side first: goals, shots on target, possession
+    // (of the match time, truncated; 0 for the user when no time was played), bookings, fouls,
+    // corners, offsides, penalties scored of those taken (0 without any) and two pass rates drawn
+    // from the generator in [60, 85).
+    struct Statistics {
+        std::array<std::array<int, 2>, 9> rows{};
+    };
+    static Statistics StatisticsOf(const GoalScoresController& score, float matchTime,
+                                   engine::Random& random = engine::Random::Platform());
+
+    // Set in the template.
+    UI_GameOver_IJC* uiGameOverIJC = nullptr;
+    engine::ScreenTexture* guiBlueTeamFlag = nullptr;
+    engine::ScreenTexture* guiRedTeamFlag = nullptr;
+    engine::TextLabel* textBlueTeamName = nullptr;
+    engine::TextLabel* textRedTeamName = nullptr;
+    engine::TextLabel* textBlueTeamScore = nullptr;
+    engine::TextLabel* textRedTeamScore = nullptr;
+    MyButton* bt_Exit = nullptr;
+    Row Goal{}, ShootInTarget{}, Possession{}, Bookings{}, Fouls{}, Corners{}, Offsides{}, GoalPersent{}, Passings{};
+    engine::Object* objectNextButton = nullptr;
+    engine::Object* objectTeamScore = nullptr;
+
+    GameOverProgress currentState = GameOverProgress::CalScoreAndCoins;
+
+    void EnableButtons() override;
+    void DisableButtons() override;
+
     // --- Competition rules: tables ---
     // Cumulative chances of a simulated side scoring 0, 1, 2, 3, 4 or 5 goals.
     static constexpr int scoreMax = 6;
@@ -68,6 +111,14 @@ public:
     // The four slots of the user's group in the loaded draw, ranked: more group points first; on
     // equal points the user's slot, then the earlier slot.
     static std::array<int, 4> RankWorldCupGroup(int userSlot);
+
+protected:
+    void OnShow(const UIShowArguments&) override;
+    void OnFrame() override;
+
+public:
+    // Writes the user's 0:3 defeat into the score record.
+    static void WriteGiveUpScore(GoalScoresController& score);
 
 private:
     // The user's goals and the opponent's: a finished match as played, with its goal events sent

@@ -66,14 +66,18 @@ int UI_GameOver::ScoreForDraw(float r) {
 
 void UI_GameOver::TakeUserResult(bool FinshedGame, GoalScoresController& score) {
     if (!FinshedGame) {
-        score.BlueTeamScores = kGiveUpMyGoals;
-        score.RedTeamSocers = kGiveUpOppGoals;
+        WriteGiveUpScore(score);
         return;
     }
     const GoalEvents& events = kGoalEvents[At(GameData::ReadSettingDifficultyLevel())];
     AndroidZandorInteract::FlurryTouched(events.goal, score.BlueTeamScores);
     AndroidZandorInteract::FlurryTouched(events.concede, score.RedTeamSocers);
     AndroidZandorInteract::FlurryTouched(events.gd, score.BlueTeamScores - score.RedTeamSocers);
+}
+
+void UI_GameOver::WriteGiveUpScore(GoalScoresController& score) {
+    score.BlueTeamScores = kGiveUpMyGoals;
+    score.RedTeamSocers = kGiveUpOppGoals;
 }
 
 bool UI_GameOver::IsCompetitionTeam(int number, const char* rule) {

@@ -1,6 +1,8 @@
 #pragma once
 // The league table's list: 32 rows drawn through the screen's camera and scrolled by dragging;
-// the rows take no taps. What a row shows comes with the league table.
+// the rows take no taps. Shown, it loads the stored table and fills row i with the club at
+// position i (rows that are not UI_StandingItem rows are only placed). The screen does not sort:
+// the order is the one the competition rules stored.
 
 #include "game/ui/framework/TopToDownList.h"
 
@@ -13,4 +15,7 @@ public:
 
     static TopToDownIteamPara Layout(engine::Camera* renderCamera);
     void Show(engine::Camera* renderCamera);
+
+private:
+    void FillRows();
 };

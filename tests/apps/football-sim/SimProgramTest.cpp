@@ -13,17 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The summary without its timing values.
-Json WithoutTimings(Json summary) {
-    for (auto it = summary.begin(); it != summary.end();) {
-        const std::string& key = it.key();
-        const bool timing = key.rfind("wall_", 0) == 0 ||
-                            (key.size() > 11 && key.compare(key.size() - 11, 11, "_per_second") == 0);
-        it = timing ? summary.erase(it) : std::next(it);
-    }
-    return summary;
-}
-
 // A whole league match with the stand-in takers reaches GameOver; two runs with the same seed,
 // each on a fresh data folder, give the same summary and the same event file.
 TEST(SimProgramTest, TwoRunsWithTheSameSeedPlayTheSameWholeLeagueMatch) {
@@ -91,6 +80,10 @@ TEST(SimProgramTest, ABadCommandLineIsRefusedAndHelpExplainsTheFlags) {
     EXPECT_NE(help.out.find("--events FILE"), std::string::npos);
     EXPECT_NE(help.out.find("--stand-trace FILE"), std::string::npos);
     EXPECT_NE(help.out.find("--bench N"), std::string::npos);
+    for (const char* text : {"--seeds A-B", "--jobs N", "--no-stall-watch", "quality tier seed mod 5",
+                             "country with --cup-stage 32, 16, 8,"}) {
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    }
 }
 
 // A plain run warns of nothing: the user's team has its current record, as the team choice

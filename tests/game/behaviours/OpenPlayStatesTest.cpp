@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/behaviours/common/KickProcedure.h"
 #include "game/behaviours/common/OpenPlayStates.h"
 #include "game/behaviours/common/SharedStateRules.h"
@@ -210,6 +211,24 @@ TEST_F(OpenPlayStatesTest, ALowBallRollingWithinAMetreIsTakenAtOnce) {
     }
     EXPECT_TRUE(takenDead);
     EXPECT_EQ(SubState(receiver), CommonDribble::GetInstance());
+}
+
+// A receiver taken off the ball while he holds it in a high or chest stop lets go of it: the match
+// ball is back in play (else it would hang where he stopped it, out of everyone's reach).
+TEST_F(OpenPlayStatesTest, AReceiverTakenOffTheBallInAHighStopLetsGoOfIt) {
+    for (const M telegram : {M::Msg_BeStealed, M::Msg_Wait}) {
+        Load();
+        MyPlayerBase& receiver = Of(blue, 9);
+        Place(receiver, {0.0f, 0.0f, 20.0f});
+        HoldBallAt(*pitch, {0.0f, 1.2f, 20.4f});
+        SoccerTeam::SendToPlayer(&receiver, M::Msg_ReceiveBall);
+        ASSERT_EQ(SubState(receiver), CommonRuntoReceiveBall::GetInstance());
+        receiver.Body()->HoldTheBall(*pitch->Ball(), true);
+        SoccerTeam::SendToPlayer(&receiver, telegram);
+        EXPECT_NE(SubState(receiver), CommonRuntoReceiveBall::GetInstance()) << static_cast<int>(telegram);
+        EXPECT_FALSE(receiver.Body()->HoldsTheBall()) << static_cast<int>(telegram);
+        EXPECT_TRUE(pitch->Ball()->Owner().ActiveSelf()) << static_cast<int>(telegram);
+    }
 }
 
 // The steal start: with no opponent on the ball he goes for it; a still ball by the difficulty's

@@ -154,7 +154,8 @@ TEST_F(CreatorTest, TheExtraCallsReachTheScreen) {
               "UI_MainMenu:ShowLimitedTimeBuy(off) UI_TeamManagement:Show UI_TeamManagement:DeleteCurrentPlayer");
 }
 
-// The HUD's creator keeps what the match tells it and gives it to a HUD it shows later.
+// The HUD's creator keeps what the match tells it and gives a HUD it shows later the pause
+// button's state; the stoppage badge waits for the match to set it again.
 TEST_F(CreatorTest, TheHudCreatorKeepsWhatTheMatchTellsIt) {
     UI_PlayingUI_Creator& hud = *UI_PlayingUI_Creator::GetInstance();
     hud.SetShowAddTime(true);
@@ -164,7 +165,7 @@ TEST_F(CreatorTest, TheHudCreatorKeepsWhatTheMatchTellsIt) {
     EXPECT_EQ(FixtureScreens::TakeCalls(), "");
     hud.Show();
     EXPECT_EQ(FixtureScreens::TakeCalls(),
-              "UI_PlayingUI:Show UI_PlayingUI:SetShowAddTime(on) UI_PlayingUI:ShowPauseButton(off)");
+              "UI_PlayingUI:Show UI_PlayingUI:ShowPauseButton(off)");
     hud.UpdateScore();
     hud.SetShowAddTime(false);
     EXPECT_EQ(FixtureScreens::TakeCalls(), "UI_PlayingUI:UpdateScore UI_PlayingUI:SetShowAddTime(off)");
@@ -172,17 +173,17 @@ TEST_F(CreatorTest, TheHudCreatorKeepsWhatTheMatchTellsIt) {
 }
 
 TEST_F(CreatorTest, AMissingTemplateOrOneThatGivesNoObjectIsLogged) {
-    engine::Templates::Unregister("UIPrefab/UI_Career");
+    engine::Templates::Unregister("UIPrefab/UI_Help");
     {
         const engine::LogCapture log;
-        UI_Career_Creator::GetInstance()->Show();
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "forget make a UIPrefab/UI_Career"));
-        EXPECT_FALSE(UI_Career_Creator::GetInstance()->IsShowing());
+        UI_Help_Creator::GetInstance()->Show();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "forget make a UIPrefab/UI_Help"));
+        EXPECT_FALSE(UI_Help_Creator::GetInstance()->IsShowing());
     }
-    engine::Templates::Register("UIPrefab/UI_Career", [](engine::Object& root) { engine::Scene::Destroy(&root); });
+    engine::Templates::Register("UIPrefab/UI_Help", [](engine::Object& root) { engine::Scene::Destroy(&root); });
     const engine::LogCapture log;
-    UI_Career_Creator::GetInstance()->Show();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "create UI_Career_Creator UI failed"));
+    UI_Help_Creator::GetInstance()->Show();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "create UI_Help_Creator UI failed"));
 }
 
 TEST_F(CreatorTest, HidingAScreenUnloadsThePicturesNothingElseUses) {

@@ -25,6 +25,7 @@
 #include "game/ui/framework/InputJoystickManager.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/screens/ScreenFocusControllers.h"
+#include "game/ui/screens/UI_GameWindow.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryAllList.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryAll_IJC.h"
 #include "game/ui/screens/UI_Fixture_IJC.h"

@@ -32,27 +32,17 @@ void FocusFixtureScreen::OnShow(const UIShowArguments&) {
     }
     if (standings != nullptr) {
         standings->Show(listCamera);
-        MakeRowNodes();
+        NameRows();
     }
     if (controller != nullptr) controller->ShowWithScreen();
 }
 
-void FocusFixtureScreen::MakeRowNodes() {
-    if (rowNodes == nullptr) return;
-    for (InputJoystickButtonNode* node : rowNodes->buttonNodes) engine::Scene::Destroy(&node->Owner());
-    rowNodes->buttonNodes.clear();
+void FocusFixtureScreen::NameRows() {
     for (size_t i = 0; i < standings->items.size(); ++i) {
         TopToDownListItem* row = standings->items[i];
+        if (row == nullptr) continue;
         if (engine::Object* label = row->Owner().FindChild("Content/Label"))
             label->Get<engine::TextLabel>()->SetText(std::to_string(i + 1) + "  " + ResourcesName::ClubFlagString[i]);
-        InputJoystickButtonNode* node = InputJoystickButtonNode::Create(rowNodes->Owner());
-        engine::Object* focus = row->Owner().FindChild("Focus");
-        node->MainTexture = focus != nullptr ? focus->Get<engine::ScreenTexture>() : nullptr;
-        node->RenderCamera = listCamera;
-        node->focusedAniType = BeFocusedAniType::ChangeColor;
-        node->normalColor = {128, 128, 128, 0};
-        node->activeColor = {128, 128, 128, 128};
-        rowNodes->buttonNodes.push_back(node);
     }
 }
 

@@ -2,8 +2,8 @@
 // A screen for the focus tests, as the screens with a focus graph run theirs: shown, it builds
 // its focus in TV mode (else switches the controller off); each frame its buttons are on, the
 // controller runs before the poll of its buttons, whose clicks it records by name. With a
-// league table list it shows the list through its camera, names its rows after the clubs and, as
-// the league table does, hangs one node per row (with no button) under its rows' focus list.
+// league table list it shows the list through its camera and names its rows after the clubs; the
+// league table's controller hangs one node per row (with no button) under its rows' focus list.
 //
 // Fixture templates (tests/game/ui/fixtures/UIFocus/) are registered under paths of their own or
 // under the paths the lists make their rows from.
@@ -38,7 +38,7 @@ protected:
     void OnFrame() override;
 
 private:
-    void MakeRowNodes();
+    void NameRows();
 };
 
 namespace focustest {

@@ -41,8 +41,7 @@ protected:
         AndroidZandorInteract::IsTVModeGame = true;
         InputJoystickPool::ClearInputPool();
         engine::Scene::CreateObject("InputJoystickManager")->Add<InputJoystickManager>();
-        engine::Camera* camera = engine::Scene::CreateObject("UICamera")->Add<engine::Camera>();
-        camera->SetLayerMask(1u << kScreenLayer);
+        AddScreenCamera();
     }
     void TearDown() override {
         engine::Input::Main().SetSource(nullptr);

@@ -1,11 +1,14 @@
 // What the interface's screenshot tests share: the two screen sizes they draw at, the frame time,
-// the screens' layer and where the references and the drawn pictures live.
+// the screens' layer and its camera, and where the references and the drawn pictures live.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 
 namespace uishot {
 
@@ -21,6 +24,13 @@ struct ScreenSizeCase {
     // A reference's name: its shot and this size.
     std::string Name(const std::string& shot) const { return shot + "-" + Size(); }
 };
+
+// The camera that draws the screens' layer, as the shell's does.
+inline engine::Camera* AddScreenCamera() {
+    engine::Camera* camera = engine::Scene::CreateObject("UICamera")->Add<engine::Camera>();
+    camera->SetLayerMask(1u << kScreenLayer);
+    return camera;
+}
 
 inline const auto kSizes = ::testing::Values(ScreenSizeCase{800, 480}, ScreenSizeCase{1280, 720});
 inline std::string SizeName(const ::testing::TestParamInfo<ScreenSizeCase>& info) { return info.param.Size(); }

@@ -56,8 +56,7 @@ protected:
         loop = std::make_unique<engine::MainLoop>(*desktop);
         engine::FrameDrawing::Instance();
         RegisterScreens();
-        engine::Camera* camera = engine::Scene::CreateObject("UICamera")->Add<engine::Camera>();
-        camera->SetLayerMask(1u << kScreenLayer);
+        AddScreenCamera();
         gallery = engine::Templates::Instantiate("UIGallery/Widgets");
         ASSERT_NE(gallery, nullptr);
     }
