@@ -342,6 +342,31 @@ public:
     // -10 m/s).
     engine::Vector3 GetSpeedToDesEdgeServe(const MyPlayerBase* passer, const engine::Vector3& startPos,
                                            const engine::Vector3& endPos) const;
+    // The throw-in receiver by the taker's heading: the outfield team-mate with the best sum of an
+    // angle term (0.2 to 0.4 within 40 degrees, falling beyond) and a distance term (none beyond
+    // 33 m); none when nobody scores above 0.
+    MyPlayerBase* GetReceiverWhenEdgeServe(const engine::Vector3& heading, const MyPlayerBase* passer) const;
+    // The user's throw-in: straight at a receiver within 30 degrees of the heading, else at his
+    // foot point on the heading line through the ball; never aimed nearer than 2 m to a line.
+    engine::Vector3 GetSpeedWhenEdgeServe(const MyPlayerBase* passer, const MyPlayerBase* receiver,
+                                          const engine::Vector3& ballPos) const;
+    // The goal-kick receiver among list indexes 1 to backnum (no further than the list): the one
+    // nearest the heading's direction; member 0 when backnum is below 1.
+    MyPlayerBase* GetGoalServeReceiver(const engine::Vector3& heading, const MyPlayerBase* passer, int backnum) const;
+    // Hands the goal-kick receiver role from one footballer to another by telegram.
+    static void GameGoalChangeReceiver(const MyPlayerBase* before, const MyPlayerBase* after);
+    // The computer's corner receiver: the outfield member, taker left out, best placed in front of
+    // the opponents' goal and near it.
+    MyPlayerBase* GetReceiverWhenCornerServe() const;
+    // The user's corner receiver by his heading and the way to goal; the taker and the controller
+    // are left out.
+    MyPlayerBase* GetReceiverWhenControlledCornerServe(const MyPlayerBase* passer,
+                                                       const engine::Vector3& heading) const;
+    // A corner at the passer's pass speed that meets the destination's height when it gets there;
+    // a ball that stops short, or a destination at the ball, gets the kick table's lift.
+    static engine::Vector3 GetSpeedToReceiverWhenCornerServe(const engine::Vector3& ballPos,
+                                                             const engine::Vector3& destination,
+                                                             const MyPlayerBase* passer);
 
     int MemberCount() const override { return static_cast<int>(m_dSoccerTeamData.m_pPlayers.size()); }
     MyBaseGameEntity* Member(int index) const override;

@@ -1,7 +1,13 @@
-// The team states of the restarts: at a kick-off and a throw-in the serving side marks its taker
-// and receivers for their behaviours; at the others it chooses its taker and the stand-in takes
-// the restart.
+// The team states of the restarts: the serving side marks its taker (and at a kick-off and a
+// throw-in its receivers) and sets its lines, the other side defends; both record the phase and
+// tell their members, whose behaviours take the restart.
+#include <algorithm>
 #include <limits>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/match/framework/MyRange.h"
+#include "game/team/MemberSearch.h"
 
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/ball/SoccerBallData.h"
@@ -18,7 +24,9 @@ namespace SoccerTeamStates {
 
 namespace {
 
-using Restart = StandInTaker::Restart;
+// The goal kick's line computation puts the keeper this far into the opponents' half.
+constexpr float kGoalKickLineMin = 10.0f;
+constexpr float kGoalKickLineMax = 23.0f;
 
 using namespace TeamStateSteps;
 
@@ -57,37 +65,84 @@ void MarkTheThrowIn(SoccerTeam& team) {
     }
 }
 
-// The taker holds the ball; the other side has neither taker nor, where asked, receiver.
-void ServeWith(SoccerTeamEntity* entity, Restart restart, bool clearOpponentsReceiver) {
-    SoccerTeam& team = TeamOf(entity);
-    team.GetOpponents()->SetServer(-1);
-    if (clearOpponentsReceiver) team.GetOpponents()->SetServeReceiver(-1);
-    team.SetControllingPlayer(team.m_dSoccerTeamData.teamServer);
-    StandInTaker::Start(*entity, restart);
+// Until the user's corners, free kicks and penalties exist, the stand-in takes them for the
+// user's side.
+void StandInTakes(SoccerTeamEntity* entity, StandInTaker::Restart restart) {
+    const SoccerTeam& team = TeamOf(entity);
+    if (team.GetIsServeTeam() && !team.IsComputerDriven()) StandInTaker::Start(*entity, restart);
 }
 
-// Stand-in choice of the corner taker: the outfield member nearest the point.
-int NearestOutfieldMember(SoccerTeam& team, const engine::Vector3& point) {
-    int nearest = -1;
+// The corner taker's slot: 5 on the left-named roles' flank, 7 on the other; a side reduced below
+// that slot takes it with its last member.
+int CornerTakerSlot(const SoccerTeam& team) {
+    const int slot = OnTheLeftNamedFlank(team, SoccerBallData::m_vOutPos.x) ? 5 : 7;
+    return std::min(slot, team.MemberCount() - 1);
+}
+
+void SetCornerStandIndex(MyPlayerBase& member, int index) {
+    member.m_dMyPlayerBaseData.m_pStandPositionParameter.cornerStandIndex = index;
+}
+
+// The free-kick and penalty taker: the fouled footballer, or when he is none or no longer in the
+// side, the outfield member nearest the ball.
+MyPlayerBase* TheFouledOrNearest(SoccerTeam& team) {
+    MyPlayerBase* fouled = team.Pitch()->m_dSoccerPitchData.m_dFoulParameter.beFouledPlayer;
+    const std::vector<MyPlayerBase*>& members = team.GetMembers();
+    if (fouled != nullptr && std::find(members.begin(), members.end(), fouled) != members.end()) return fouled;
+    engine::Log::Warning("SoccerTeam: the fouled footballer is not in the side; the nearest to the ball takes it");
+    MyPlayerBase* nearest = nullptr;
     float nearestSq = std::numeric_limits<float>::max();
-    for (int i = 0; i < team.MemberCount(); ++i) {
-        const MyPlayerBase* member = team.GetMembers()[static_cast<size_t>(i)];
-        if (member == team.m_dSoccerTeamData.m_pGoalKeeper) continue;
-        const float distSq = engine::Vector3::SqrDistance(member->Body()->Pos(), point);
+    for (MyPlayerBase* member : members) {
+        if (IsKeeper(member)) continue;
+        const float distSq = engine::Vector3::SqrDistance(member->Pos(), SoccerBall::Pos());
         if (distSq < nearestSq) {
-            nearest = i;
+            nearest = member;
             nearestSq = distSq;
         }
     }
     return nearest;
 }
 
-// At free kicks and penalties the fouled footballer (or the pitch's chosen taker) takes it.
-void ServeByTheFouled(SoccerTeamEntity* entity, Restart restart) {
+// The taking side's footballer named at a free kick or penalty takes it and holds the ball; the
+// other side has no taker.
+void ServeByTheFouled(SoccerTeam& team) {
+    team.SetServer(TheFouledOrNearest(team));
+    team.GetOpponents()->SetServer(-1);
+    team.SetControllingPlayer(team.GetServer());
+}
+
+// A free kick: the taker's attack lines, the keeper's as a rearguard's; the other side defends.
+void FreeKickLines(SoccerTeam& team, bool useRegulator) {
+    const MyPlayerBase* controller = team.GetControllingPlayer();
+    if (controller != nullptr && controller->FourPosition() == PlayerFourPosition::goalKeeper) {
+        team.RearguardDribbleAttackLines(useRegulator);
+    } else {
+        UpdateAttackLines(team, useRegulator);
+    }
+}
+
+void FreeKick(SoccerTeamEntity* entity, MessageType msg, bool useRegulator) {
     SoccerTeam& team = TeamOf(entity);
-    if (!team.GetIsServeTeam()) return;
-    team.SetServer(team.Pitch()->m_dSoccerPitchData.m_dFoulParameter.beFouledPlayer);
-    ServeWith(entity, restart, false);
+    if (RecordTheRestart(team)) {
+        ServeByTheFouled(team);
+        FreeKickLines(team, useRegulator);
+    } else {
+        team.CalculateTeamDefendLines();
+    }
+    TellMembers(team, msg);
+    StandInTakes(entity, StandInTaker::Restart::FreeKick);
+}
+
+void Penalty(SoccerTeamEntity* entity, MessageType msg) {
+    SoccerTeam& team = TeamOf(entity);
+    if (RecordTheRestart(team)) {
+        ServeByTheFouled(team);
+        UpdateAttackLines(team, false);
+    } else {
+        team.CalculateTeamDefendLines();
+    }
+    TellMembers(team, msg);
+    StandInTakes(entity, StandInTaker::Restart::Penalty);
 }
 
 }  // namespace
@@ -128,24 +183,50 @@ void GameEdgeReserve::Enter(SoccerTeamEntity* entity) {
 
 void GameCornerReserve::Enter(SoccerTeamEntity* entity) {
     SoccerTeam& team = TeamOf(entity);
-    if (!team.GetIsServeTeam()) return;
-    team.SetServer(NearestOutfieldMember(team, SoccerBall::Pos()));
-    ServeWith(entity, Restart::Corner, false);
+    const std::vector<MyPlayerBase*>& members = team.GetMembers();
+    if (RecordTheRestart(team)) {
+        const int taker = CornerTakerSlot(team);
+        team.SetServer(taker);
+        team.GetOpponents()->SetServer(-1);
+        int next = 0;
+        for (int i = 0; i < team.MemberCount(); ++i) {
+            if (i != taker) SetCornerStandIndex(*members[static_cast<size_t>(i)], next++);
+        }
+    } else {
+        for (int i = 0; i < team.MemberCount(); ++i) SetCornerStandIndex(*members[static_cast<size_t>(i)], i);
+    }
+    TellMembers(team, MessageType::Msg_GameCornerReserve);
+    StandInTakes(entity, StandInTaker::Restart::Corner);
 }
 
+// The keeper takes it; the attack lines are set as if a forward had the ball 10 to 23 m into the
+// opponents' half, where the keeper's body is put for the computation.
 void GameGoalReserve::Enter(SoccerTeamEntity* entity) {
     SoccerTeam& team = TeamOf(entity);
-    if (!team.GetIsServeTeam()) return;
-    team.SetServer(0);
-    ServeWith(entity, Restart::GoalKick, true);
+    if (RecordTheRestart(team)) {
+        team.SetServer(0);
+        ClearTheOpponentsMarks(team);
+        team.SetControllingPlayer(team.GetServer());
+        if (MyPlayerBase* keeper = team.GetServer()) {
+            const bool left = team.m_dSoccerTeamData.m_pTeamRegion == team_region::left;
+            const float z = MyRange::GetRandomFloat(MyRange::TickSeed(), kGoalKickLineMin, kGoalKickLineMax);
+            keeper->Body()->SetToDestation({0.0f, 0.0f, left ? z : -z});
+        }
+        team.ForwardDribbleAttackLines(false);
+    } else {
+        team.CalculateTeamDefendLines();
+    }
+    TellMembers(team, MessageType::Msg_GameGoalReserve);
 }
 
-void GameIndirectFreeKick::Enter(SoccerTeamEntity* entity) { ServeByTheFouled(entity, Restart::FreeKick); }
+void GameIndirectFreeKick::Enter(SoccerTeamEntity* entity) {
+    FreeKick(entity, MessageType::Msg_GameIndirectFreeKick, true);
+}
 
-void GameDirectFreeKick::Enter(SoccerTeamEntity* entity) { ServeByTheFouled(entity, Restart::FreeKick); }
+void GameDirectFreeKick::Enter(SoccerTeamEntity* entity) { FreeKick(entity, MessageType::Msg_GameDirectFreeKick, false); }
 
-void GamePenalties::Enter(SoccerTeamEntity* entity) { ServeByTheFouled(entity, Restart::Penalty); }
+void GamePenalties::Enter(SoccerTeamEntity* entity) { Penalty(entity, MessageType::Msg_GamePenalties); }
 
-void GamePenaltyShootout::Enter(SoccerTeamEntity* entity) { ServeByTheFouled(entity, Restart::Penalty); }
+void GamePenaltyShootout::Enter(SoccerTeamEntity* entity) { Penalty(entity, MessageType::Msg_GamePenaltyShootout); }
 
 }  // namespace SoccerTeamStates

@@ -3,9 +3,9 @@
 // forgets the pass pending in the play that stopped. Each state records the phase for the members
 // to fall back to and tells the members; in open play Attacking and Defending keep the lines,
 // running positions, path and marking up to date on their timers.
-// The kick-off and throw-in states choose the taker and the receivers; the other restarts choose
-// the taker and, until their takers' behaviours exist, let the scripted stand-in take the restart
-// (StandInTaker).
+// The restart states choose the taker (and at a kick-off and a throw-in the receivers); the
+// members' behaviours take the restart, and until the user's set pieces exist the scripted
+// stand-in (StandInTaker) takes the user's side's corners, free kicks and penalties.
 
 #include "game/match/framework/MessageType.h"
 #include "game/match/framework/State.h"

@@ -31,8 +31,6 @@ Delays DelaysOf(Restart restart) {
     switch (restart) {
         case Restart::Corner:
             return {{2.0f, A::CornerBallLReachTime}, A::CornerBallLOverTime};
-        case Restart::GoalKick:
-            return {{1.0f, A::GoalBallReachTime}, A::GoalBallOverTime};
         case Restart::FreeKick:
             return {{1.0f, A::IdleShootReachTime}, A::IdleShootBeginNextAnimationTime - A::IdleShootReachTime};
         case Restart::Penalty:

@@ -1,10 +1,9 @@
 #pragma once
-// STAND-IN until the footballers' corner, goal-kick, free-kick and penalty behaviours exist: the
-// serving side's scripted taker. After the delays of the computer's taker for the restart it plays
-// the ball into its own side's half, so that the half can be whistled off, and reports the restart
+// STAND-IN until the user's corners, free kicks and penalties exist: the user's side's scripted
+// taker. After the delays of the computer's taker for the restart it plays the ball into its own
+// side's half, so that the half can be whistled off, and reports the restart
 // taken with Msg_HasKickedOff. A penalty is shot at the goal, aimed by a recorded draw that
-// sometimes misses, and reported with Msg_GamePenaltiesHasShoot. It takes the blue side's restarts
-// too, while the user's serving states do nothing.
+// sometimes misses, and reported with Msg_GamePenaltiesHasShoot.
 
 #include "game/match/framework/FlexibleTimeController.h"
 
@@ -12,7 +11,7 @@ class SoccerTeamEntity;
 
 class StandInTaker {
 public:
-    enum class Restart : int { Corner = 0, GoalKick = 1, FreeKick = 2, Penalty = 3 };
+    enum class Restart : int { Corner = 0, FreeKick = 1, Penalty = 2 };
 
     // The taker's progress, kept in the team entity's record.
     struct Data {

@@ -1,10 +1,10 @@
 #include "game/behaviours/common/PassAndShotStates.h"
 
+#include "game/behaviours/common/KickProcedure.h"
 #include "game/behaviours/common/SharedStateRules.h"
 #include "game/behaviours/common/TimedKickClip.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/SoccerPitch.h"
-#include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/team/OpenPlayEvents.h"
@@ -13,28 +13,6 @@
 namespace {
 
 using engine::Vector3;
-using A = AnimationPara;
-
-// The kicker stops, chooses his kick for the record's shootSpeed and starts its clip; a back kick
-// turns the long way, counter-clockwise.
-void StartTheKick(MyPlayerBase& player, float speedBefore, bool isPass) {
-    MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
-    d.tempAngle = SharedStateRules::SignedTurn(player.Heading(), d.shootSpeed);
-    d.turnAngle = d.tempAngle;
-    const bool slowPass = isPass && d.shootSpeed.SqrMagnitude() < CommonReadyToPass::SlowPassSpeedSqr;
-    d.shootType = TimedKickClip::KindOf(d.turnAngle, speedBefore, slowPass);
-    d.turnAngle = TimedKickClip::ClipTurn(d.turnAngle);
-    TimedKickClip::Start(player, TimedKickClip::ClipOf(d.shootType));
-    d.currentShootState = ShootStates::PlayAnimation;
-}
-
-// Stops the body; its speed before.
-float Stop(Player& body) {
-    const float speed = body.GetCurrentSpeed();
-    body.SetCurrentRunMode(run_mode::AppointVel, Vector3::zero());
-    body.SetVelocity(Vector3::zero());
-    return speed;
-}
 
 class PassKick final : public KickClipSteps {
 public:
@@ -96,7 +74,7 @@ void CommonReadyToPass::Execute(MyPlayerBase* player) {
     static PassKick steps;
     StepTheKick(*player, steps, [player] {
         MyPlayerBaseData& d = player->m_dMyPlayerBaseData;
-        const float speed = Stop(*player->Body());
+        const float speed = KickProcedure::Stop(*player->Body());
         MyPlayerBase* chosen = d.m_dPlayerDribblePara.Receiver;
         d.receiver = player->IsCurrentTeamMate(chosen) ? chosen : player->Team()->GetPassPlayer(player);
         if (d.receiver == nullptr) {
@@ -104,7 +82,7 @@ void CommonReadyToPass::Execute(MyPlayerBase* player) {
             return;
         }
         d.shootSpeed = SoccerTeam::GetSpeedPassToReceiver(player, d.receiver);
-        StartTheKick(*player, speed, true);
+        KickProcedure::Start(*player, speed, true);
     });
 }
 
@@ -117,5 +95,5 @@ void CommonReadyToShoot::Enter(MyPlayerBase* player) {
 
 void CommonReadyToShoot::Execute(MyPlayerBase* player) {
     static ShotKick steps;
-    StepTheKick(*player, steps, [player] { StartTheKick(*player, Stop(*player->Body()), false); });
+    StepTheKick(*player, steps, [player] { KickProcedure::Start(*player, KickProcedure::Stop(*player->Body()), false); });
 }

@@ -1,10 +1,7 @@
 #pragma once
 // The computer's pass and shot in open play. On entry the pass clears the pitch's pending offside;
 // the shot takes the velocity of the aim its decision left in SoccerTeam::ShootTarget. At its
-// first step the kicker stops and picks his kick by the turn from his heading to the ball's
-// velocity: over 90 degrees a back kick (turning counter-clockwise), else a front kick, which for
-// a pass slower than 10 m/s is the pass clip that turns him toward it; standing kinds when he was
-// slower than 0.1 m/s. The pass goes to the dribble's chosen receiver while he is a current
+// first step the kicker stops and starts his kick (KickProcedure). The pass goes to the dribble's chosen receiver while he is a current
 // team-mate, else to the side's fallback receiver; with nobody to pass to he dribbles on. At the
 // clip's kick the ball leaves, a replay snapshot is asked for, the side is told (the pass makes the
 // receiver its controller, the shot tells every player) and the pass is tested for offside.
@@ -15,9 +12,6 @@ class MyPlayerBase;
 
 class CommonReadyToPass : public SingletonState<CommonReadyToPass, MyPlayerBase> {
 public:
-    // A front pass slower than this (squared, m/s) turns with the pass clip.
-    static constexpr float SlowPassSpeedSqr = 100.0f;
-
     void Enter(MyPlayerBase* player) override;
     void Execute(MyPlayerBase* player) override;
 };

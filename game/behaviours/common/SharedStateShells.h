@@ -1,5 +1,5 @@
 #pragma once
-// SHELLS until the corner, goal-kick, free-kick and penalty behaviours exist: the shared states
+// SHELLS until the goal-kick behaviours exist: the shared states
 // the role and keeper states host for them, each doing nothing, so that a footballer handed one
 // stands as he was.
 
@@ -7,17 +7,10 @@
 
 class MyPlayerBase;
 
-// Corners, goal kicks and the keeper's ball, free kicks and penalties.
-class CommonGameCornerReserve : public SingletonState<CommonGameCornerReserve, MyPlayerBase> {};
-class CommonGameCornerNotReserve : public SingletonState<CommonGameCornerNotReserve, MyPlayerBase> {};
-class CommonGameCornerServeReceiveBall : public SingletonState<CommonGameCornerServeReceiveBall, MyPlayerBase> {};
+// Goal kicks and the keeper's ball.
 class CommonGameGoalReserve : public SingletonState<CommonGameGoalReserve, MyPlayerBase> {};
 class CommonGameGoalServeReturnBack : public SingletonState<CommonGameGoalServeReturnBack, MyPlayerBase> {};
 class CommonGameGoalServeRunToReceiveBall
     : public SingletonState<CommonGameGoalServeRunToReceiveBall, MyPlayerBase> {};
 class CommonGoalServeRunToReceiveBall : public SingletonState<CommonGoalServeRunToReceiveBall, MyPlayerBase> {};
 class CommonGoalKeeperGetTheBall : public SingletonState<CommonGoalKeeperGetTheBall, MyPlayerBase> {};
-class CommonGameIndirectFreeKick : public SingletonState<CommonGameIndirectFreeKick, MyPlayerBase> {};
-class CommonGameDirectFreeKick : public SingletonState<CommonGameDirectFreeKick, MyPlayerBase> {};
-class CommonGamePenalties : public SingletonState<CommonGamePenalties, MyPlayerBase> {};
-class CommonGamePenaltyShootout : public SingletonState<CommonGamePenaltyShootout, MyPlayerBase> {};

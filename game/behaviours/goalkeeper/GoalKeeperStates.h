@@ -11,6 +11,7 @@
 #include "game/behaviours/common/MatchPhaseStates.h"
 #include "game/behaviours/common/OpenPlayStates.h"
 #include "game/behaviours/common/RoleHostingStates.h"
+#include "game/behaviours/common/FreeKickStates.h"
 #include "game/behaviours/common/SharedStateShells.h"
 #include "game/behaviours/goalkeeper/GoalKeeper.h"
 #include "game/match/framework/State.h"

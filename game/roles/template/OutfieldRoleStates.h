@@ -14,9 +14,12 @@
 #include <optional>
 
 #include "game/behaviours/common/GameStartStates.h"
+#include "game/behaviours/common/CornerStates.h"
+#include "game/behaviours/common/FreeKickStates.h"
 #include "game/behaviours/common/KickOffStates.h"
 #include "game/behaviours/common/MatchPhaseStates.h"
 #include "game/behaviours/common/OpenPlayStates.h"
+#include "game/behaviours/common/PenaltyStates.h"
 #include "game/behaviours/common/RoleHostingStates.h"
 #include "game/behaviours/common/SharedStateShells.h"
 #include "game/behaviours/common/TelegramStateMap.h"

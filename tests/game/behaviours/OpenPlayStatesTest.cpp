@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/behaviours/common/KickProcedure.h"
 #include "game/behaviours/common/OpenPlayStates.h"
 #include "game/behaviours/common/SharedStateRules.h"
 #include "game/match/framework/MathCal.h"
@@ -132,7 +133,7 @@ TEST_F(OpenPlayStatesTest, ThePassKindFollowsTheTurnTheSpeedAndWhetherHeRan) {
         Step(passer);
         const MyPlayerBaseData& d = passer.m_dMyPlayerBaseData;
         ASSERT_EQ(d.receiver, &receiver) << c.name;
-        EXPECT_EQ(d.shootSpeed.SqrMagnitude() >= CommonReadyToPass::SlowPassSpeedSqr, c.fastPass) << c.name;
+        EXPECT_EQ(d.shootSpeed.SqrMagnitude() >= KickProcedure::SlowPassSpeedSqr, c.fastPass) << c.name;
         EXPECT_EQ(d.shootType, c.kind) << c.name;
         const float turn = SharedStateRules::SignedTurn({0.0f, 0.0f, 1.0f}, d.shootSpeed);
         EXPECT_FLOAT_EQ(d.turnAngle, turn > 90.0f ? turn - 360.0f : turn) << c.name;

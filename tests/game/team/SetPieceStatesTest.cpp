@@ -18,31 +18,15 @@
 #include "game/team/SoccerTeam.h"
 #include "game/team/SoccerTeamEntity.h"
 #include "game/team/SoccerTeamStates.h"
-#include "tests/game/match/pitch/MatchFixture.h"
+#include "tests/game/team/SetPieceFixture.h"
 
 namespace {
 
 using engine::Vector3;
 using M = MessageType;
 
-class SetPieceStatesTest : public MatchTest {
+class SetPieceStatesTest : public SetPieceTest {
 protected:
-    void SetUp() override {
-        pitch = LoadMatch();
-        ASSERT_NE(pitch, nullptr);
-    }
-    SoccerTeam& Blue() { return *pitch->GetBlueTeam(); }
-    SoccerTeam& Red() { return *pitch->GetRedTeam(); }
-    // The restart as the pitch tells it: the serving side's flag set, then the telegram to the
-    // sides in the order given.
-    void Restart(SoccerTeam& serving, MessageType msg, bool servingFirst) {
-        serving.SetIsServeTeam(true);
-        serving.GetOpponents()->SetIsServeTeam(false);
-        SoccerTeam* first = servingFirst ? &serving : serving.GetOpponents();
-        for (SoccerTeam* team : {first, first->GetOpponents()}) {
-            EXPECT_TRUE(team->TeamEntity()->HandleMessage(Telegram(0.0f, 0, team->TeamEntity()->ID(), msg)));
-        }
-    }
     static State<MyPlayerBase>* SubState(const MyPlayerBase& member) {
         return member.m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState();
     }
@@ -53,8 +37,6 @@ protected:
         }
         return slots;
     }
-
-    SoccerPitch* pitch = nullptr;
 };
 
 // The kicking side's second-last member takes it, its last receives it; each side is reset and
@@ -65,7 +47,7 @@ TEST_F(SetPieceStatesTest, AtAKickOffTheSecondLastMemberTakesItAndTheLastReceive
         // Marks the other side still carries are cleared.
         Blue().SetServer(3);
         Blue().SetServeReceiver(4);
-        Restart(Red(), M::Msg_GameMiddleReserve, true);
+        EXPECT_TRUE(Restart(Red(), M::Msg_GameMiddleReserve, true));
         const std::vector<MyPlayerBase*>& members = Red().GetMembers();
         const size_t count = members.size();
         MyPlayerBase* taker = members[count - 2];
@@ -118,7 +100,7 @@ TEST_F(SetPieceStatesTest, TheThrowInTableNamesTheThrowerAndReceiversForEveryFor
                 Red().m_dSoccerTeamData.m_pTeamFormation = static_cast<team_formation>(formation);
                 SoccerBallData::m_vOutPos = {outX, 0.0f, 10.0f};
                 Red().SetServeReceiver(-1);
-                Restart(Red(), M::Msg_GameEdgeReserve, true);
+                EXPECT_TRUE(Restart(Red(), M::Msg_GameEdgeReserve, true));
                 std::vector<int> kept;
                 for (const int slot : table[formation][static_cast<size_t>(flank)]) {
                     if (slot < static_cast<int>(players)) kept.push_back(slot);
@@ -147,11 +129,11 @@ TEST_F(SetPieceStatesTest, TheThrowInTableNamesTheThrowerAndReceiversForEveryFor
 TEST_F(SetPieceStatesTest, TwoThrowInsInARowKeepTheFirstOnesReceiversToo) {
     Red().m_dSoccerTeamData.m_pTeamFormation = team_formation::m_d_442_1;
     SoccerBallData::m_vOutPos = {30.0f, 0.0f, 5.0f};
-    Restart(Red(), M::Msg_GameEdgeReserve, true);
+    EXPECT_TRUE(Restart(Red(), M::Msg_GameEdgeReserve, true));
     EXPECT_EQ(Red().GetServer(), Red().GetMembers()[5]);
     EXPECT_EQ(Receivers(Red()), (std::vector<int>{1, 6, 9}));
     SoccerBallData::m_vOutPos = {-30.0f, 0.0f, 5.0f};
-    Restart(Red(), M::Msg_GameEdgeReserve, true);
+    EXPECT_TRUE(Restart(Red(), M::Msg_GameEdgeReserve, true));
     EXPECT_EQ(Red().GetServer(), Red().GetMembers()[8]);
     EXPECT_EQ(Receivers(Red()), (std::vector<int>{1, 4, 6, 7, 9, 10}));
     EXPECT_EQ(Red().GetReceiver(), Red().GetMembers()[10]);

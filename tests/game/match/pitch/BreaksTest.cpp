@@ -7,6 +7,7 @@
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputEntityStates.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/player/MyPlayerBase.h"
 #include "game/team/SoccerTeamEntity.h"
 #include "game/team/SoccerTeamStates.h"
 #include "game/ui/screens/UI_GamePause.h"
@@ -97,6 +98,11 @@ TEST_F(BreaksTest, ALevelKnockoutMatchGoesThroughExtraTimeToTheShootOut) {
     GameData::SaveCurrentSelectWhichGameMode(GM_Country);
     GameData::SaveWorldCupCountryCurrentProgress(Progress_8);
     KickOff();
+    // The built squads have no shooting precision, with which the computer's penalty takers would
+    // never aim on target.
+    for (SoccerTeam* side : {&Blue(), &Red()}) {
+        for (MyPlayerBase* member : side->GetMembers()) member->m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPrecise = 0.6f;
+    }
     Clock().SetCurrentState(Stage::second_half);
     Clock().currentRunSumTime = Clock().normalRunTime - 0.1f;
     const std::vector<KeptEvent> kickOff = events;

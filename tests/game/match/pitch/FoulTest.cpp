@@ -105,7 +105,8 @@ TEST_F(FoulTest, ASideReducedToSixFootballersForfeitsTheMatch) {
         EXPECT_EQ(side.MemberCount(), 7) << "the keeper stays";
         EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
 
-        pitch->ChangePitchState(pitch_state::GamePlaying);
+        // The free kick is taken before the next foul.
+        ASSERT_TRUE(RunUntil(pitch_state::GamePlaying, 600));
         Foul(side.GetMembers()[3], side.GetOpponents()->GetMembers()[6], FouledType::RedCard, {0.0f, 0.0f, 0.0f});
         ASSERT_TRUE(RunUntil([] { return engine::Time::Scale() == 0.0f; }, 600));
         EXPECT_EQ(side.MemberCount(), 6);

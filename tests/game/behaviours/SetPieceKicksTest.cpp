@@ -1,0 +1,163 @@
+// The computer's corners, free kicks and penalties on the match's own loop: who stands where, when the
+// ball leaves, what it is told, and the kick's turn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/behaviours/common/CornerStates.h"
+#include "game/behaviours/common/FreeKickStates.h"
+#include "game/behaviours/common/KickProcedure.h"
+#include "game/behaviours/common/PenaltyStates.h"
+#include "game/match/ball/SoccerBall.h"
+#include "game/match/ball/SoccerBallData.h"
+#include "game/match/framework/MessageDispatcher.h"
+#include "game/match/tables/GameRegion.h"
+#include "game/player/AnimationPara.h"
+#include "game/player/MyPlayerBase.h"
+#include "game/player/Player.h"
+#include "game/team/SoccerTeam.h"
+#include "tests/game/match/pitch/PhaseFixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+class SetPieceKicksTest : public PhaseTest {
+protected:
+    // Blue fouls red's footballer at `where` (no card): red takes the free kick or the penalty.
+    void BlueFoulsRedAt(MyPlayerBase* fouled, const Vector3& where) {
+        pitch->ChangePitchState(pitch_state::GamePlaying);
+        GameFoulPara& foul = Match().m_dFoulParameter;
+        foul.hasFouled = true;
+        foul.foulPlayer = Blue().GetMembers()[5];
+        foul.beFouledPlayer = fouled;
+        foul.fouledType = FouledType::NoCard;
+        foul.foulTeamColor = team_color::blue;
+        foul.foulPlayerPosition = where;
+        foul.beFouledPlayerPosition = where;
+        MessageDispatcher::GetInstance()->DispatchMsg(0, Match().pitchEntity->ID(), MessageType::Msg_SlidingFouled);
+    }
+    static float Facing(MyPlayerBase& player, const Vector3& direction) {
+        return Vector3::Dot(player.Body()->Heading(), direction.Flat().Normalized());
+    }
+    bool BallMoving() const { return pitch->Ball()->GetVelocity().SqrMagnitude() > 0.01f; }
+};
+
+// The fouled footballer takes it: at his first step the nearest team-mate is put on his receiving
+// point and both face each other; after 1 s the kick, the ball leaving at the clip's reach (a slow
+// pass's clip or the shot clip), then play opens with the receiver in control.
+TEST_F(SetPieceKicksTest, TheIndirectFreeKickPassesToThePlacedReceiverAfterOneSecond) {
+    MyPlayerBase& taker = *Red().GetMembers()[8];
+    BlueFoulsRedAt(&taker, {5.0f, 0.0f, 10.0f});
+    ASSERT_TRUE(RunUntil(pitch_state::GameIndirectFreeKick));
+    EXPECT_EQ(Red().GetServer(), &taker);
+    ASSERT_TRUE(RunUntil([&] { return taker.m_dMyPlayerBaseData.receiver != nullptr; }, 5));
+    const MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
+    MyPlayerBase& receiver = *d.receiver;
+    const float placed = SoccerPitchData::LogicTime;
+    EXPECT_NEAR(Facing(taker, receiver.Pos() - taker.Pos()), 1.0f, 1e-3f);
+    EXPECT_NEAR(Facing(receiver, taker.Pos() - receiver.Pos()), 1.0f, 1e-3f);
+    EXPECT_NEAR(std::hypot(taker.Pos().x - SoccerBall::Pos().x, taker.Pos().z - SoccerBall::Pos().z),
+                CommonGameIndirectFreeKick::BehindTheBall, 0.05f);
+    ASSERT_TRUE(RunUntil([&] { return d.currentShootState == ShootStates::PlayAnimation; }, 200));
+    const float clipStart = SoccerPitchData::LogicTime;
+    EXPECT_NEAR(clipStart - placed, 1.0f + 2 * kStep, kStep + 1e-4f);
+    ASSERT_TRUE(RunUntil([&] { return BallMoving(); }, 200));
+    const bool slow = d.shootSpeed.SqrMagnitude() < KickProcedure::SlowPassSpeedSqr;
+    EXPECT_EQ(d.shootType == ShootType::PassFrontSlowSpeed, slow && std::fabs(d.turnAngle) <= 90.0f);
+    const float reach = d.shootType == ShootType::PassFrontSlowSpeed ? AnimationPara::ZhongChangKaiQiuReachTime
+                                                                      : AnimationPara::IdleShootReachTime;
+    EXPECT_NEAR(SoccerPitchData::LogicTime - clipStart, reach, kStep + 1e-4f);
+    ASSERT_TRUE(RunUntil(pitch_state::GamePlaying, 200));
+    EXPECT_EQ(Red().GetControllingPlayer(), &receiver);
+}
+
+// The penalty taker stands 1.5 m behind the spot facing the goal; 3 s later he shoots a front kick
+// without a turn, 0.3148148 s into its clip, and the pitch hears of it in the same step.
+TEST_F(SetPieceKicksTest, ThePenaltyIsShotAfterThreeSecondsWithoutATurnAndTheKeeperHearsAtOnce) {
+    MyPlayerBase& taker = *Red().GetMembers()[9];
+    BlueFoulsRedAt(&taker, {0.0f, 0.0f, -47.0f});
+    ASSERT_TRUE(RunUntil(pitch_state::GamePenalties));
+    const float entered = SoccerPitchData::LogicTime;
+    EXPECT_EQ(Red().GetServer(), &taker);
+    RunFrames(1);
+    EXPECT_EQ(taker.Pos(), GameRegion::penaltiesPlayerLeftPitchPostion);
+    EXPECT_NEAR(Facing(taker, {0.0f, 0.0f, -1.0f}), 1.0f, 1e-3f);
+    for (const MyPlayerBase* member : Red().GetMembers()) {
+        if (member == &taker || member->Role() == PlayerRole::goal_keeper) continue;
+        EXPECT_EQ(member->Pos(), member->GetGamePenaltiesStandPosition());
+    }
+    ASSERT_TRUE(RunUntil([&] { return BallMoving(); }, 400));
+    const float kicked = SoccerPitchData::LogicTime;
+    const MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
+    EXPECT_EQ(d.turnAngle, 0.0f);
+    EXPECT_TRUE(d.shootType == ShootType::IdleShootFront || d.shootType == ShootType::RunShootFront);
+    EXPECT_NEAR(SoccerPitchData::LogicTime - entered, CommonGamePenalties::WaitTime + AnimationPara::IdleShootReachTime,
+                3 * kStep);
+    // The pitch heard of the shot in its step: play restarts no later than 4 s after it.
+    ASSERT_TRUE(RunUntil([] { return SoccerPitchData::pitchCurrentState != pitch_state::GamePenalties; }, 400));
+    EXPECT_LE(SoccerPitchData::LogicTime - kicked, 4.0f + 2 * kStep);
+}
+
+// Red's corner at the z < 0 end: the others take their spots (red's from its right-region table)
+// at once, red's run after 0.5 s and
+// blue's after 1 s; the taker crosses after 2 s and his 0.5333333 s run-up, the player crossed to
+// is told at the kick and again once play opens after the 0.3666667 s follow-through.
+TEST_F(SetPieceKicksTest, TheCornerIsCrossedOnItsTimesToThePlayerWhoHeadsIt) {
+    SoccerBallData::m_vOutPos = {20.0f, 0.0f, -53.0f};
+    Match().m_pCurrentControlTeam = team_color::red;
+    Phase().currentServeType = ServeType::CornerServe;
+    pitch->ChangePitchState(pitch_state::GameServe);
+    ASSERT_TRUE(RunUntil(pitch_state::GameCornerReserve, 5));
+    const float started = SoccerPitchData::LogicTime;
+    ASSERT_NE(Red().GetServer(), nullptr);
+    MyPlayerBase& taker = *Red().GetServer();
+    ASSERT_EQ(taker.m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(), CommonGameCornerReserve::GetInstance());
+    EXPECT_EQ(SoccerBall::Pos(), GameRegion::cornerServeBallPosLeftDown);
+    MyPlayerBase& attacker = *Red().GetMembers()[3];
+    MyPlayerBase& defender = *Blue().GetMembers()[3];
+    using NotServe = CommonGameCornerNotServeState;
+    const auto phase = [](MyPlayerBase& p) { return p.m_dMyPlayerBaseData.gameCornerNotServeCurrentState; };
+    EXPECT_EQ(attacker.Pos(), GameRegion::CornerServeRightRegionAttackPosition_1_start[static_cast<size_t>(
+                                  attacker.m_dMyPlayerBaseData.m_pStandPositionParameter.cornerStandIndex)]);
+    ASSERT_TRUE(RunUntil([&] { return phase(attacker) == NotServe::NotifyAttackPlayerRun; }, 100));
+    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 0.5f, 2 * kStep);
+    ASSERT_TRUE(RunUntil([&] { return phase(defender) == NotServe::NotifyDefendPlayerRun; }, 100));
+    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 1.0f, 3 * kStep);
+    ASSERT_TRUE(RunUntil([&] { return BallMoving(); }, 200));
+    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 2.0f + AnimationPara::CornerBallLReachTime, 3 * kStep);
+    MyPlayerBase* receiver = taker.m_dMyPlayerBaseData.receiver;
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_NE(receiver, &taker);
+    EXPECT_EQ(receiver->m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(),
+              CommonGameCornerServeReceiveBall::GetInstance());
+    ASSERT_TRUE(RunUntil(pitch_state::GamePlaying, 100));
+    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 2.0f + 0.9f, 4 * kStep);
+    EXPECT_EQ(receiver->m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(),
+              CommonGameCornerServeReceiveBall::GetInstance());
+    EXPECT_EQ(Red().GetControllingPlayer(), receiver);
+}
+
+// A kick 120 degrees to the right of the facing turns 240 degrees to the left; a slow front pass
+// takes the pass clip, a fast one the shot clip.
+TEST_F(SetPieceKicksTest, AKickBeyondNinetyDegreesTurnsTheLongWay) {
+    MyPlayerBase& kicker = *Red().GetMembers()[7];
+    kicker.Body()->SetRotation(0.0f);
+    struct Case {
+        float yaw;
+        float speed;
+        float turn;
+        ShootType kind;
+    };
+    for (const Case& c : {Case{120.0f, 20.0f, -240.0f, ShootType::IdleShootBack},
+                          Case{30.0f, 8.0f, 30.0f, ShootType::PassFrontSlowSpeed},
+                          Case{30.0f, 12.0f, 30.0f, ShootType::IdleShootFront}}) {
+        const float rad = c.yaw * 3.14159265f / 180.0f;
+        kicker.m_dMyPlayerBaseData.shootSpeed = Vector3{std::sin(rad), 0.0f, std::cos(rad)} * c.speed;
+        KickProcedure::Start(kicker, 0.0f, true);
+        EXPECT_NEAR(kicker.m_dMyPlayerBaseData.turnAngle, c.turn, 1e-3f) << c.yaw;
+        EXPECT_EQ(kicker.m_dMyPlayerBaseData.shootType, c.kind) << c.yaw << " " << c.speed;
+    }
+}
+
+}  // namespace
