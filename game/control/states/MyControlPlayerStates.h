@@ -7,6 +7,7 @@
 // lead into them are ignored.
 
 #include "engine/core/Vector3.h"
+#include "game/behaviours/common/KickProcedure.h"
 #include "game/match/framework/State.h"
 
 class MyControlPlayer;
@@ -95,7 +96,7 @@ class ReadyToPass : public SingletonState<ReadyToPass, MyControlPlayer> {
 public:
     using SingletonState::GetInstance;
     // A pass slower than this (squared m/s) from the front plays the short pass clip.
-    static constexpr float SlowPassSpeedSqr = 100.0f;
+    static constexpr float SlowPassSpeedSqr = KickProcedure::SlowPassSpeedSqr;
 
     // Keeps the strength (0 to 1) as MyControlPlayer::progress.
     static ReadyToPass* GetInstance(float progress);
