@@ -15,6 +15,7 @@
 #include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/player/StopBallClips.h"
 #include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 
@@ -38,35 +39,6 @@ constexpr float kGotAwaySqr = 16.0f;
 // The touch is heard above this squared ball speed.
 constexpr float kTouchSoundSpeedSqr = 1.0f;
 
-struct Control {
-    animation_type clip;
-    float reachTime;
-    // From the touch to the put-down.
-    float afterTime;
-    // Where the clip meets the ball, and where it puts the ball down (none: where it lies).
-    Vector3 footOffset;
-    std::optional<Vector3> putDownOffset;
-};
-
-std::optional<Control> ControlOf(UseWitchAnimation control) {
-    switch (control) {
-        case UseWitchAnimation::LowStopBall:
-            return Control{animation_type::StopBall_stopBallLow, A::StopBallLowReachTime,
-                           std::min(A::StopBallLowOverTime, A::StopBallLowOverTimeContinuNextAnitionTime),
-                           A::StopBallLowBallOffset, std::nullopt};
-        case UseWitchAnimation::HighStopBall:
-            return Control{animation_type::StopBall_stopBallHigh, A::StopBallHighReachTime,
-                           std::min(A::StopBallHighOverTime, A::StopBallHighOverTimeContinuNextAnitionTime),
-                           A::StopBallHighBallOffset, A::StopBallHighAfterBallOffset};
-        case UseWitchAnimation::ChestStopBall:
-            return Control{animation_type::StopBall_stopBallChest, A::StopBallChestReachTime,
-                           std::min(A::StopBallChestOverTime, A::StopBallChestOverTimeContinuNextAnitionTime),
-                           A::StopBallChestBallOffset, A::StopBallChestAfterBallOffset};
-        case UseWitchAnimation::Null:
-            break;
-    }
-    return std::nullopt;
-}
 
 SoccerBall& BallOf(const MyPlayerBase& player) { return *player.Pitch()->Ball(); }
 
@@ -116,7 +88,7 @@ void ChooseTheControl(MyPlayerBase& player) {
     d.useWitchAnimation = height > ParamLoader::PlayerStopBallHighHighest ? UseWitchAnimation::ChestStopBall
                           : height > ParamLoader::PlayerStopBallLowHighest ? UseWitchAnimation::HighStopBall
                                                                           : UseWitchAnimation::LowStopBall;
-    d.timeRegulatorCommonStates.ResetPeriodTime(d.ballReachTime - ControlOf(d.useWitchAnimation)->reachTime);
+    d.timeRegulatorCommonStates.ResetPeriodTime(d.ballReachTime - StopBallClipOf(d.useWitchAnimation)->reachTime);
     player.Body()->SetRotationToBall();
     d.currentStopBallState = Stop::Wait;
 }
@@ -253,8 +225,8 @@ void CommonRuntoReceiveBall::WaitForTheBall(MyPlayerBase& player) {
     }
     if (d.updateTimeCommonState.IsTimeEnd()) {
         d.updateTimeCommonState.ReEnableRegulator();
-        if (const std::optional<Control> control = ControlOf(d.useWitchAnimation)) {
-            d.tempBallPos = SharedStateRules::FootPoint(player, control->footOffset);
+        if (const StopBallClip* control = StopBallClipOf(d.useWitchAnimation)) {
+            d.tempBallPos = SharedStateRules::FootPoint(player, control->ballOffset);
         }
         const bool meets = PredictAtTheFoot(player);
         if (FlatDistanceSqr(d.ballReachPos, player.Pos()) > kMeetingMovedSqr) {
@@ -268,7 +240,7 @@ void CommonRuntoReceiveBall::WaitForTheBall(MyPlayerBase& player) {
         }
     }
     if (d.timeRegulatorCommonStates.IsTimeEnd()) {
-        const std::optional<Control> control = ControlOf(d.useWitchAnimation);
+        const StopBallClip* control = StopBallClipOf(d.useWitchAnimation);
         const bool fastEnough = BallOf(player).GetVelocity().SqrMagnitude() > kLowClipSpeedSqr;
         if (control && (d.useWitchAnimation != UseWitchAnimation::LowStopBall || fastEnough)) {
             PlayClip(body, control->clip);
@@ -293,7 +265,7 @@ void CommonRuntoReceiveBall::TouchTheBall(MyPlayerBase& player) {
         return;
     }
     d.currentStopBallState = Stop::PlayAfterAni;
-    const std::optional<Control> control = ControlOf(d.useWitchAnimation);
+    const StopBallClip* control = StopBallClipOf(d.useWitchAnimation);
     if (!control) return;
     if (ball.GetVelocity().SqrMagnitude() > kTouchSoundSpeedSqr) SharedStateRules::PlaySound(AudioType::Ball_Touch);
     if (d.useWitchAnimation == UseWitchAnimation::LowStopBall) {
@@ -313,8 +285,8 @@ void CommonRuntoReceiveBall::FinishReceive(MyPlayerBase& player) {
     MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
     SoccerBall& ball = BallOf(player);
     Vector3 putDown = d.ballReachPos;
-    if (const std::optional<Control> control = ControlOf(d.useWitchAnimation)) {
-        putDown = control->putDownOffset ? SharedStateRules::FootPoint(player, *control->putDownOffset)
+    if (const StopBallClip* control = StopBallClipOf(d.useWitchAnimation)) {
+        putDown = control->afterBallOffset ? SharedStateRules::FootPoint(player, *control->afterBallOffset)
                                          : SoccerBall::Pos();
     }
     player.Body()->HoldTheBall(ball, false);

@@ -16,6 +16,7 @@
 #include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/player/StopBallClips.h"
 #include "game/team/SoccerTeam.h"
 
 namespace MyControlPlayerStates {
@@ -38,38 +39,6 @@ constexpr float kLowTouchedSqr = 0.36f;
 constexpr float kLowBallHeight = 0.5f;
 constexpr float kTrappedLowSpeedSqr = 100.0f;
 constexpr float kTrapHeight = 0.1f;
-
-// One stopping clip: its animation and timings.
-struct StopClip {
-    animation_type clip;
-    float reachTime;
-    float overTime;
-    float overTimeToNext;
-    Vector3 ballOffset;
-    Vector3 afterBallOffset;
-};
-
-const StopClip* ClipOf(Kind kind) {
-    using A = AnimationPara;
-    static const StopClip low{animation_type::StopBall_stopBallLow, A::StopBallLowReachTime, A::StopBallLowOverTime,
-                              A::StopBallLowOverTimeContinuNextAnitionTime, A::StopBallLowBallOffset, {}};
-    static const StopClip high{animation_type::StopBall_stopBallHigh, A::StopBallHighReachTime, A::StopBallHighOverTime,
-                               A::StopBallHighOverTimeContinuNextAnitionTime, A::StopBallHighBallOffset,
-                               A::StopBallHighAfterBallOffset};
-    static const StopClip chest{animation_type::StopBall_stopBallChest, A::StopBallChestReachTime,
-                                A::StopBallChestOverTime, A::StopBallChestOverTimeContinuNextAnitionTime,
-                                A::StopBallChestBallOffset, A::StopBallChestAfterBallOffset};
-    switch (kind) {
-        case Kind::LowStopBall:
-            return &low;
-        case Kind::HighStopBall:
-            return &high;
-        case Kind::ChestStopBall:
-            return &chest;
-        default:
-            return nullptr;
-    }
-}
 
 Player& Body(MyControlPlayer* owner) { return *owner->ControlledPlayer(); }
 MyPlayerBase& Entity(MyControlPlayer* owner) { return *Support::EntityOf(owner); }
@@ -131,7 +100,7 @@ Kind KindForHeight(float height) {
 void WaitForTheTouch(MyControlPlayer* owner, Kind kind) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     d.useWitchAnimation = kind;
-    d.commonTimeRegulator.ResetPeriodTime(d.ballReachTime - ClipOf(kind)->reachTime);
+    d.commonTimeRegulator.ResetPeriodTime(d.ballReachTime - StopBallClipOf(kind)->reachTime);
     Body(owner).SetRotationToBall();
     d.currentStopBallState = Stop::Wait;
 }
@@ -206,7 +175,7 @@ void StopWait(MyControlPlayer* owner) {
     }
     if (d.commonUpdateTimeRegulator.IsTimeEnd()) {
         d.commonUpdateTimeRegulator.ResetPeriodTime(kReplanTime);
-        if (const StopClip* clip = ClipOf(d.useWitchAnimation)) {
+        if (const StopBallClip* clip = StopBallClipOf(d.useWitchAnimation)) {
             d.ballTempPos = Support::TurnedOffset(owner, clip->ballOffset);
             PredictCrossing(d, d.ballTempPos.z);
             if (GroundDistanceSqr(d.ballReachPos, body) > kMeetingPointMovedSqr) {
@@ -226,7 +195,7 @@ void StopWait(MyControlPlayer* owner) {
         }
     }
     if (d.commonTimeRegulator.IsTimeEnd()) {
-        if (const StopClip* clip = ClipOf(d.useWitchAnimation)) {
+        if (const StopBallClip* clip = StopBallClipOf(d.useWitchAnimation)) {
             body.animationCtrl->PlayAnimation(clip->clip);
             d.commonTimeRegulator.ResetPeriodTime(clip->reachTime);
         }
@@ -254,10 +223,10 @@ void StopPlayReachAni(MyControlPlayer* owner) {
         // Damped to the ground.
         d.ball->SetVelocity({0.0f, -std::abs(velocity.y / 3.0f), 0.0f});
         d.commonTimeRegulator.ResetPeriodTime(0.0f);
-    } else if (const StopClip* clip = ClipOf(d.useWitchAnimation)) {
+    } else if (const StopBallClip* clip = StopBallClipOf(d.useWitchAnimation)) {
         d.ball->SetVelocity(Vector3::zero());
         body.HoldTheBall(*d.ball, true);
-        d.commonTimeRegulator.ResetPeriodTime(std::min(clip->overTime, clip->overTimeToNext));
+        d.commonTimeRegulator.ResetPeriodTime(clip->afterTime);
     }
     d.currentStopBallState = Stop::PlayAfterAni;
 }
@@ -291,8 +260,8 @@ void FinishReceive(MyControlPlayer* owner) {
     Player& body = Body(owner);
     if (d.useWitchAnimation == Kind::LowStopBall) {
         d.ballReachPos = d.ball->GetPosition();
-    } else if (const StopClip* clip = ClipOf(d.useWitchAnimation)) {
-        d.ballReachPos = Support::TurnedOffset(owner, clip->afterBallOffset);
+    } else if (const StopBallClip* clip = StopBallClipOf(d.useWitchAnimation)) {
+        d.ballReachPos = Support::TurnedOffset(owner, clip->afterBallOffset.value_or(clip->ballOffset));
     }
     body.HoldTheBall(*d.ball, false);
     d.ball->SetPosition(d.ballReachPos);
