@@ -100,10 +100,9 @@ void SimStallWatch::Start(const SoccerPitch& pitch) {
     kick_ = 0;
     phaseSince_ = 0.0f;
     ballInSince_ = 0.0f;
+    // Every footballer has his entry before the first step, so the steps never grow the map.
     held_.clear();
-    ForEachFootballer(pitch, [this](const SoccerTeam&, size_t, const MyPlayerBase& member) {
-        held_.insert_or_assign(&member, Held{member.CurrentStateType(), HostedState(member), 0.0f});
-    });
+    ForEachFootballer(pitch, [this](const SoccerTeam&, size_t, const MyPlayerBase& member) { held_[&member] = Held{}; });
 }
 
 void SimStallWatch::Stop() { SoccerPitch::AfterSidesRan = nullptr; }
@@ -168,13 +167,17 @@ const MyPlayerBase* SimStallWatch::StuckWithTheBall(const SoccerPitch& pitch) {
     const MyPlayerBase* stuck = nullptr;
     const bool watchedPhase = SoccerPitchData::pitchCurrentState != pitch_state::GameOver;
     ForEachFootballer(pitch, [&](const SoccerTeam&, size_t, const MyPlayerBase& member) {
+        Held& held = held_[&member];
+        // Out of reach (most footballers, most steps) the states are not even read: the hold
+        // starts again at the next step within reach, whatever state he is in then.
+        if (!watchedPhase || !WithinReach(member)) {
+            held = Held{};
+            return;
+        }
         const std::type_info* state = member.CurrentStateType();
         const std::type_info* hosted = HostedState(member);
-        auto [entry, added] = held_.try_emplace(&member, Held{state, hosted, watched_});
-        Held& held = entry->second;
-        if (added || !watchedPhase || !SameState(held.state, state) || !SameState(held.hosted, hosted) ||
-            !WithinReach(member)) {
-            held = Held{state, hosted, watched_};
+        if (!held.inReach || !SameState(held.state, state) || !SameState(held.hosted, hosted)) {
+            held = Held{true, state, hosted, watched_};
         } else if (stuck == nullptr && watched_ - held.since > kLongestStateWithTheBall) {
             stuck = &member;
         }

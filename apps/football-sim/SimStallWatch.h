@@ -45,10 +45,12 @@ public:
 
 private:
     struct Held {
+        // False while the ball is out of his reach: nothing is held then.
+        bool inReach = false;
         // None for no state.
-        const std::type_info* state;
-        const std::type_info* hosted;
-        float since;
+        const std::type_info* state = nullptr;
+        const std::type_info* hosted = nullptr;
+        float since = 0.0f;
     };
 
     std::string NotFinite(const SoccerPitch& pitch) const;

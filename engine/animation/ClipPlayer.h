@@ -9,7 +9,6 @@
 // a value of such a clip gives 0 (layer 0).
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@
 #include "engine/animation/NodeHierarchy.h"
 #include "engine/animation/Pose.h"
 #include "engine/animation/PoseBlender.h"
+#include "engine/core/StringMap.h"
 
 namespace engine::animation {
 
@@ -126,7 +126,7 @@ private:
     std::vector<int> animatedNodeList_;  // the nodes marked in animatedNodes_
     Pose pose_;
     std::vector<std::unique_ptr<ClipState>> states_;  // in the order added
-    std::map<std::string, ClipState*, std::less<>> byName_;
+    StringMap<ClipState*> byName_;
     // Gathered again when due: every call that starts a clip marks it.
     std::vector<ClipState*> active_;
     bool activeDue_ = false;

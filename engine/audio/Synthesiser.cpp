@@ -51,28 +51,43 @@ void AddLayer(const SynthLayer& layer, int sampleRate, Random& noise, std::vecto
     const double endFrequency = layer.endFrequency > 0.0f ? layer.endFrequency : layer.frequency;
     const double glide = std::log(endFrequency / layer.frequency);
     const double filter = layer.lowPass > 0.0f ? 1.0 - std::exp(-kTwoPi * layer.lowPass / sampleRate) : 1.0;
+    // Noise has no phase; a layer without vibrato or glide skips their sine and exponential,
+    // which would multiply by exactly 1, and the phase wraps only once it reaches 1.
+    const bool hasPhase = layer.waveform != Waveform::Noise;
+    const bool hasVibrato = layer.vibratoDepth != 0.0f;
+    const bool hasGlide = glide != 0.0;
     double phase = 0.0;
     double filtered = 0.0;
     for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        const double vibrato = 1.0 + layer.vibratoDepth * std::sin(kTwoPi * layer.vibratoRate * t);
-        const double frequency = layer.frequency * std::exp(glide * t / layer.duration) * vibrato;
         filtered += filter * (Wave(layer.waveform, phase, noise) - filtered);
         out[first + i] += static_cast<float>(filtered) * layer.gain * Envelope(layer, t);
-        phase = std::fmod(phase + frequency / sampleRate, 1.0);
+        if (!hasPhase) continue;
+        const double vibrato = hasVibrato ? 1.0 + layer.vibratoDepth * std::sin(kTwoPi * layer.vibratoRate * t) : 1.0;
+        const double frequency = (hasGlide ? layer.frequency * std::exp(glide * t / layer.duration) : layer.frequency) * vibrato;
+        phase += frequency / sampleRate;
+        if (phase >= 1.0) phase = std::fmod(phase, 1.0);
     }
+}
+
+// Whether the recipe can be synthesised at the sample rate, with an error line when not.
+bool Synthesisable(const SynthRecipe& recipe, int sampleRate) {
+    if (sampleRate > 0 && std::isfinite(recipe.length) && recipe.length >= 0.0f) return true;
+    Log::Error("audio: cannot synthesise \"" + recipe.name + "\" at " + std::to_string(sampleRate) +
+               " samples a second for " + std::to_string(recipe.length) + " s");
+    return false;
+}
+
+std::size_t SampleCount(const SynthRecipe& recipe, int sampleRate) {
+    return static_cast<std::size_t>(std::llround(static_cast<double>(recipe.length) * sampleRate));
 }
 
 }  // namespace
 
 std::optional<AudioClip> Synthesise(const SynthRecipe& recipe, int sampleRate) {
-    if (sampleRate <= 0 || !std::isfinite(recipe.length) || recipe.length < 0.0f) {
-        Log::Error("audio: cannot synthesise \"" + recipe.name + "\" at " + std::to_string(sampleRate) +
-                   " samples a second for " + std::to_string(recipe.length) + " s");
-        return std::nullopt;
-    }
+    if (!Synthesisable(recipe, sampleRate)) return std::nullopt;
     AudioClip clip{recipe.name, sampleRate, {}};
-    clip.samples.assign(static_cast<std::size_t>(std::llround(static_cast<double>(recipe.length) * sampleRate)), 0.0f);
+    clip.samples.assign(SampleCount(recipe, sampleRate), 0.0f);
     Random noise(recipe.noiseSeed);
     for (const SynthLayer& layer : recipe.layers) {
         if (const std::string problem = LayerProblem(layer); !problem.empty()) {
@@ -87,6 +102,14 @@ std::optional<AudioClip> Synthesise(const SynthRecipe& recipe, int sampleRate) {
         for (float& s : clip.samples) s /= peak;
     }
     return clip;
+}
+
+std::optional<AudioClip> SynthesiseWhenPlayed(const SynthRecipe& recipe, int sampleRate) {
+    if (!Synthesisable(recipe, sampleRate)) return std::nullopt;
+    return AudioClip::Deferred(recipe.name, sampleRate, SampleCount(recipe, sampleRate), [recipe, sampleRate] {
+        std::optional<AudioClip> clip = Synthesise(recipe, sampleRate);
+        return clip ? std::move(clip->samples) : std::vector<float>{};
+    });
 }
 
 }  // namespace engine

@@ -46,5 +46,7 @@ struct SynthRecipe {
 // or the length is unusable. A layer with a negative or not-a-number value, or a tone without a
 // positive frequency, is left out with a warning.
 std::optional<AudioClip> Synthesise(const SynthRecipe& recipe, int sampleRate);
+// The same clip deferred: checked now, its samples synthesised when first asked for.
+std::optional<AudioClip> SynthesiseWhenPlayed(const SynthRecipe& recipe, int sampleRate);
 
 }  // namespace engine

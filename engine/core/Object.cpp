@@ -24,7 +24,7 @@ void Object::Relink(Object* parent) {
     if (parent_) parent_->DetachChild(*this);
     parent_ = parent;
     if (parent_) parent_->AttachChild(*this);
-    transform_.NoteChange();
+    transform_.SetParentTransform(parent_ ? &parent_->transform_ : nullptr);
     RefreshActivity();
 }
 

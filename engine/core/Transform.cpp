@@ -17,11 +17,6 @@ Vector3 DivideByScale(const Vector3& v, const Vector3& scale) {
 
 }  // namespace
 
-const Transform* Transform::ParentTransform() const {
-    const Object* parent = owner_.Parent();
-    return parent ? &parent->GetTransform() : nullptr;
-}
-
 std::uint64_t Transform::ChainVersion() const {
     std::uint64_t version = changeStamp_;
     for (const Transform* t = ParentTransform(); t; t = t->ParentTransform())
@@ -29,11 +24,20 @@ std::uint64_t Transform::ChainVersion() const {
     return version;
 }
 
+template <class Value>
+bool Transform::StillHolds(Kept<Value>& kept, std::uint64_t& version) const {
+    if (kept.checkedAt == lastChangeStamp_) return true;
+    version = ChainVersion();
+    if (kept.version != version) return false;
+    kept.checkedAt = lastChangeStamp_;
+    return true;
+}
+
 Vector3 Transform::Position() const {
-    const std::uint64_t version = ChainVersion();
-    if (position_.version != version) {
+    std::uint64_t version = 0;
+    if (!StillHolds(position_, version)) {
         const Transform* parent = ParentTransform();
-        position_ = {parent ? parent->TransformPoint(localPosition_) : localPosition_, version};
+        position_ = {parent ? parent->TransformPoint(localPosition_) : localPosition_, version, lastChangeStamp_};
     }
     return position_.value;
 }
@@ -45,10 +49,11 @@ void Transform::SetPosition(const Vector3& position) {
 }
 
 Quaternion Transform::Rotation() const {
-    const std::uint64_t version = ChainVersion();
-    if (rotation_.version != version) {
+    std::uint64_t version = 0;
+    if (!StillHolds(rotation_, version)) {
         const Transform* parent = ParentTransform();
-        rotation_ = {parent ? parent->Rotation() * localRotation_ : localRotation_, version};
+        const Quaternion rotation = parent ? parent->Rotation() * localRotation_ : localRotation_;
+        rotation_ = {rotation, version, lastChangeStamp_};
     }
     return rotation_.value;
 }

@@ -94,14 +94,24 @@ public:
 private:
     friend class Object;
 
-    // A world value read through the parent chain, kept with the chain's version it was read at.
+    // A world value read through the parent chain, kept with the chain's version it was read at
+    // and the last stamp of all transforms when that version was last found to hold.
     template <class Value>
     struct Kept {
         Value value;
         std::uint64_t version = 0;
+        std::uint64_t checkedAt = 0;
     };
 
-    const Transform* ParentTransform() const;
+    const Transform* ParentTransform() const { return parent_; }
+    // Called by the owner when it is given another parent (null for none).
+    void SetParentTransform(const Transform* parent) {
+        parent_ = parent;
+        NoteChange();
+    }
+    // Whether the kept value still holds, refreshing its check stamp when it does.
+    template <class Value>
+    bool StillHolds(Kept<Value>& kept, std::uint64_t& version) const;
     // Marks the local values (or the parent) as changed since any world value was kept.
     void NoteChange() { changeStamp_ = ++lastChangeStamp_; }
     // The latest change stamp of this transform and its parents: a kept world value read at this
@@ -111,6 +121,7 @@ private:
     void Turn(const Quaternion& turn, Space space);
 
     Object& owner_;
+    const Transform* parent_ = nullptr;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

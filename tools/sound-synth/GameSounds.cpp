@@ -162,7 +162,7 @@ std::vector<SynthRecipe> GameSoundRecipes() {
 int RegisterGameSounds(engine::AudioClipLibrary& library, int sampleRate) {
     int registered = 0;
     for (const SynthRecipe& recipe : GameSoundRecipes()) {
-        auto clip = engine::Synthesise(recipe, sampleRate);
+        auto clip = engine::SynthesiseWhenPlayed(recipe, sampleRate);
         if (clip && library.Add(std::move(*clip))) ++registered;
     }
     return registered;

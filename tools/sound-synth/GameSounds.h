@@ -16,7 +16,8 @@ inline constexpr int kGameSampleRate = 22050;
 
 std::vector<engine::SynthRecipe> GameSoundRecipes();
 
-// Synthesises every game sound into the library; returns how many clips were registered.
+// Registers every game sound in the library, each synthesised when it is first played; returns
+// how many clips were registered.
 int RegisterGameSounds(engine::AudioClipLibrary& library, int sampleRate = kGameSampleRate);
 
 }  // namespace soundsynth

@@ -48,6 +48,8 @@ SdlAudioMixer::~SdlAudioMixer() {
 }
 
 void SdlAudioMixer::Handle(const AudioEvent& event) {
+    // A deferred clip is made here, before the device is locked, not on the audio thread.
+    if (event.kind == AudioEventKind::Play && event.clip) event.clip->Samples();
     SDL_LockAudioDevice(device_);
     voices_->Handle(event);
     SDL_UnlockAudioDevice(device_);

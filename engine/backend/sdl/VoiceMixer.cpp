@@ -12,7 +12,7 @@ VoiceMixer::VoiceMixer(int outputSampleRate) : outputSampleRate_(std::max(output
 void VoiceMixer::Handle(const AudioEvent& event) {
     switch (event.kind) {
         case AudioEventKind::Play:
-            if (!event.clip || event.clip->samples.empty() || event.clip->sampleRate <= 0) {
+            if (!event.clip || event.clip->Samples().empty() || event.clip->sampleRate <= 0) {
                 Log::Warning("sound \"" + event.ClipName() + "\" has no samples to play");
                 voices_.erase(event.sourceId);
                 return;
@@ -37,7 +37,7 @@ void VoiceMixer::Mix(std::span<float> out) {
 }
 
 bool VoiceMixer::AddInto(Voice& voice, std::span<float> out) const {
-    const std::vector<float>& samples = voice.clip->samples;
+    const std::vector<float>& samples = voice.clip->Samples();
     const auto count = static_cast<double>(samples.size());
     const double step = static_cast<double>(voice.clip->sampleRate) / outputSampleRate_;
     for (float& sample : out) {

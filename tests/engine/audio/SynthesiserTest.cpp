@@ -87,5 +87,23 @@ TEST(SynthesiserTest, UnusableRecipesAndLayersAreReported) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "positive frequency"));
 }
 
+TEST(SynthesiserTest, ADeferredClipIsSynthesisedOnceWhenItsSamplesAreFirstAsked) {
+    SynthLayer wobble = Tone(Waveform::Sine, 440.0f, 0.5f);
+    wobble.vibratoRate = 6.0f;
+    wobble.vibratoDepth = 0.05f;
+    const SynthRecipe recipe{"Wobble", 0.75f, {wobble, Tone(Waveform::Noise, 0.0f, 0.75f)}, 3};
+    const auto now = Synthesise(recipe, kRate);
+    const auto later = SynthesiseWhenPlayed(recipe, kRate);
+    ASSERT_TRUE(now && later);
+    EXPECT_TRUE(later->samples.empty());
+    EXPECT_FLOAT_EQ(later->Length(), 0.75f);
+    EXPECT_EQ(later->Samples(), now->samples);
+    EXPECT_EQ(&later->Samples(), &later->Samples());
+
+    LogCapture log;
+    EXPECT_FALSE(SynthesiseWhenPlayed({"Bad", 1.0f, {}}, 0));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
 }  // namespace
 }  // namespace engine
