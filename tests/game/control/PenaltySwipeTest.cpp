@@ -192,15 +192,6 @@ protected:
         return Take(9, spot - Vector3{0.0f, spot.y, 0.4f * ahead}, towardPlusZ ? 0.0f : 180.0f,
                     MyControlPlayerStates::GamePenalties::GetInstance());
     }
-    // Steps until the ball moves, at most `seconds`; the time taken.
-    float StepUntilKicked(float seconds) {
-        float time = 0.0f;
-        while (pitch->Ball()->GetVelocity().SqrMagnitude() < 1e-4f && time < seconds) {
-            Step();
-            time += kStep;
-        }
-        return time;
-    }
     bool towardPlusZ = true;
     Vector3 spot;
 };
