@@ -1,12 +1,16 @@
 // The user's corners and goal kicks: taken by themselves after 7 s toward the mate the camera
-// looks at, the goal-kick receiver following the camera, and the header given up on a low cross.
+// looks at, the goal-kick receiver following the camera, and the header: given up on a low cross,
+// touching only a ball within a metre of the head, as recorded in a replay.
 // Also the throw-in's receiver by the thrower's facing.
 #include <cmath>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/ball/SoccerBallData.h"
+#include "game/match/framework/VectorCal.h"
+#include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/match/presentation/MainCamera.h"
 #include "game/player/AnimationPara.h"
 #include "tests/game/control/ControlSceneFixture.h"
@@ -80,6 +84,55 @@ TEST_F(ServeByCameraTest, ACrossThatNeverComesDownThroughTheHeadsHeightIsGivenUp
     Take(9, {0.0f, 0.0f, 40.0f}, 90.0f, CommonGameCornerServeReceiveBall::GetInstance());
     Decide();
     EXPECT_TRUE(InState(RunWithoutBall::GetInstance()));
+}
+
+class HeaderTest : public ServeByCameraTest {
+protected:
+    void TearDown() override {
+        SoccerPitch::isPlayingBack = false;
+        SaveDataRelativeToBody::Clear();
+        ServeByCameraTest::TearDown();
+    }
+    // Member 9 under a ball dropped from 6 m, which falls until his header clip starts and is
+    // then held `aboveTheHead` metres over his head point. Whether the header touched it; either
+    // way he runs on without the ball once the clip is over.
+    bool Header(float aboveTheHead) {
+        const Vector3 spot{-2.0f, 0.0f, 40.0f * AttackEnd()};
+        HoldBallAt(*pitch, spot + Vector3{0.0f, 6.0f, 0.0f});
+        Take(9, spot, 90.0f, CommonGameCornerServeReceiveBall::GetInstance());
+        MyControlePlayerData& d = Record();
+        Vector3 fall = Vector3::zero();
+        for (int i = 0; i < 200 && d.currentCatchBallCommonStates != CatchBallCommonStates::playAnimaition; ++i) {
+            fall.y -= 9.81f * kStep;
+            pitch->Ball()->SetPosition(SoccerBall::Pos() + fall * kStep);
+            pitch->Ball()->SetVelocity(fall);
+            Step();
+        }
+        EXPECT_EQ(d.currentCatchBallCommonStates, CatchBallCommonStates::playAnimaition);
+        pitch->Ball()->StopBall();
+        const Player& body = *User().ControlledPlayer();
+        const Vector3 head = d.HeadPoint != nullptr
+                                 ? d.HeadPoint->GetTransform().Position()
+                                 : body.Pos() + VectorCal::TurnVec3WithAngle(d.AniOffset, body.Angle(), 2);
+        pitch->Ball()->SetPosition(head + Vector3{0.0f, aboveTheHead, 0.0f});
+        for (int i = 0; i < 100 && d.currentCatchBallCommonStates == CatchBallCommonStates::playAnimaition; ++i) Step();
+        const bool touched = Kicked();
+        for (int i = 0; i < 100 && !InState(RunWithoutBall::GetInstance()); ++i) Step();
+        EXPECT_TRUE(InState(RunWithoutBall::GetInstance()));
+        EXPECT_NEAR(body.Pos().y, 0.0f, 1e-4f);
+        return touched;
+    }
+};
+
+TEST_F(HeaderTest, TheHeadTouchesOnlyABallWithinAMetreAndAReplayRepeatsTheLiveDecisions) {
+    SaveDataRelativeToBody::Clear();
+    EXPECT_TRUE(Header(0.0f));
+    EXPECT_FALSE(Header(1.2f));
+    // In the replay the recorded decisions hold, wherever the ball is.
+    SoccerPitch::isPlayingBack = true;
+    SaveDataRelativeToBody::m_dBoolDataRelativeToBodyIndex = 0;
+    EXPECT_TRUE(Header(1.2f));
+    EXPECT_FALSE(Header(0.0f));
 }
 
 TEST_F(ServeByCameraTest, TheGoalKickReceiverFollowsTheCameraAndTheUntouchedKickGoesToHimAfterSevenSeconds) {
