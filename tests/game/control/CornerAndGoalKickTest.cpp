@@ -54,8 +54,10 @@ protected:
 
 TEST_F(ServeByCameraTest, AnUntouchedCornerIsCrossedAfterSevenSecondsToTheMateTheCameraLooksAtWhoIsHandedTheHeader) {
     ASSERT_NE(MainCamera::GetInstance(), nullptr);
-    for (const int target : {9, 10}) {
+    // The camera looking at the taker himself still crosses to a mate.
+    for (const int target : {9, 10, 7}) {
         SCOPED_TRACE("member " + std::to_string(target));
+        const bool atTheTaker = target == 7;
         const float end = AttackEnd();
         SoccerBallData::m_vOutPos = {-34.5f, 0.0f, 52.6f * end};
         HoldBallAt(*pitch, SoccerBallData::m_vOutPos);
@@ -68,13 +70,16 @@ TEST_F(ServeByCameraTest, AnUntouchedCornerIsCrossedAfterSevenSecondsToTheMateTh
         const float kick = StepUntilKicked(12.0f);
         EXPECT_NEAR(kick, 7.0f + 1.0f + AnimationPara::CornerBallLReachTime, 3.0f * kStep);
         // To the mate the camera shows, never to the taker himself, and up into the air.
-        EXPECT_EQ(Blue().GetReceiver(), Member(target));
-        EXPECT_LT(FlatAngle(BallVelocity(), Member(target)->Pos() - SoccerBall::Pos()), 10.0f);
+        MyPlayerBase* receiver = Blue().GetReceiver();
+        ASSERT_NE(receiver, nullptr);
+        EXPECT_NE(receiver, Member(7));
+        if (!atTheTaker) EXPECT_EQ(receiver, Member(target));
+        EXPECT_LT(FlatAngle(BallVelocity(), receiver->Pos() - SoccerBall::Pos()), 10.0f);
         EXPECT_GT(BallVelocity().y, 0.0f);
         for (int i = 0; i < 100 && InState(GameCornerServe::GetInstance()); ++i) Step();
-        EXPECT_EQ(User().ControlledPlayer(), Member(target)->Body());
+        EXPECT_EQ(User().ControlledPlayer(), receiver->Body());
         EXPECT_TRUE(InState(CommonGameCornerServeReceiveBall::GetInstance()));
-        EXPECT_EQ(Blue().GetControllingPlayer(), Member(target));
+        EXPECT_EQ(Blue().GetControllingPlayer(), receiver);
     }
 }
 
