@@ -1,7 +1,6 @@
 #pragma once
 // The team entity's record, a copyable value: its state machine (shared, not owned), the side, the
-// update timer of the attacking and defending states, what the foul state keeps, and the stand-in
-// taker's progress at the restarts that have no takers' behaviours yet.
+// update timer of the attacking and defending states and what the foul state keeps.
 //
 // Snapshot() is the copy a replay keeps: the same machine with its current state remembered and a
 // timer of its own; ResumeStateAndStaticData puts that state back without Exit or Enter.
@@ -13,7 +12,6 @@
 #include "game/match/framework/StateMachine.h"
 #include "game/match/framework/TimeRegulatorAfterFirst.h"
 #include "game/match/tables/PlayerRole.h"
-#include "game/team/StandInTaker.h"
 
 class SoccerTeam;
 class SoccerTeamEntity;
@@ -32,5 +30,4 @@ struct SoccerTeamEntityData {
     // The role looked for, and where the fouler stood, when the foul state was entered.
     PlayerRole tempRole = PlayerRole::center_forward;
     engine::Vector3 foulPlayerPos;
-    StandInTaker::Data standInTaker;
 };

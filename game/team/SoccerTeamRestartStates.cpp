@@ -65,13 +65,6 @@ void MarkTheThrowIn(SoccerTeam& team) {
     }
 }
 
-// Until the user's corners, free kicks and penalties exist, the stand-in takes them for the
-// user's side.
-void StandInTakes(SoccerTeamEntity* entity, StandInTaker::Restart restart) {
-    const SoccerTeam& team = TeamOf(entity);
-    if (team.GetIsServeTeam() && !team.IsComputerDriven()) StandInTaker::Start(*entity, restart);
-}
-
 // The corner taker's slot: 5 on the left-named roles' flank, 7 on the other; a side reduced below
 // that slot takes it with its last member.
 int CornerTakerSlot(const SoccerTeam& team) {
@@ -130,7 +123,6 @@ void FreeKick(SoccerTeamEntity* entity, MessageType msg, bool useRegulator) {
         team.CalculateTeamDefendLines();
     }
     TellMembers(team, msg);
-    StandInTakes(entity, StandInTaker::Restart::FreeKick);
 }
 
 void Penalty(SoccerTeamEntity* entity, MessageType msg) {
@@ -142,14 +134,9 @@ void Penalty(SoccerTeamEntity* entity, MessageType msg) {
         team.CalculateTeamDefendLines();
     }
     TellMembers(team, msg);
-    StandInTakes(entity, StandInTaker::Restart::Penalty);
 }
 
 }  // namespace
-
-void RestartState::Execute(SoccerTeamEntity* entity) { StandInTaker::Step(*entity); }
-
-void RestartState::Exit(SoccerTeamEntity* entity) { StandInTaker::Stop(*entity); }
 
 void GameMiddleReserve::Enter(SoccerTeamEntity* entity) {
     SoccerTeam& team = TeamOf(entity);
@@ -196,7 +183,6 @@ void GameCornerReserve::Enter(SoccerTeamEntity* entity) {
         for (int i = 0; i < team.MemberCount(); ++i) SetCornerStandIndex(*members[static_cast<size_t>(i)], i);
     }
     TellMembers(team, MessageType::Msg_GameCornerReserve);
-    StandInTakes(entity, StandInTaker::Restart::Corner);
 }
 
 // The keeper takes it; the attack lines are set as if a forward had the ball 10 to 23 m into the

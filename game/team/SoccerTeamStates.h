@@ -4,8 +4,7 @@
 // to fall back to and tells the members; in open play Attacking and Defending keep the lines,
 // running positions, path and marking up to date on their timers.
 // The restart states choose the taker (and at a kick-off and a throw-in the receivers); the
-// members' behaviours take the restart, and until the user's set pieces exist the scripted
-// stand-in (StandInTaker) takes the user's side's corners, free kicks and penalties.
+// members' behaviours, or the user, take the restart.
 
 #include "game/match/framework/MessageType.h"
 #include "game/match/framework/State.h"
@@ -109,42 +108,28 @@ public:
     void Enter(SoccerTeamEntity* entity) override;
 };
 
-// The other restarts: Enter chooses the taker on the serving side and starts the stand-in taker,
-// which Execute runs and Exit stops.
-class RestartState : public State<SoccerTeamEntity> {
-public:
-    void Execute(SoccerTeamEntity* entity) override;
-    void Exit(SoccerTeamEntity* entity) override;
-};
-template <class Derived>
-class SingletonRestartState : public RestartState {
-public:
-    static Derived* GetInstance() {
-        static Derived instance;
-        return &instance;
-    }
-};
-class GameCornerReserve : public SingletonRestartState<GameCornerReserve> {
+// The other restarts: Enter chooses the taker on the serving side.
+class GameCornerReserve : public SingletonState<GameCornerReserve, SoccerTeamEntity> {
 public:
     void Enter(SoccerTeamEntity* entity) override;
 };
-class GameGoalReserve : public SingletonRestartState<GameGoalReserve> {
+class GameGoalReserve : public SingletonState<GameGoalReserve, SoccerTeamEntity> {
 public:
     void Enter(SoccerTeamEntity* entity) override;
 };
-class GameIndirectFreeKick : public SingletonRestartState<GameIndirectFreeKick> {
+class GameIndirectFreeKick : public SingletonState<GameIndirectFreeKick, SoccerTeamEntity> {
 public:
     void Enter(SoccerTeamEntity* entity) override;
 };
-class GameDirectFreeKick : public SingletonRestartState<GameDirectFreeKick> {
+class GameDirectFreeKick : public SingletonState<GameDirectFreeKick, SoccerTeamEntity> {
 public:
     void Enter(SoccerTeamEntity* entity) override;
 };
-class GamePenalties : public SingletonRestartState<GamePenalties> {
+class GamePenalties : public SingletonState<GamePenalties, SoccerTeamEntity> {
 public:
     void Enter(SoccerTeamEntity* entity) override;
 };
-class GamePenaltyShootout : public SingletonRestartState<GamePenaltyShootout> {
+class GamePenaltyShootout : public SingletonState<GamePenaltyShootout, SoccerTeamEntity> {
 public:
     void Enter(SoccerTeamEntity* entity) override;
 };

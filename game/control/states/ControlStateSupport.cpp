@@ -5,14 +5,17 @@
 #include "game/control/states/MyControlPlayer.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/GlobalDefine.h"
+#include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/framework/VectorCal.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/presentation/PlayingControlObject.h"
 #include "game/match/tables/GameRegion.h"
+#include "game/player/AnimationController.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerData.h"
 
 namespace ControlStateSupport {
 
@@ -104,6 +107,20 @@ void KeepNearThePitch(MyControlPlayer* owner, float margin) {
     position.x = std::clamp(position.x, GameRegion::pitchLeftBottom.x - margin, GameRegion::pitchRightTop.x + margin);
     position.z = std::clamp(position.z, GameRegion::pitchLeftBottom.z - margin, GameRegion::pitchRightTop.z + margin);
     body.SetPosition(position);
+}
+
+void PlayClip(Player& body, animation_type clip) {
+    if (body.animationCtrl != nullptr) body.animationCtrl->PlayAnimation(clip);
+}
+
+void FaceTheStick(Player& body) {
+    if (PlayerData::rockPara.isRocking) body.RotateToTheRotation(PlayerData::rockPara.angle);
+}
+
+void TellThePitchPlayStarts(const MyPlayerBase& taker) {
+    if (const SoccerPitchEntity* entity = PitchEntity()) {
+        MessageDispatcher::GetInstance()->DispatchMsg(taker.ID(), entity->ID(), MessageType::Msg_HasKickedOff);
+    }
 }
 
 engine::Vector3 TurnedOffset(const MyControlPlayer* owner, const engine::Vector3& offset) {

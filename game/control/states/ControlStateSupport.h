@@ -5,9 +5,11 @@
 #include "engine/core/Vector3.h"
 #include "game/match/framework/MessageType.h"
 #include "game/match/pitch/PitchSubStates.h"
+#include "game/player/AnimationType.h"
 
 class MyControlPlayer;
 class MyPlayerBase;
+class Player;
 class SoccerTeam;
 struct Telegram;
 struct TutorialParameter;
@@ -36,6 +38,12 @@ float PassStrength(const Telegram& clickedA);
 bool PassBarMessage(MyControlPlayer* owner, const Telegram& msg);
 // Puts the body back within `margin` metres beyond the lines.
 void KeepNearThePitch(MyControlPlayer* owner, float margin);
+// Plays a clip on the body when it has an animation controller.
+void PlayClip(Player& body, animation_type clip);
+// While the stick is held the body turns toward it.
+void FaceTheStick(Player& body);
+// The taker reports the restart taken (Msg_HasKickedOff to the pitch entity); play starts.
+void TellThePitchPlayStarts(const MyPlayerBase& taker);
 // The body position plus an offset of the body's own frame, turned by its yaw.
 engine::Vector3 TurnedOffset(const MyControlPlayer* owner, const engine::Vector3& offset);
 

@@ -38,19 +38,6 @@ constexpr float kWaitingMargin = 1.0f;
 // With nobody to throw to, the throw goes this far along the facing.
 constexpr float kThrowWithoutReceiver = 10.0f;
 
-void PlayClip(Player& body, animation_type clip) {
-    if (body.animationCtrl != nullptr) body.animationCtrl->PlayAnimation(clip);
-}
-
-int PitchEntityId() {
-    const SoccerPitch* pitch = SoccerPitch::GetInstance();
-    return pitch != nullptr && pitch->m_dSoccerPitchData.pitchEntity != nullptr ? pitch->m_dSoccerPitchData.pitchEntity->ID() : -1;
-}
-
-void TellThePitchPlayStarts(const MyPlayerBase& taker) {
-    MessageDispatcher::GetInstance()->DispatchMsg(taker.ID(), PitchEntityId(), MessageType::Msg_HasKickedOff);
-}
-
 // Control goes to the side's receiver meeting the ball, or stays with the taker without one.
 void HandToTheReceiver(MyControlPlayer* owner, SoccerTeam& team) {
     if (MyPlayerBase* receiver = team.GetReceiver()) {
@@ -61,14 +48,10 @@ void HandToTheReceiver(MyControlPlayer* owner, SoccerTeam& team) {
     }
 }
 
-void FaceTheStick(Player& body) {
-    if (PlayerData::rockPara.isRocking) body.RotateToTheRotation(PlayerData::rockPara.angle);
-}
-
 void StartTheKickOffClip(MyControlePlayerData& d) {
     d.currentKickOffState = MiddleServeState::PlayKickOffAni;
     d.commonTimeRegulator.ResetPeriodTime(A::ZhongChangKaiQiuReachTime);
-    PlayClip(*d.controlPlayer, animation_type::Serve_zhongChangKaiQiu);
+    Support::PlayClip(*d.controlPlayer, animation_type::Serve_zhongChangKaiQiu);
 }
 
 // The thrower holds the ball in his hands, or gives it back to the match.
@@ -76,18 +59,20 @@ void HoldTheBall(MyControlePlayerData& d, bool hold) {
     if (d.ball != nullptr) d.controlPlayer->HoldTheBall(*d.ball, hold);
 }
 
-// The throw's receiver and velocity from the thrower's facing: the nearest team-mate, the ball
-// thrown to him from the release point.
+// The throw's receiver by the thrower's facing and the ball thrown to him from the release point;
+// with nobody in reach of the facing, the nearest team-mate.
 void ChooseTheThrow(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
     MyPlayerBase* thrower = body.m_player;
     SoccerTeam& team = *thrower->Team();
-    d.receiver = team.GetMyTeamClosestPlayer(thrower);
+    d.receiver = team.GetReceiverWhenEdgeServe(body.Heading(), thrower);
+    if (d.receiver == nullptr) d.receiver = team.GetMyTeamClosestPlayer(thrower);
     d.ballOffset = VectorCal::TurnVec3WithAngle(A::JieWaiQiuBallPosOffset, body.Angle(), 2);
     const Vector3 release = body.Pos() + d.ballOffset;
-    const Vector3 target = d.receiver != nullptr ? d.receiver->Pos() : body.Pos() + body.Heading() * kThrowWithoutReceiver;
-    d.speed = team.GetSpeedToDesEdgeServe(thrower, release, target);
+    d.speed = d.receiver != nullptr
+                  ? team.GetSpeedWhenEdgeServe(thrower, d.receiver, release)
+                  : team.GetSpeedToDesEdgeServe(thrower, release, body.Pos() + body.Heading() * kThrowWithoutReceiver);
     team.SetReceiver(d.receiver);
 }
 
@@ -129,7 +114,7 @@ void GameMiddleServe::Execute(MyControlPlayer* owner) {
         case MiddleServeState::KickOffOver: {
             if (!d.commonTimeRegulator.IsTimeEnd()) return;
             MyPlayerBase* taker = Support::EntityOf(owner);
-            TellThePitchPlayStarts(*taker);
+            Support::TellThePitchPlayStarts(*taker);
             MessageDispatcher::GetInstance()->DispatchMsg(taker->ID(), taker->ID(), MessageType::Msg_ReturnCommonState);
             HandToTheReceiver(owner, *taker->Team());
             return;
@@ -158,7 +143,7 @@ void GameMiddleWaitingKickOff::Enter(MyControlPlayer* owner) {
 void GameMiddleWaitingKickOff::Execute(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
-    FaceTheStick(body);
+    Support::FaceTheStick(body);
     Vector3 at = body.Pos();
     Vector3 fromBall = at - SoccerBall::Pos();
     fromBall.y = 0.0f;
@@ -183,7 +168,7 @@ bool GameMiddleWaitingKickOff::OnMessage(MyControlPlayer* owner, const Telegram&
 void GameEdgeServe::Enter(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     d.controlPlayer->SetCurrentRunMode(run_mode::Idle, Vector3::zero());
-    PlayClip(*d.controlPlayer, animation_type::Serve_jieWaiQiuWait);
+    Support::PlayClip(*d.controlPlayer, animation_type::Serve_jieWaiQiuWait);
     HoldTheBall(d, true);
     d.currentEdgeKickOffState = EdgeKickOffState::WaitKickOff;
 }
@@ -196,7 +181,7 @@ void GameEdgeServe::Execute(MyControlPlayer* owner) {
             if (PlayerData::rockPara.isRocking) body.RotateToTheRotation(ThrowInFacing(PlayerData::rockPara.angle, body.Pos().x < 0.0f));
             return;
         case EdgeKickOffState::HasTouchButton:
-            PlayClip(body, animation_type::Serve_jieWaiQiu);
+            Support::PlayClip(body, animation_type::Serve_jieWaiQiu);
             d.commonTimeRegulator.ResetPeriodTime(A::JieWaiQiuReachTime);
             d.currentEdgeKickOffState = EdgeKickOffState::WaitGiveBallSpeed;
             return;
@@ -217,7 +202,7 @@ void GameEdgeServe::Execute(MyControlPlayer* owner) {
             const SoccerPitch* pitch = SoccerPitch::GetInstance();
             if (pitch == nullptr || !pitch->PlayingArea()->Inside(SoccerBall::Pos())) return;
             MyPlayerBase* thrower = body.m_player;
-            TellThePitchPlayStarts(*thrower);
+            Support::TellThePitchPlayStarts(*thrower);
             HandToTheReceiver(owner, *thrower->Team());
             return;
         }
@@ -249,7 +234,7 @@ void GameEdgeWaitingKickOff::Enter(MyControlPlayer* owner) {
 }
 
 void GameEdgeWaitingKickOff::Execute(MyControlPlayer* owner) {
-    FaceTheStick(*owner->ControlledPlayer());
+    Support::FaceTheStick(*owner->ControlledPlayer());
     Support::KeepNearThePitch(owner, kWaitingMargin);
 }
 

@@ -131,9 +131,7 @@ void PlayTheFreeKick(MyControlPlayer* owner) {
 void FinishTheFreeKick(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     MyPlayerBase* taker = Support::EntityOf(owner);
-    const SoccerPitch* pitch = SoccerPitch::GetInstance();
-    if (pitch != nullptr && pitch->m_dSoccerPitchData.pitchEntity != nullptr)
-        MessageDispatcher::GetInstance()->DispatchMsg(taker->ID(), pitch->m_dSoccerPitchData.pitchEntity->ID(), MessageType::Msg_HasKickedOff);
+    Support::TellThePitchPlayStarts(*taker);
     if (MyPlayerBase* receiver = d.receiver) {
         owner->SetControlPlayer(receiver->Body(), RunToReceiveBall::GetInstance());
         taker->Team()->SetControllingPlayer(receiver);

@@ -1,14 +1,13 @@
 #pragma once
 // The user-control states. They keep every per-footballer value in MyControlePlayerData.
-// Built so far: the global state, the states of a footballer without the ball (running,
-// receiving), with it (dribbling, turning, stopping it, being robbed), after an offside and while
-// the user has nobody to move. The kicks, the slide and the restarts the user serves are declared
-// for the match to hand over in; until they are built they do nothing, and A and B that would
-// lead into them are ignored.
+// The global state, the states of a footballer without the ball (running, receiving), with it
+// (dribbling, turning, stopping it, being robbed, passing, shooting), the slide, after an offside,
+// while the user has nobody to move, and the restarts the user takes or waits through.
 
 #include "engine/core/Vector3.h"
 #include "game/behaviours/common/KickProcedure.h"
 #include "game/match/framework/State.h"
+#include "game/match/tables/TeamFormation.h"
 
 class MyControlPlayer;
 
@@ -165,11 +164,47 @@ public:
     void Execute(MyControlPlayer* owner) override;
     bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
 };
-class GameCornerServe : public SingletonState<GameCornerServe, MyControlPlayer> {};
-class GameCornerWaitingKickOff : public SingletonState<GameCornerWaitingKickOff, MyControlPlayer> {};
-class CommonGameCornerServeReceiveBall : public SingletonState<CommonGameCornerServeReceiveBall, MyControlPlayer> {};
-class GameGoalServe : public SingletonState<GameGoalServe, MyControlPlayer> {};
-class GameGoalWaitingKickOff : public SingletonState<GameGoalWaitingKickOff, MyControlPlayer> {};
+// The corner: the stick swings the camera around the ball, A or B (or 7 s) takes it toward the
+// mate best placed along the camera's view, and control goes to him for the header.
+class GameCornerServe : public SingletonState<GameCornerServe, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
+// Red takes a corner: the user moves at most 1 m beyond the lines.
+class GameCornerWaitingKickOff : public SingletonState<GameCornerWaitingKickOff, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    void Exit(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
+// The header after the user's corner: he runs under the ball's way down and heads it toward goal
+// when his head meets it; a cross that never comes down through his head's height is let go.
+class CommonGameCornerServeReceiveBall : public SingletonState<CommonGameCornerServeReceiveBall, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+};
+// The goal kick: the defender the camera looks toward runs out (re-chosen every 0.5 s), A or B
+// (or 7 s) kicks to him and control goes to him.
+class GameGoalServe : public SingletonState<GameGoalServe, MyControlPlayer> {
+public:
+    // How many defenders, from list member 1 on, the formation offers as receivers.
+    static int DefendersOf(team_formation formation);
+
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
+// Red takes a goal kick: the user may stand anywhere.
+class GameGoalWaitingKickOff : public SingletonState<GameGoalWaitingKickOff, MyControlPlayer> {
+public:
+    void Enter(MyControlPlayer* owner) override;
+    void Execute(MyControlPlayer* owner) override;
+    bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
+};
 // The free kick: the taker lines up behind the ball facing his nearest mate and waits up to 6 s
 // for A or B (both pass; B with A's last strength), then passes as in open play; control goes to
 // the receiver once the clip is over.
@@ -190,8 +225,14 @@ public:
     void Enter(MyControlPlayer* owner) override;
     bool OnMessage(MyControlPlayer* owner, const Telegram& msg) override;
 };
-// The pitch's direct free kick hands its taker over in this state.
-class GameDirectFreeKick : public SingletonState<GameDirectFreeKick, MyControlPlayer> {};
+// The direct free kick is taken as the indirect one: lined up, then a pass.
+class GameDirectFreeKick : public GameIndirectFreeKick {
+public:
+    static GameDirectFreeKick* GetInstance() {
+        static GameDirectFreeKick instance;
+        return &instance;
+    }
+};
 // The user's penalty taker: the swipe (or the remote's A or B), or 4 s without one, starts the
 // kick clip; at its contact the ball goes as swiped (by remote, along the stick through the
 // side's shot rule). In the shoot-out he stays after the kick until the next one is handed over.

@@ -113,6 +113,8 @@ struct MyControlePlayerData {
     float endAngle = 0.0f;
     float animationReachTime = 0.0f;
     float animationAfterTime = 0.0f;
+    // The header's wait before his clip starts.
+    float waitTime = 0.0f;
     // Never set: the receive clip's corrections stay 0.
     float MaxXZoffset = 0.0f;
     float MinYoffset = 0.0f;

@@ -44,9 +44,9 @@ public:
     static inline bool UseRigidbody = true;
     static inline bool ShowShadow = true;
     // Read when a match is built: the computer drives the blue side too, and no footballer is
-    // handed to the user. The game builds its matches so until the user's kicks and set pieces
-    // exist, so that a match can be watched.
-    static inline bool ComputerDrivesBothSides = true;
+    // handed to the user (the match simulator and the tests that do not play the user). The game
+    // gives the user the blue side.
+    static inline bool ComputerDrivesBothSides = false;
     static inline float FollowBallCameraFieldOfView = 38.0f;
     // Called in every logic step right after both sides have run, for a view of the match from
     // outside (the headless runner's stand trace); none by default.

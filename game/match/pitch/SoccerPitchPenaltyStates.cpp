@@ -93,7 +93,10 @@ bool CountPenaltyScored(SoccerPitch& pitch, team_color& scorer) {
 // nearest the ball; either stands still.
 void HandOverForTheKick(SoccerPitch& pitch) {
     SoccerTeam& blue = *pitch.GetBlueTeam();
+    // A side the computer drives is handed to nobody.
+    if (blue.IsComputerDriven()) return;
     const bool blueKicks = Steps::BlueServes(pitch);
+    if (!blueKicks) blue.CalculateClosestPlayerToBall();
     MyPlayerBase* footballer = blueKicks ? blue.m_dSoccerTeamData.teamServer : blue.m_dSoccerTeamData.m_pPlayerClosestToBall;
     if (footballer == nullptr) {
         engine::Log::Warning("GamePenaltyShootout: no blue footballer to hand the user");

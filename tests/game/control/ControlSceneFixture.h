@@ -82,6 +82,17 @@ protected:
         input().MyUpdate();
         User().MyUpdate();
     }
+    engine::Vector3 BallVelocity() { return pitch->Ball()->GetVelocity(); }
+    bool Kicked() { return BallVelocity().SqrMagnitude() > 1e-4f; }
+    // Steps until the ball moves, at most `seconds`; the time taken.
+    float StepUntilKicked(float seconds) {
+        float time = 0.0f;
+        while (!Kicked() && time < seconds) {
+            Step();
+            time += kStep;
+        }
+        return time;
+    }
     bool InState(State<MyControlPlayer>* state) { return User().GetFSM() != nullptr && User().GetFSM()->IsInState(state); }
 
     SoccerPitch* pitch = nullptr;

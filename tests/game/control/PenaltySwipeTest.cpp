@@ -1,5 +1,5 @@
 // The penalty swipe: its reading into aim, height and curl, the shot from the spot, and the
-// input state that records the trail.
+// input state that records the trail, by touch and by remote.
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -7,6 +7,8 @@
 #include "engine/core/Screen.h"
 #include "game/control/input/PenaltySwipe.h"
 #include "game/control/input/InputTouch.h"
+#include "game/ui/framework/InputJoystickPool.h"
+#include "game/ui/host/AndroidZandorInteract.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/VectorCal.h"
 #include "tests/game/control/ControlSceneFixture.h"
@@ -192,15 +194,6 @@ protected:
         return Take(9, spot - Vector3{0.0f, spot.y, 0.4f * ahead}, towardPlusZ ? 0.0f : 180.0f,
                     MyControlPlayerStates::GamePenalties::GetInstance());
     }
-    // Steps until the ball moves, at most `seconds`; the time taken.
-    float StepUntilKicked(float seconds) {
-        float time = 0.0f;
-        while (pitch->Ball()->GetVelocity().SqrMagnitude() < 1e-4f && time < seconds) {
-            Step();
-            time += kStep;
-        }
-        return time;
-    }
     bool towardPlusZ = true;
     Vector3 spot;
 };
@@ -234,6 +227,72 @@ TEST_F(PenaltyTakerTest, WithoutASwipeTheKickComesAtFourSecondsAndTheShootOutKee
     Step(static_cast<int>(1.0f / kStep));
     EXPECT_TRUE(InState(MyControlPlayerStates::GamePenalties::GetInstance()));
     EXPECT_EQ(User().ControlledPlayer(), &taker);
+}
+
+// The remote: the stick held and A, a frame at a time.
+class RemotePenaltyTest : public PenaltyTakerTest {
+protected:
+    void SetUp() override {
+        PenaltyTakerTest::SetUp();
+        AndroidZandorInteract::IsTVModeGame = true;
+        InputJoystickPool::ClearInputPool();
+    }
+    void TearDown() override {
+        AndroidZandorInteract::IsTVModeGame = false;
+        InputJoystickPool::ClearInputPool();
+        PenaltyTakerTest::TearDown();
+    }
+    // One rendered frame with the stick at `axes` (up positive) and A pressed or not, then a
+    // logic step.
+    void RemoteFrame(Vector2 axes, bool pressA) {
+        InputJoystickPool::AxisJoystickHorizontalAndVertical = axes;
+        InputJoystickPool::ButtonJoystickAClicked = pressA;
+        input().GetFSM()->Update();
+        InputJoystickPool::LastAxisJoystickHorizontalAndVertical = axes;
+        Step();
+    }
+};
+
+TEST_F(RemotePenaltyTest, AShootsAtOnceAndTheStickSendsTheBallToEitherSideOfTheGoal) {
+    float shotX[2] = {0.0f, 0.0f};
+    for (const int i : {0, 1}) {
+        const float up = i == 0 ? 1.0f : -1.0f;
+        SCOPED_TRACE(up);
+        Taker();
+        RemoteFrame({0.0f, up}, false);
+        RemoteFrame({0.0f, up}, false);
+        EXPECT_FALSE(Kicked());
+        RemoteFrame({0.0f, up}, true);
+        const float kick = kStep + StepUntilKicked(2.0f);
+        EXPECT_NEAR(kick, 0.3148f, 3.0f * kStep);
+        const Vector3 shot = BallVelocity();
+        EXPECT_GT(shot.z * (towardPlusZ ? 1.0f : -1.0f), 0.0f);
+        shotX[i] = shot.x;
+        Step(static_cast<int>(0.5f / kStep));
+    }
+    EXPECT_LT(shotX[0] * shotX[1], 0.0f);
+}
+
+TEST_F(RemotePenaltyTest, WhileRedShootsTheStickFarToASidePicksTheKeepersSide) {
+    pitch->m_dSoccerPitchData.m_pServeTeam = &Red();
+    input().ChangeStatesFSM(InputEntityStates::PenaltyState::GetInstance());
+    Take(0, {0.0f, 0.0f, 0.0f}, 0.0f, MyControlPlayerStates::GamePenaltiesWaiting::GetInstance());
+    struct Case {
+        float axis;
+        bool picks;
+        float pixel;
+    };
+    for (const Case c : {Case{-0.9f, true, 320.0f}, Case{0.5f, false, 0.0f}, Case{-0.7f, false, 0.0f}, Case{0.9f, true, 960.0f}}) {
+        SCOPED_TRACE(c.axis);
+        Trail().theTrailTouchList.clear();
+        InputPool::hasTouched = false;
+        RemoteFrame({c.axis, 0.0f}, false);
+        EXPECT_EQ(InputPool::hasTouched, c.picks);
+        if (c.picks) {
+            ASSERT_FALSE(Trail().theTrailTouchList.empty());
+            EXPECT_FLOAT_EQ(Trail().theTrailTouchList.back().x, c.pixel);
+        }
+    }
 }
 
 }  // namespace

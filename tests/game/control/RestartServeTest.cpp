@@ -26,20 +26,7 @@ TEST(ThrowInAim, TheStickTurnsTheThrowerWithinHisTouchlinesFacings) {
     }
 }
 
-class RestartTest : public ControlSceneTest {
-protected:
-    Vector3 BallVelocity() { return pitch->Ball()->GetVelocity(); }
-    bool Kicked() { return BallVelocity().SqrMagnitude() > 1e-4f; }
-    // Steps until the ball moves, at most `seconds`; the time taken.
-    float StepUntilKicked(float seconds) {
-        float time = 0.0f;
-        while (!Kicked() && time < seconds) {
-            Step();
-            time += kStep;
-        }
-        return time;
-    }
-};
+using RestartTest = ControlSceneTest;
 
 TEST_F(RestartTest, TheKickOffGoesByItselfAfterASecondOrAtOnceOnAAndHandsControlToTheReceiver) {
     for (const bool pressA : {false, true}) {
