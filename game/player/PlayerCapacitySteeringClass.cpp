@@ -192,7 +192,8 @@ Vector3 PlayerCapacitySteeringClass::AimWithMiss(const MyPlayerBase* shooter, co
     if (MathCal::RandFloat() < shooter->Capacity().ShootPrecise * preciseFactor) {
         const SoccerPitch* pitch = shooter->Pitch();
         if (pitch != nullptr && pitch->m_dSoccerPitchData.m_pScoreController != nullptr) {
-            ++pitch->m_dSoccerPitchData.m_pScoreController->RedShootInTarget;
+            GoalScoresController& score = *pitch->m_dSoccerPitchData.m_pScoreController;
+            ++(shooter->Team()->Color() == team_color::blue ? score.BlueShootInTarget : score.RedShootInTarget);
         }
         return srcPosition;
     }

@@ -38,10 +38,6 @@ constexpr float kWaitMargin = 0.04f;
 // Afterwards he drops back to the ground at this vertical speed (m/s).
 constexpr float kDropSpeed = -5.0f;
 
-bool DefendsTheRightHalf(const MyPlayerBase& player) {
-    return player.Team()->m_dSoccerTeamData.m_pTeamRegion == team_region::right;
-}
-
 void PlayClip(Player& body, animation_type clip) {
     if (body.animationCtrl != nullptr) body.animationCtrl->PlayAnimation(clip);
 }
@@ -56,7 +52,7 @@ void TellThePitchItIsTaken(const MyPlayerBase& taker) {
 void ChooseTheCorner(MyPlayerBase& taker) {
     MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
     const bool plusX = SoccerBallData::m_vOutPos.x >= 0.0f;
-    const bool farEnd = !DefendsTheRightHalf(taker);
+    const bool farEnd = !SharedStateRules::DefendsTheRightHalf(taker);
     d.isPlayingLeftAni = d.m_pPlayerCustom.CornerFoot == WitchSide::left;
     if (farEnd) {
         d.tempBallPos = plusX ? R::cornerServeBallPosRightDown : R::cornerServeBallPosRightTop;
@@ -116,7 +112,7 @@ Vector3 Spot(const std::array<Vector3, N>& table, int index) {
 
 Vector3 CornerSpot(const MyPlayerBase& player, bool start) {
     const int index = player.m_dMyPlayerBaseData.m_pStandPositionParameter.cornerStandIndex;
-    const bool right = DefendsTheRightHalf(player);
+    const bool right = SharedStateRules::DefendsTheRightHalf(player);
     if (player.Team()->GetIsServeTeam()) {
         if (right) return Spot(start ? R::CornerServeRightRegionAttackPosition_1_start : R::CornerServeRightRegionAttackPosition_1_end, index);
         return Spot(start ? R::CornerServeLeftRegionAttackPosition_1_start : R::CornerServeLeftRegionAttackPosition_1_end, index);
@@ -280,7 +276,7 @@ void CommonGameCornerServeReceiveBall::Enter(MyPlayerBase* player) {
     const bool minusX = SoccerBall::Pos().x < 0.0f;
     // He faces the touchline the cross comes from.
     d.tempAngle = minusX ? 270.0f : 90.0f;
-    d.useWitchSide = DefendsTheRightHalf(*player) == minusX ? WitchSide::left : WitchSide::right;
+    d.useWitchSide = SharedStateRules::DefendsTheRightHalf(*player) == minusX ? WitchSide::left : WitchSide::right;
     const bool left = d.useWitchSide == WitchSide::left;
     d.aniType = left ? animation_type::HeadKick_touQiuLeft : animation_type::HeadKick_touQiuRight;
     d.ReachBallAniTime = left ? A::TouQiuLeftReachTime : A::TouQiuRightReachTime;

@@ -23,7 +23,7 @@ void PlaceForThePenalty(MyPlayerBase& player, const Vector3& standPoint) {
     MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
     Player& body = *player.Body();
     if (player.GetIsServer()) {
-        const bool defendsRight = player.Team()->m_dSoccerTeamData.m_pTeamRegion == team_region::right;
+        const bool defendsRight = SharedStateRules::DefendsTheRightHalf(player);
         body.SetToDestation(defendsRight ? GameRegion::penaltiesPlayerLeftPitchPostion
                                          : GameRegion::penaltiesPlayerRightPitchPostion);
         body.SetRotation(Vector3{0.0f, 0.0f, defendsRight ? -1.0f : 1.0f});

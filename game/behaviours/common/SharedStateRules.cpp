@@ -63,3 +63,7 @@ bool SharedStateRules::RunTowardsBallTo(MyPlayerBase& player, const engine::Vect
 void SharedStateRules::SendToSelf(const MyPlayerBase& player, MessageType msg) {
     SoccerTeam::SendToPlayer(&player, msg, player.ID());
 }
+
+bool SharedStateRules::DefendsTheRightHalf(const MyPlayerBase& player) {
+    return player.Team()->m_dSoccerTeamData.m_pTeamRegion == team_region::right;
+}

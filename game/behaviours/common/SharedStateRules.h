@@ -1,7 +1,7 @@
 #pragma once
 // What the shared behaviour states agree on: signed turns and the turn edges of kicks and dribble
 // turns, the point where a clip's foot meets the ball, braking, the probability test, the match
-// sounds, the run to a stand point, and the telegram by which a state ends itself.
+// sounds, the run to a stand point, the telegram by which a state ends itself, and the half a side defends.
 //
 // Angles are in degrees; a yaw is 0 along +z and grows clockwise seen from above (90 along +x); a
 // signed turn lies in [-180, 180], positive to the right.
@@ -42,4 +42,6 @@ public:
     static bool RunTowardsBallTo(MyPlayerBase& player, const engine::Vector3& point);
     // The telegram to the player himself, from his own id.
     static void SendToSelf(const MyPlayerBase& player, MessageType msg);
+    // Whether his side defends the right-region half (the one at z > 0).
+    static bool DefendsTheRightHalf(const MyPlayerBase& player);
 };

@@ -12,7 +12,6 @@
 #include "game/behaviours/common/OpenPlayStates.h"
 #include "game/behaviours/common/RoleHostingStates.h"
 #include "game/behaviours/common/FreeKickStates.h"
-#include "game/behaviours/common/SharedStateShells.h"
 #include "game/behaviours/goalkeeper/GoalKeeper.h"
 #include "game/match/framework/State.h"
 

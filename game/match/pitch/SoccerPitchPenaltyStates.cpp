@@ -90,10 +90,9 @@ bool CountPenaltyScored(SoccerPitch& pitch, team_color& scorer) {
 }
 
 // In the shoot-out the user takes the blue kicker, or waits with the blue footballer last found
-// nearest the ball; either stands still.
+// nearest the ball; either stands still. A computer-driven blue side has no user to hand over to.
 void HandOverForTheKick(SoccerPitch& pitch) {
     SoccerTeam& blue = *pitch.GetBlueTeam();
-    // A side the computer drives is handed to nobody.
     if (blue.IsComputerDriven()) return;
     const bool blueKicks = Steps::BlueServes(pitch);
     if (!blueKicks) blue.CalculateClosestPlayerToBall();

@@ -84,7 +84,7 @@ TEST(SimSeedsProgramTest, BadSeedsJobsAndEventsAreRefused) {
 // replays, both to a shoot-out), in two processes at once; under the sanitizer build this is the
 // soak's sanitizer check.
 TEST(SimSeedsProgramTest, TwoMatchesOfTheMixEndWithoutAStall) {
-    const Ran ran = RunSim("--json --seeds 362-363 --mix --jobs 2");
+    const Ran ran = RunSim("--json --seeds 677-678 --mix --jobs 2");
     ASSERT_EQ(ran.exitCode, 0) << ran.err;
     const Json run = Json::parse(ran.out, nullptr, false);
     ASSERT_TRUE(run.is_object()) << ran.out;

@@ -138,6 +138,61 @@ TEST_F(SetPieceKicksTest, TheCornerIsCrossedOnItsTimesToThePlayerWhoHeadsIt) {
     EXPECT_EQ(Red().GetControllingPlayer(), receiver);
 }
 
+// A direct free kick (awarded by telegram only) for red, attacking the goal at z < 0: it is shot
+// only when the taker stands in the attacking quarter, the ball lies within 29 m of the long axis
+// and the side's shot test finds an aim clear of blue; else it is passed to the nearest team-mate.
+// The aim found at entry is the one kicked at, whatever the side's shared aim holds by then.
+TEST_F(SetPieceKicksTest, ADirectFreeKickIsShotOnlyFromTheAttackingQuarterWithinTheWidthAndWithAClearAim) {
+    struct Case {
+        const char* name;
+        Vector3 at;
+        bool wall;
+        bool shoots;
+    };
+    for (const Case& c : {Case{"clear, in range", {5.0f, 0.0f, -34.0f}, false, true},
+                          Case{"outside the attacking quarter", {5.0f, 0.0f, -20.0f}, false, false},
+                          Case{"29 m off the axis", {29.5f, 0.0f, -40.0f}, false, false},
+                          Case{"a wall in front of the ball", {5.0f, 0.0f, -34.0f}, true, false}}) {
+        SCOPED_TRACE(c.name);
+        Reload();
+        pitch->ChangePitchState(pitch_state::GamePlaying);
+        RunFrames(1);
+        // Blue's outfielders far from the ball, or in a line 2 m in front of it toward the goal.
+        int slot = 0;
+        for (MyPlayerBase* member : Blue().GetMembers()) {
+            if (member->Role() == PlayerRole::goal_keeper) continue;
+            const float offset = 0.5f * static_cast<float>(slot++);
+            member->Body()->SetToDestation(c.wall ? Vector3{c.at.x - 2.5f + offset, 0.0f, c.at.z - 2.0f}
+                                                  : Vector3{-25.0f + 5.0f * offset, 0.0f, 40.0f});
+        }
+        Blue().GetMembers().front()->Body()->SetToDestation({0.0f, 0.0f, -51.5f});
+        // Only the defensive families have the direct free kick: a centre-back takes it.
+        MyPlayerBase& taker = *Red().GetMembers()[2];
+        GameFoulPara& foul = Match().m_dFoulParameter;
+        foul.beFouledPlayer = &taker;
+        foul.beFouledPlayerPosition = c.at;
+        foul.foulTeamColor = team_color::blue;
+        Blue().SetIsServeTeam(false);
+        Red().SetIsServeTeam(true);
+        Match().m_pServeTeam = &Red();
+        pitch->ChangePitchState(pitch_state::GameDirectFreeKick);
+        ASSERT_EQ(Red().GetServer(), &taker);
+        const MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
+        EXPECT_EQ(d.CanShoot, c.shoots);
+        const Vector3 aim = d.shootTarget;
+        SoccerTeam::ShootTarget = {20.0f, 0.0f, 0.0f};
+        ASSERT_TRUE(RunUntil([&] { return BallMoving(); }, 200));
+        const Vector3 flight = pitch->Ball()->GetVelocity().Flat().Normalized();
+        if (c.shoots) {
+            EXPECT_EQ(d.shootTarget, aim);
+            EXPECT_GT(Vector3::Dot(flight, (aim - SoccerBall::Pos()).Flat().Normalized()), 0.99f);
+        } else {
+            ASSERT_NE(d.receiver, nullptr);
+            EXPECT_GT(Vector3::Dot(flight, (d.receiver->Pos() - SoccerBall::Pos()).Flat().Normalized()), 0.9f);
+        }
+    }
+}
+
 // A kick 120 degrees to the right of the facing turns 240 degrees to the left; a slow front pass
 // takes the pass clip, a fast one the shot clip.
 TEST_F(SetPieceKicksTest, AKickBeyondNinetyDegreesTurnsTheLongWay) {

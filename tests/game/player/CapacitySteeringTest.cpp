@@ -26,6 +26,7 @@ protected:
         player.m_dMyPlayerBaseData.m_pPlayerCapacity.ControlPower = control;
     }
     int RedShotsOnTarget() const { return pitch->m_dSoccerPitchData.m_pScoreController->RedShootInTarget; }
+    int BlueShotsOnTarget() const { return pitch->m_dSoccerPitchData.m_pScoreController->BlueShootInTarget; }
 };
 
 TEST_F(CapacitySteeringTest, PassesAndShotsAreAsFastAsThePlayersPowerAllows) {
@@ -152,6 +153,16 @@ TEST_F(CapacitySteeringTest, TheComputersShotIsOnTargetByPrecisionAndElseMissesW
     shooter.m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPrecise = 0.9f;
     ScriptDraws({1.0f});
     EXPECT_EQ(Rules::GetAIPlayerPenalityShootPosition(&shooter, aim), aim);
+    EXPECT_EQ(RedShotsOnTarget(), 1);
+
+    // Blue's shot on target counts for blue.
+    MyPlayerBase& blueShooter = BlueMember(9);  // attacks the goal at +z
+    const Vector3 blueAim{-1.0f, 1.0f, GameRegion::pitchRightTop.z};
+    Place(blueShooter, {0.0f, 0.0f, 30.0f});
+    blueShooter.m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPrecise = 0.9f;
+    ScriptDraws({1.0f});
+    EXPECT_EQ(Rules::GetAIPlayerPenalityShootPosition(&blueShooter, blueAim), blueAim);
+    EXPECT_EQ(BlueShotsOnTarget(), 1);
     EXPECT_EQ(RedShotsOnTarget(), 1);
 
     // Of no precision he always misses: 25 % wide of either post, 30 % high, 10 % wide and high

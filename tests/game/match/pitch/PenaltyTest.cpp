@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputEntityStates.h"
 #include "game/control/states/MyControlPlayer.h"
@@ -97,7 +98,8 @@ TEST_F(PenaltyTest, APenaltyEndsWhenTheKeeperHoldsItFourSecondsAfterTheShotOrWit
 
 // The shoot-out kicks by a script of goals and misses: it never ends before the tenth kick, goes
 // on at 4:2 after eight, and from the tenth kick on ends after the first pair that leaves the
-// scores different. Each side's takers come from the end of its list.
+// scores different. Each side's takers come from the end of its list. With the computer on both
+// sides there is no user to hand a footballer to, and no warning of it.
 TEST_F(PenaltyTest, TheShootOutEndsByItsStopRule) {
     constexpr bool S = true;
     constexpr bool M = false;
@@ -109,6 +111,7 @@ TEST_F(PenaltyTest, TheShootOutEndsByItsStopRule) {
                           Case{{S, S, S, S, S, S, S, S, S, S, S, S, S, M}}}) {
         Reload();
         host.ClearCalls();
+        const engine::LogCapture log;
         GameData::SaveCurrentSelectWhichGameMode(GM_Country);
         GameData::SaveWorldCupCountryCurrentProgress(Progress_16);
         pitch->ChangePitchState(pitch_state::GameOver);
@@ -142,6 +145,7 @@ TEST_F(PenaltyTest, TheShootOutEndsByItsStopRule) {
         const int blueWon = score.GetBlueTeamScores() > score.GetRedTeamScores() ? 1 : 0;
         EXPECT_EQ(host.Calls().back(), (engine::HostCall{"SendAnalyticsEvent", {18, blueWon}}));
         EXPECT_EQ(host.Count("SendAnalyticsEvent"), 1);
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "no blue footballer to hand the user"));
     }
 }
 
