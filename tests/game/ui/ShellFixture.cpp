@@ -43,7 +43,7 @@ void ShellTest::StartNewRun() {
     GameLoadingControl::FirstStartGameForMoreGame = true;
     UISceneControl::uiFirstShow = UISceneFirstShow::UI_MainMenu;
     UI_Manage::uiUsingUILevel = UsingUILevel::Low;
-    UI_SelectTeams::shouldRangeNumber = false;
+    UI_SelectTeams::shouldRangeNumber = true;
     UI_SelectTeams::leftTeamShowNumber = 0;
     UI_SelectTeams::rightTeamShowNumber = 0;
     UI_ChooseClubOrCountryList::CurrentShowNumber = 0;
