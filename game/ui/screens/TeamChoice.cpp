@@ -14,17 +14,17 @@ namespace {
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-// The players acquired in club mode, in their stored order.
+// The players acquired in club mode, in their stored order, and those released since.
 std::vector<int> AcquiredPlayers() {
-    const int count = GameData::ReadClubModeBuyPlayerNumber();
-    if (count <= 0) return {};
+    if (GameData::ReadClubModeBuyPlayerNumber() <= 0) return {};
     GameData::ReadClubModeBuyPlayers();
-    const auto& listed = GameData::Club_Mode_Buy_Players;
-    const int stored = std::min(count, static_cast<int>(listed.size()));
-    if (stored < count)
-        engine::Log::Warning("the stored count of acquired players (" + std::to_string(count) + ") is above the " +
-                             std::to_string(stored) + " listed; the listed ones are taken");
-    return {listed.begin(), listed.begin() + stored};
+    return GameData::Club_Mode_Buy_Players;
+}
+
+std::vector<int> ReleasedPlayers() {
+    if (GameData::ReadClubModeReleasePlayerNumber() <= 0) return {};
+    GameData::ReadClubModeReleasePlayers();
+    return GameData::Club_Mode_Release_Players;
 }
 
 void LogMissing(const char* what, int team) {
@@ -66,7 +66,7 @@ void StartSeason(int club) {
     GameData::SaveMyClubTeamNumber(club);
     GameData::ClearClubAllScoreAndResplitGroup();
     if (const auto initial = ReadTeamAndPlayerData::GetTeamClubInitialData(club))
-        ReadTeamAndPlayerData::SetTeamClubCurrentData(WithAcquiredPlayers(*initial, AcquiredPlayers(), {}));
+        ReadTeamAndPlayerData::SetTeamClubCurrentData(WithAcquiredPlayers(*initial, AcquiredPlayers(), ReleasedPlayers()));
     else
         LogMissing("club", club);
     AndroidZandorInteract::FlurryTouched(AndroidZandorInteract::FlurryType::chooseClub, club);

@@ -169,8 +169,8 @@ TEST_F(ChooserScreensTest, EachButtonAndTheBackKeyLeadWhereTheirScreenSays) {
 }
 
 // A new season from the club chooser's Next, even for the club already managed: the counters
-// reset, a new fixture draw, the club's initial record with the acquired players appended, each
-// once and none already in the club.
+// reset, a new fixture draw, the club's initial record with the acquired players appended: of
+// three, one released and one already in the club, only the third joins, once.
 TEST_F(ChooserScreensTest, ClubNextStartsANewSeasonWithTheAcquiredPlayersAppendedOnce) {
     careertest::StartSeason();
     GameData::SaveClubModePlayedSumNumber(12);
@@ -179,12 +179,10 @@ TEST_F(ChooserScreensTest, ClubNextStartsANewSeasonWithTheAcquiredPlayersAppende
     const auto initial = ReadTeamAndPlayerData::GetTeamClubInitialData(careertest::kUserClub);
     ASSERT_TRUE(initial.has_value());
     const int inTheClub = initial->teammatesStarting[3];
+    const int released = 958;
     const int newcomer = 960;
-    GameData::SaveClubModeBuyPlayerNumber(3);
-    GameData::Club_Mode_Buy_Players[0] = inTheClub;
-    GameData::Club_Mode_Buy_Players[1] = newcomer;
-    GameData::Club_Mode_Buy_Players[2] = newcomer;
-    GameData::SaveClubModeBuyPlayers();
+    for (const int id : {inTheClub, released, newcomer}) GameData::AddClubModeBuyPlayer(id);
+    GameData::AddClubModeReleasePlayer(released);
     Show(M::UMM_Show_UIChooseClub);
     Tap(Chooser().bt_Next);
 
