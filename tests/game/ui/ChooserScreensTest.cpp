@@ -34,19 +34,15 @@
 #include "game/ui/screens/UI_SelectTeamsList.h"
 #include "tests/game/ui/CareerFixture.h"
 #include "tests/game/ui/MySquadStandIn.h"
-#include "tests/game/ui/ShellFixture.h"
+#include "tests/game/ui/ScreenRequestsFixture.h"
 
 namespace {
 
-using M = UI_Manage_Message;
-using Request = std::pair<M, M>;
-
-class ChooserScreensTest : public ShellTest {
+class ChooserScreensTest : public ScreenRequestsTest {
 protected:
     void SetUp() override {
         squadstandin::UseTheChoosersOwnTemplates();
-        screens = &Launch();
-        Frames(96);  // the launch's curtain change is over
+        ScreenRequestsTest::SetUp();
         ReadConfigure reader;
         FirstStart::RunIfFirstTime(reader);  // the teams' records, as "GameLoading" stores them
         GameData::SaveSettingTutorials(false);
@@ -54,46 +50,8 @@ protected:
         UI_Manage::uiUsingUILevel = UsingUILevel::Low;  // the low chooser unless a case asks for the high one
     }
 
-    void Show(M message) {
-        screens->HandleMessage(M::UMM_NULL, message);
-        Frames(1);
-        screens->requests.clear();
-    }
-    void Hide(M message) {
-        screens->HandleMessage(message, M::UMM_NULL);
-        Frames(1);
-        screens->requests.clear();
-    }
-    // A finger down and up at `from` and `to`; the screen reads the click a frame later.
-    void Touch(engine::Vector2 from, engine::Vector2 to) {
-        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, from));
-        if (from.x != to.x || from.y != to.y)
-            backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Moved, to));
-        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, to));
-        Frames(4);
-    }
-    void Tap(const MyButton* button) {
-        ASSERT_NE(button, nullptr);
-        const engine::Vector2 at = ScreenElements::ScreenRect(button->Owner())->Center();
-        Touch(at, at);
-    }
-    void PressBack() {
-        backend.ScriptedInput().Push(engine::InputFrame().HoldKey(engine::KeyCode::Escape));
-        Frames(2);
-    }
-    Request FirstRequest() const { return screens->requests.empty() ? Request{} : screens->requests.front(); }
     static UI_ChooseClubOrCountry& Chooser() { return *UI_ChooseClubOrCountry::GetInstance(); }
     static UI_ChooseKits& Kits() { return *UI_ChooseKits::GetInstance(); }
-
-    UI_Manage* screens = nullptr;
-};
-
-struct ButtonCase {
-    const char* name;
-    M show;
-    std::function<MyButton*()> button;  // empty: the back key
-    Request expected;
-    std::function<void()> before = [] {};
 };
 
 TEST_F(ChooserScreensTest, EachButtonAndTheBackKeyLeadWhereTheirScreenSays) {
@@ -153,19 +111,7 @@ TEST_F(ChooserScreensTest, EachButtonAndTheBackKeyLeadWhereTheirScreenSays) {
          {M::UMM_Hide_UIChooseKits, M::UMM_Show_GroupStage}, cup(Progress_GameOver)},
     };
     careertest::StartSeason();
-    for (const ButtonCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        UI_Manage::uiUsingUILevel = UsingUILevel::Low;
-        c.before();
-        Show(c.show);
-        if (c.button) {
-            Tap(c.button());
-        } else {
-            PressBack();
-        }
-        EXPECT_EQ(FirstRequest(), c.expected);
-        Hide(c.expected.first);
-    }
+    ExpectRequests(cases, [] { UI_Manage::uiUsingUILevel = UsingUILevel::Low; });
 }
 
 // A new season from the club chooser's Next, even for the club already managed: the counters
