@@ -67,13 +67,6 @@ protected:
         const MyButton* button = element != nullptr ? element->Get<MyButton>() : nullptr;
         return button != nullptr && element->IsActiveInHierarchy() && button->buttonState == ButtonState::Normal;
     }
-    void Touch(engine::Vector2 from, engine::Vector2 to) {
-        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, from));
-        if (from.x != to.x || from.y != to.y)
-            backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Moved, to));
-        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, to));
-        Frames(4);
-    }
     // A tap on the button at the path; false when it does not show or is off.
     bool Tap(const std::string& path) {
         engine::Object* element = Element(path);

@@ -45,15 +45,6 @@ protected:
         Frames(1);
         screens->requests.clear();
     }
-    // A finger down at `from` and up at `to` (moving there first when they differ); it clicks as
-    // the finger lifts, and the screen reads the click a frame later.
-    void Touch(engine::Vector2 from, engine::Vector2 to) {
-        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, from));
-        if (from.x != to.x || from.y != to.y)
-            backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Moved, to));
-        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, to));
-        Frames(4);
-    }
     void Tap(const MyButton* button) {
         ASSERT_NE(button, nullptr);
         const engine::Vector2 at = ScreenElements::ScreenRect(button->Owner())->Center();
