@@ -4,6 +4,7 @@
 // sides and kits by mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,6 +21,8 @@
 #include "game/data/ReadTeamAndPlayerData.h"
 #include "game/data/ResourcesName.h"
 #include "game/ui/framework/ChangeTextureGraduateDisapear.h"
+#include "game/ui/framework/InputJoystickButtonContainerList.h"
+#include "game/ui/framework/InputJoystickButtonNode.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/ScreenElements.h"
 #include "game/ui/framework/UI_Manage.h"
@@ -27,6 +30,7 @@
 #include "game/ui/screens/UI_ChooseClubOrCountry.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryAll.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryAllList.h"
+#include "game/ui/screens/UI_ChooseClubOrCountryAll_IJC.h"
 #include "game/ui/screens/UI_ChooseKits.h"
 #include "game/ui/screens/UI_GameWindow.h"
 #include "game/ui/screens/UI_MySquad.h"
@@ -232,6 +236,34 @@ TEST_F(ChooserScreensTest, AGridTapPicksAndATouchMovedTwoPercentDoesNot) {
     Show(M::UMM_Show_UIChooseClub);
     EXPECT_EQ(Chooser().uiChooseClubOrCountryList->listItemPara.currentShowNumber, 5);
     EXPECT_EQ(Chooser().uiChooseClubOrCountryList->textCountryOrClubName->Text(), ResourcesName::ClubFlagString[5]);
+}
+
+// On a TV box the grid makes a focus node per cell (tinting its background, pressing its button)
+// and opens scrolled to the bottom; up from Back focuses a cell of the last line, and A picks it.
+TEST_F(ChooserScreensTest, OnATvBoxTheGridsFocusNodesPickTheirCells) {
+    AndroidZandorInteract::IsTVModeGame = true;
+    Show(M::UMM_Show_UIChooseClubAll);
+    UI_ChooseClubOrCountryAll& grid = *UI_ChooseClubOrCountryAll::GetInstance();
+    UI_ChooseClubOrCountryAll_IJC& focus = *grid.uiChooseClubOrCountryIJC;
+    EXPECT_FLOAT_EQ(grid.uiClubOrCountryItemList->Offset(), focus.YAllMax);
+    const auto& cells = grid.uiClubOrCountryItemList->items;
+    for (int i = 0; i < 32; ++i) {
+        const InputJoystickButtonNode* node = focus.IJBCL->buttonLists[static_cast<size_t>(i / 4)]->buttonNodes[static_cast<size_t>(i % 4)];
+        ASSERT_NE(node, nullptr) << i;
+        EXPECT_EQ(node->button, cells[static_cast<size_t>(i)]->bt_Choose) << i;
+    }
+    EXPECT_EQ(focus.IJBCL->GetCurrentFocusButtonNode(), focus.startFocusNode);
+    backend.ScriptedInput().Push(engine::InputFrame().HoldKey(engine::KeyCode::W));
+    Frames(2);
+    const InputJoystickButtonNode* focused = focus.IJBCL->GetCurrentFocusButtonNode();
+    const auto& lastLine = focus.IJBCL->buttonLists[7]->buttonNodes;
+    const auto at = std::find(lastLine.begin(), lastLine.end(), focused);
+    ASSERT_NE(at, lastLine.end()) << "a cell of the last line";
+    const int picked = 28 + static_cast<int>(at - lastLine.begin());
+    backend.ScriptedInput().Push(engine::InputFrame().HoldKey(engine::KeyCode::K));
+    Frames(3);
+    EXPECT_EQ(FirstRequest(), (Request{M::UMM_Hide_UIChooseClubAll, M::UMM_Show_UIChooseClub}));
+    EXPECT_EQ(UI_ChooseClubOrCountryList::CurrentShowNumber, picked);
 }
 
 // The selection: a random pair while shouldRangeNumber holds (the grid keeps one side and
