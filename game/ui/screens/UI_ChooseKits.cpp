@@ -66,11 +66,6 @@ std::vector<MyButton*> UI_ChooseKits::Buttons() const {
 
 InputJoystickController* UI_ChooseKits::Controller() const { return uiChooseKitsIJC; }
 
-void UI_ChooseKits::Hide() {
-    AndroidZandorInteract::hideFeatureView();
-    CompetitionScreen::Hide();
-}
-
 void UI_ChooseKits::Fill(const UIShowArguments&) {
     AndroidZandorInteract::showFeatureView(AndroidZandorInteract::FeatureViewPosType::MIDDLE);
     gameMode = GameData::ReadCurrentSelectWhichGameMode();

@@ -5,7 +5,7 @@
 // stands in the left panel. Each panel shows its side's flag, name, home or away label and both
 // kits on a switcher, kit 1 in front. Next stores the kits in front (the user's and the
 // opponent's, by mode) and opens My Squad; Back returns by mode (and cup stage). The host's
-// feature view is up while the screen shows.
+// feature view is up while the screen shows (its creator closes it when hiding the screen).
 
 #include <vector>
 
@@ -21,8 +21,6 @@ class UI_ChooseKits_IJC;
 
 class UI_ChooseKits : public CompetitionScreen<UI_ChooseKits> {
 public:
-    void Hide() override;
-
     // Set on the template.
     UI_ChooseKits_IJC* uiChooseKitsIJC = nullptr;
     ChangeTextureGraduateDisapear* uiLeftChangeClothes = nullptr;

@@ -324,7 +324,9 @@ TEST_F(ChooserScreensTest, TheKitScreenPutsTheHomeSideLeftAndStoresTheKitsInFron
         if (seen & (home ? 1 : 2)) continue;
         seen |= home ? 1 : 2;
         SCOPED_TRACE(home ? "at home" : "away");
+        host.ClearCalls();
         Show(M::UMM_Show_UIChooseKits);
+        EXPECT_EQ(host.Count("ShowFeatureView"), 1) << "the host's feature view while the screen shows";
         UI_ChooseKits& kits = Kits();
         EXPECT_EQ(GameData::ReadQuickPlayModeServe(), home);
         EXPECT_EQ(GameData::ReadIsMyTeamServe(), home);
@@ -339,6 +341,7 @@ TEST_F(ChooserScreensTest, TheKitScreenPutsTheHomeSideLeftAndStoresTheKitsInFron
         EXPECT_EQ(GameData::ReadQuick_PlayerOppsTeamClothesNumber(), 1);
         EXPECT_EQ(UI_MySquad::whichCallMe, WhichCallMe::UI_ChooseKits);
         Hide(M::UMM_Hide_UIChooseKits);
+        EXPECT_EQ(host.Count("HideFeatureView"), 1);
     }
     EXPECT_EQ(seen, 3);
 }
