@@ -45,6 +45,9 @@ void AddWidgetArt(ArtCatalogue& catalogue);
 // table's highlight and movement marks ("UI/Standing/..."), the group letters, the bracket's lines
 // and the versus mark ("UI/GroupStage/...").
 void AddCareerArt(ArtCatalogue& catalogue);
+// The team choosers' arrows ("UI/ChooseClubOrCountry/Arrow...") and the friendly's match
+// lengths ("UI/SelectTeams/Length0" to "Length6").
+void AddChooserArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
 // mini-map (PresentationArtPaths), and the keeper's penalty marker (GoalKeeperHandsArt).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);

@@ -83,8 +83,8 @@ void AddCreators(Object& shell, engine::Camera* camera, engine::Camera* listCame
     AddCreator<UI_PlayingUI_Creator>(shell, camera, "UI_PlayingUI_Creator");
     AddCreator<UI_GamePause_Creator>(shell, camera, "UI_GamePause_Creator");
     AddCreator<UI_MainMenu_Creator>(shell, camera, "UI_MainMenu_Creator");
-    AddCreator<UI_ChooseClubOrCountry_HighLevel_Creator>(shell, camera, "UI_ChooseClubOrCountry_HighLevel_Creator");
-    AddCreator<UI_ChooseClubOrCountry_Creator>(shell, camera, "UI_ChooseClubOrCountry_Creator");
+    AddCreator<UI_ChooseClubOrCountry_HighLevel_Creator>(shell, listCamera, "UI_ChooseClubOrCountry_HighLevel_Creator");
+    AddCreator<UI_ChooseClubOrCountry_Creator>(shell, listCamera, "UI_ChooseClubOrCountry_Creator");
     AddCreator<UI_ChooseClubOrCountryAll_Creator>(shell, camera, "UI_ChooseClubOrCountryAll_Creator");
     AddCreator<UI_Career_Creator>(shell, camera, "UI_Career_Creator");
     AddCreator<UI_TeamManagement_Creator>(shell, camera, "UI_TeamManagement_Creator");

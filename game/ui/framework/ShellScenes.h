@@ -3,7 +3,8 @@
 // - the launch scene: the start-up, the host bridge, the billing receiver (after the bridge, whose
 //   activity it uses) and the shell that survives every scene: the screen manager (with the
 //   remote's input manager beside it) and the 29 screen creators, its screen camera, the camera
-//   of the scrolled lists ("CameraLayer2", handed to the league table), the curtain,
+//   of the scrolled lists ("CameraLayer2", handed to the league table and the club and country
+//   chooser, and used by the all-teams grid), the curtain,
 //   the menu background, the prompt dialog, the money display (from its own template) and the
 //   exit dialog;
 // - "GameLoading": the spinner, its camera and the loading control;

@@ -1,7 +1,9 @@
 #pragma once
-// The all-teams grid's focus controller: after a move onto a grid row (root index 0 to 7, cell i
-// being node i mod 4 of row list i / 4), the grid scrolls until the cell stands between
-// YSingleMin and YSingleMax, the grid staying between YAllMin and YAllMax.
+// The all-teams grid's focus controller. Built, it makes a node per cell (cell i is node i mod 4
+// of row list i / 4 of the tree), tinting the cell's background and pressing its button, focuses
+// the start node and puts the grid at YAllMax. After a move onto a grid row (root index 0 to 7),
+// the grid scrolls until the cell stands between YSingleMin and YSingleMax, the grid staying
+// between YAllMin and YAllMax.
 
 #include "game/ui/framework/ListFollowingController.h"
 
@@ -13,6 +15,7 @@ public:
     static constexpr int kCellsPerRow = 4;
 
     void SetCurrentRunMode(const InputJoystickButtonNode& node);
+    void CreateButtonRelative() override;
 
     // Set on the template.
     UI_ChooseClubOrCountryAllList* uiChooseClubOrCountryAllList = nullptr;

@@ -41,7 +41,7 @@
 #include "game/ui/screens/UI_TeamManagementEffectManage.h"
 #include "game/ui/screens/UI_Tutorial.h"
 #include "tests/game/ui/CareerFixture.h"
-#include "tests/game/ui/ShellFixture.h"
+#include "tests/game/ui/ScreenRequestsFixture.h"
 
 namespace {
 
@@ -53,46 +53,15 @@ std::string Text(const engine::TextLabel* label) { return label != nullptr ? lab
 bool Active(const engine::Object* object) { return object != nullptr && object->ActiveSelf(); }
 bool Active(const engine::ScreenTexture* texture) { return texture != nullptr && texture->Owner().ActiveSelf(); }
 
-class CareerScreensTest : public ShellTest {
+class CareerScreensTest : public ScreenRequestsTest {
 protected:
     void SetUp() override {
-        screens = &Launch();
-        Frames(96);  // the launch's curtain change is over
+        ScreenRequestsTest::SetUp();
         StartSeason();
         GameData::SaveSettingTutorials(false);
     }
-    void TearDown() override { AndroidZandorInteract::IsTVModeGame = false; }
 
-    void Show(M message) {
-        screens->HandleMessage(M::UMM_NULL, message);
-        Frames(1);
-        screens->requests.clear();
-    }
-    // A tap on the button: it clicks as the finger lifts, and the screen reads it a frame later.
-    void Tap(const MyButton* button) {
-        ASSERT_NE(button, nullptr);
-        const engine::Vector2 at = ScreenElements::ScreenRect(button->Owner())->Center();
-        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, at));
-        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, at));
-        Frames(3);
-    }
-    void PressBack() {
-        backend.ScriptedInput().Push(engine::InputFrame().HoldKey(engine::KeyCode::Escape));
-        Frames(2);
-    }
-    Request FirstRequest() const { return screens->requests.empty() ? Request{} : screens->requests.front(); }
-
-    UI_Manage* screens = nullptr;
     engine::Random random{2024};
-};
-
-// Each button of each screen (nullptr: the back key) and the request it sends.
-struct ButtonCase {
-    const char* name;
-    M show;
-    std::function<MyButton*()> button;
-    Request expected;
-    std::function<void()> before = [] {};
 };
 
 TEST_F(CareerScreensTest, EachButtonAndTheBackKeyGoWhereTheirScreensTableSays) {
@@ -136,19 +105,7 @@ TEST_F(CareerScreensTest, EachButtonAndTheBackKeyGoWhereTheirScreensTableSays) {
          {M::UMM_Hide_GroupStageAll, M::UMM_Show_UIChooseKits}, knockouts},
     };
     StartCup(kUserCountry, {0, 0, 0, 0});
-    for (const ButtonCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.before();
-        Show(c.show);
-        if (c.button) {
-            Tap(c.button());
-        } else {
-            PressBack();
-        }
-        EXPECT_EQ(FirstRequest(), c.expected);
-        screens->HandleMessage(c.expected.first, M::UMM_NULL);
-        Frames(1);
-    }
+    ExpectRequests(cases);
 }
 
 TEST_F(CareerScreensTest, TheHintSetsTheStoresAndTheTransfersCallerBeforeOpeningThem) {

@@ -143,6 +143,7 @@ TEST_P(MenuSceneTest, OpensTheFirstScreenBehindTheBackground) {
     UI_Manage& screens = Launch();
     GameData::SaveWorldCupCountryCurrentProgress(c.stage);
     UISceneControl::uiFirstShow = static_cast<UISceneFirstShow>(c.firstShow);
+    UI_SelectTeams::shouldRangeNumber = false;  // as the grid leaves it
     engine::SceneManager::LoadScene(UISceneControl::SceneName);
     screens.requests.clear();
     Frames(1);

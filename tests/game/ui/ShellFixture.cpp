@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/input/InputFrame.h"
 #include "game/data/GameData.h"
 #include "game/ui/framework/GameLoadingControl.h"
 #include "game/ui/framework/InputJoystickPool.h"
@@ -43,7 +44,7 @@ void ShellTest::StartNewRun() {
     GameLoadingControl::FirstStartGameForMoreGame = true;
     UISceneControl::uiFirstShow = UISceneFirstShow::UI_MainMenu;
     UI_Manage::uiUsingUILevel = UsingUILevel::Low;
-    UI_SelectTeams::shouldRangeNumber = false;
+    UI_SelectTeams::shouldRangeNumber = true;
     UI_SelectTeams::leftTeamShowNumber = 0;
     UI_SelectTeams::rightTeamShowNumber = 0;
     UI_ChooseClubOrCountryList::CurrentShowNumber = 0;
@@ -55,6 +56,14 @@ void ShellTest::StartNewRun() {
 
 void ShellTest::Frames(int count) {
     for (int i = 0; i < count; ++i) loop.RunFrame();
+}
+
+void ShellTest::Touch(engine::Vector2 from, engine::Vector2 to) {
+    backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, from));
+    if (from.x != to.x || from.y != to.y)
+        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Moved, to));
+    backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, to));
+    Frames(4);
 }
 
 UI_Manage& ShellTest::Launch() {

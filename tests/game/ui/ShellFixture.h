@@ -9,6 +9,7 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/Vector3.h"
 #include "engine/host/TestHost.h"
 #include "tests/game/data/TempStore.h"
 
@@ -24,6 +25,9 @@ protected:
     // The class-wide values of a new run of the program.
     static void StartNewRun();
     void Frames(int count);
+    // A finger down at `from` and up at `to` (moving there first when they differ), then the
+    // frames a screen takes to read the click the lift makes.
+    void Touch(engine::Vector2 from, engine::Vector2 to);
     // The launch scene, its first frame run: the screen manager has loaded the stand-in
     // "GameLoading" once.
     UI_Manage& Launch();
