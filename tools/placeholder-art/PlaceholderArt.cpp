@@ -12,6 +12,7 @@ ArtCatalogue AllPlaceholderArt() {
     AddFaceTextures(catalogue);
     AddHairTextures(catalogue);
     AddShellArt(catalogue);
+    AddMenuArt(catalogue);
     AddWidgetArt(catalogue);
     AddMatchPresentationArt(catalogue);
     AddResultScreenArt(catalogue);

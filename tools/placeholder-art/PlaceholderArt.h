@@ -36,6 +36,10 @@ void AddHairTextures(ArtCatalogue& catalogue);
 // The loading curtain and spinner ("UI/GameLoading/..."), the menu background and the stand-in
 // main menu's button ("UI/MainMenu/...").
 void AddShellArt(ArtCatalogue& catalogue);
+// The front-end's buttons, looks, tiles and plates: the main menu's ("UI/MainMenu/..."), the
+// options' ("UI/Options/..."), the exit dialog's ("UI/ExitTheGame/..."), the login award's
+// ("UI/LoginAward/...") and the limited-time offer's ("UI/LimitedTimeBuy/...").
+void AddMenuArt(ArtCatalogue& catalogue);
 // The match pad's buttons ("UI/DoubleTouch/..."), the money display ("UI/GameMoney/..."), the
 // tutorial overlay ("UI/Tutorial/..."), the options screen's switch and bar ("UI/Options/..."),
 // the remote's focus frame ("UI/InputJoystick/FocusFrame") and the choosers' flag card

@@ -53,6 +53,7 @@ constexpr float kSpinnerSize = 1.1f;
 constexpr const char* kListCameraName = "CameraLayer2";
 constexpr const char* kMoneyShowTemplate = "UIPrefab/UI_GameMoneyShow";
 constexpr const char* kGameWindowTemplate = "UIPrefab/UI_GameWindow";
+constexpr const char* kExitTheGameTemplate = "UIPrefab/UI_ExitTheGame";
 
 constexpr uint32_t LayerBit(int layer) { return 1u << layer; }
 
@@ -140,7 +141,8 @@ void BuildShell() {
     screens->uiGameWindow = engine::Templates::Instantiate(kGameWindowTemplate, shell);
     if (screens->uiGameWindow != nullptr) screens->uiGameWindow->SetActive(false);
     screens->uiGameMoneyShow = engine::Templates::Instantiate(kMoneyShowTemplate, shell);
-    screens->ui_ExitTheGame = HiddenObject(*shell, "UI_ExitTheGame");
+    screens->ui_ExitTheGame = engine::Templates::Instantiate(kExitTheGameTemplate, shell);
+    if (screens->ui_ExitTheGame != nullptr) screens->ui_ExitTheGame->SetActive(false);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/ui/framework/WidgetTypes.h"
 #include "game/ui/screens/CareerScreens.h"
 #include "game/ui/screens/ChooserScreens.h"
+#include "game/ui/screens/MenuScreens.h"
 #include "game/ui/screens/ScreenFocusControllers.h"
 #include "game/ui/screens/ScreenListAndFocusTypes.h"
 #include "game/ui/screens/UI_DoubleTouch.h"
@@ -25,7 +26,6 @@
 #include "game/ui/screens/UI_GamePause.h"
 #include "game/ui/screens/UI_GameStart.h"
 #include "game/ui/screens/UI_PlayingBack.h"
-#include "game/ui/screens/UI_MainMenu.h"
 #include "game/ui/screens/UI_PlayingUI.h"
 #include "game/ui/screens/UI_Tutorial.h"
 
@@ -227,10 +227,7 @@ void RegisterScreens() {
     RegisterMatchScreens();
     RegisterScreenListAndFocusTypes();
     RegisterClubListAndFocusTypes();
-    ComponentTypes::Register<UI_MainMenu>("UI_MainMenu", {
-        {"bt_League", Field(&UI_MainMenu::bt_League)},
-        {"uiMainMenuIJC", Field(&UI_MainMenu::uiMainMenuIJC)},
-    });
+    RegisterMenuScreens();
     ComponentTypes::Register<UI_Tutorial>("UI_Tutorial", TutorialFields());
     RegisterCareerScreens();
     RegisterChooserScreens();

@@ -5,11 +5,12 @@
 // caller) comes with it; the pause screen's and the prompt's are beside their screens.
 
 #include "game/ui/framework/InputJoystickController.h"
+#include "game/ui/framework/WhichCallMe.h"
+
+class InputJoystickButtonContainerList;
+class InputJoystickButtonNode;
 
 class UI_Help_IJC : public InputJoystickController {};                            // help
-class UI_Options_InputJoystickController : public InputJoystickController {};     // options
-class UI_ExitGame_IJC : public InputJoystickController {};                        // exit dialog
-class UI_MainMenu_InputJoystickController : public InputJoystickController {};    // main menu
 class UI_DailyReward_InputJoystickController : public InputJoystickController {}; // login award
 class UI_LimitedTimeBuy_InputJoystickController : public InputJoystickController {};  // limited-time offer
 class UI_Career_IJC : public InputJoystickController {};                          // career hub
@@ -22,3 +23,29 @@ class UI_SelectTeams_IJC : public InputJoystickController {};                   
 class UI_ChooseKits_IJC : public InputJoystickController {};                      // kit selection
 class UI_GameOver_IJC : public InputJoystickController {};                        // game over
 class UI_GameOverShowCoins_IJC : public InputJoystickController {};               // reward screens
+
+// The main menu's: the offer's node takes the focus only while the offer's button shows.
+class UI_MainMenu_InputJoystickController : public InputJoystickController {
+public:
+    void SetLimtiedTimeBuyEnable(bool enable);
+
+    // Set on the template.
+    InputJoystickButtonNode* bt_LimitedTimeBuy = nullptr;
+};
+
+// The options': opened from the pause screen, the top-level lists 0, 1, 5 and 6 (the controls
+// that do nothing in a match) cannot take the focus.
+class UI_Options_InputJoystickController : public InputJoystickController {
+public:
+    void CreateButtonRelative(WhichCallMe whichCallMe);
+};
+
+// The exit dialog's: one top-level list per page; only the shown page's takes the focus.
+class UI_ExitGame_IJC : public InputJoystickController {
+public:
+    void CreateButtonRelative() override;
+    void ShowingSmallScreen(bool showingSmall);
+
+    // Set on the template.
+    InputJoystickButtonNode* startNotFocusNode = nullptr;
+};

@@ -39,8 +39,11 @@ using FocusTypes::RegisterController;
 void RegisterPlainControllers() {
     RegisterController<UI_Help_IJC>("UI_Help_IJC");
     RegisterController<UI_Options_InputJoystickController>("UI_Options_InputJoystickController");
-    RegisterController<UI_ExitGame_IJC>("UI_ExitGame_IJC");
-    RegisterController<UI_MainMenu_InputJoystickController>("UI_MainMenu_InputJoystickController");
+    RegisterController<UI_ExitGame_IJC>("UI_ExitGame_IJC",
+                                        {{"startNotFocusNode", Field(&UI_ExitGame_IJC::startNotFocusNode)}});
+    RegisterController<UI_MainMenu_InputJoystickController>(
+        "UI_MainMenu_InputJoystickController",
+        {{"bt_LimitedTimeBuy", Field(&UI_MainMenu_InputJoystickController::bt_LimitedTimeBuy)}});
     RegisterController<UI_DailyReward_InputJoystickController>("UI_DailyReward_InputJoystickController");
     RegisterController<UI_LimitedTimeBuy_InputJoystickController>("UI_LimitedTimeBuy_InputJoystickController");
     RegisterController<UI_Career_IJC>("UI_Career_IJC");

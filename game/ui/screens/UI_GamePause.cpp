@@ -22,6 +22,7 @@
 #include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/screens/MatchResult.h"
 #include "game/ui/screens/UI_GameWindow.h"
+#include "game/ui/screens/UI_Options.h"
 
 namespace {
 
@@ -137,7 +138,11 @@ void UI_GamePause::OnCreated() {
          },
          [this] { ResumeFromScreen(); }},
         {[this] { return TakeEither(bt_Squad_Rest, bt_Squad); }, [this] { OpenOverTheMatch(M::UMM_Show_MySquad); }},
-        {[this] { return TakeClick(bt_Settings); }, [this] { OpenOverTheMatch(M::UMM_Show_Options); }},
+        {[this] { return TakeClick(bt_Settings); },
+         [this] {
+             UI_Options::whichCallMe = WhichCallMe::UI_GamePase;
+             OpenOverTheMatch(M::UMM_Show_Options);
+         }},
         {[this] { return TakeClick(bt_Quit); },
          [this] {
              AndroidZandorInteract::hideFeatureView();
@@ -180,10 +185,10 @@ void UI_GamePause::OnShow(const UIShowArguments&) {
         uiGamePauseIJC->SetGameobjectActive(false);
 }
 
-// Stand-in until My Squad, the options and the help screen exist: their buttons stay hidden, so
-// that a paused match can always be resumed. The issues that bring those screens remove this.
+// Stand-in until My Squad exists: its buttons stay hidden, so that a paused match can always be
+// resumed. The issue that brings that screen removes this.
 void UI_GamePause::HideScreensStillToCome() {
-    for (MyButton* button : {bt_Squad, bt_Squad_Rest, bt_Settings, bt_Help})
+    for (MyButton* button : {bt_Squad, bt_Squad_Rest})
         if (button != nullptr) SetActive(&button->Owner(), false);
     if (uiGamePauseIJC == nullptr) return;
     for (InputJoystickButtonContainerList* list : {uiGamePauseIJC->normalList, uiGamePauseIJC->halfList}) {

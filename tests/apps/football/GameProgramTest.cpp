@@ -45,12 +45,11 @@ TEST(GameProgramTest, EachRunGoesToTheMainMenuAndCountsOneLaunch) {
     }
 }
 
-TEST(GameProgramTest, ATapOnTheLeagueButtonEndsInTheMatch) {
+TEST(GameProgramTest, ATapOnTheOptionsButtonOpensTheOptions) {
     const testsupport::TempFolder data;
-    const Ran ran = RunGame("--headless --tap bt_League@200 --frames 1500 --data-dir '" + data.Path().string() + "'");
+    const Ran ran = RunGame("--headless --tap UI_MainMenu/bt_Options@200 --frames 400 --data-dir '" + data.Path().string() + "'");
     ASSERT_EQ(ran.exitCode, 0) << ran.out;
-    EXPECT_NE(ran.out.find("scene \"football\""), std::string::npos) << ran.out;
-    EXPECT_NE(ran.out.find(" logic steps"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("screens showing: UI_Options"), std::string::npos) << ran.out;
 }
 
 struct ShotCase {

@@ -38,13 +38,11 @@ TEST(HeadlessRunTest, AFreshGameGoesThroughTheLoadingSceneToTheMainMenu) {
     EXPECT_NE(Describe(summary).find("; screens showing: UI_MainMenu"), std::string::npos);
 }
 
-TEST(HeadlessRunTest, ATapOnTheLeagueButtonPlaysTheLeagueMatch) {
+TEST(HeadlessRunTest, ATapOnTheOptionsButtonOpensTheOptions) {
     const testsupport::TempFolder data;
-    const HeadlessSummary summary = RunGame(data.Path().string(), 1500, {{"bt_League", 200}});
-    EXPECT_EQ(summary.scene, "football");
-    ASSERT_TRUE(summary.matchBuilt);
-    EXPECT_GT(summary.logicSteps, 0);
-    EXPECT_NE(Describe(summary).find(" logic steps; screens showing: "), std::string::npos);
+    const HeadlessSummary summary = RunGame(data.Path().string(), 400, {{"UI_MainMenu/bt_Options", 200}});
+    EXPECT_EQ(summary.scene, "UIScene");
+    EXPECT_EQ(summary.screens, std::vector<std::string>{"UI_Options"});
 }
 
 class ScreenTapTest : public ::testing::Test {

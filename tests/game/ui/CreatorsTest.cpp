@@ -173,17 +173,17 @@ TEST_F(CreatorTest, TheHudCreatorKeepsWhatTheMatchTellsIt) {
 }
 
 TEST_F(CreatorTest, AMissingTemplateOrOneThatGivesNoObjectIsLogged) {
-    engine::Templates::Unregister("UIPrefab/UI_Help");
+    engine::Templates::Unregister("UIPrefab/UI_Store");
     {
         const engine::LogCapture log;
-        UI_Help_Creator::GetInstance()->Show();
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "forget make a UIPrefab/UI_Help"));
-        EXPECT_FALSE(UI_Help_Creator::GetInstance()->IsShowing());
+        UI_Store_Creator::GetInstance()->Show();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "forget make a UIPrefab/UI_Store"));
+        EXPECT_FALSE(UI_Store_Creator::GetInstance()->IsShowing());
     }
-    engine::Templates::Register("UIPrefab/UI_Help", [](engine::Object& root) { engine::Scene::Destroy(&root); });
+    engine::Templates::Register("UIPrefab/UI_Store", [](engine::Object& root) { engine::Scene::Destroy(&root); });
     const engine::LogCapture log;
-    UI_Help_Creator::GetInstance()->Show();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "create UI_Help_Creator UI failed"));
+    UI_Store_Creator::GetInstance()->Show();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "create UI_Store_Creator UI failed"));
 }
 
 TEST_F(CreatorTest, HidingAScreenUnloadsThePicturesNothingElseUses) {

@@ -16,6 +16,8 @@
 #include "game/ui/host/BillingManager.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryList.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryList_HighLevel.h"
+#include "game/ui/screens/UI_MainMenu.h"
+#include "game/ui/screens/UI_Options.h"
 #include "game/ui/screens/UI_SelectTeams.h"
 
 ShellTest::ShellTest(float frameLength) : backend(frameLength), loop(backend) {
@@ -44,6 +46,9 @@ void ShellTest::StartNewRun() {
     GameLoadingControl::FirstStartGameForMoreGame = true;
     UISceneControl::uiFirstShow = UISceneFirstShow::UI_MainMenu;
     UI_Manage::uiUsingUILevel = UsingUILevel::Low;
+    UI_MainMenu::IsFirstTimeLogin = true;
+    UI_MainMenu::IsFirstTimeStartGame = false;
+    UI_Options::whichCallMe = WhichCallMe::UI_MainMenu;
     UI_SelectTeams::shouldRangeNumber = true;
     UI_SelectTeams::leftTeamShowNumber = 0;
     UI_SelectTeams::rightTeamShowNumber = 0;
