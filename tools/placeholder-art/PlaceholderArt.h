@@ -45,6 +45,10 @@ void AddWidgetArt(ArtCatalogue& catalogue);
 // table's highlight and movement marks ("UI/Standing/..."), the group letters, the bracket's lines
 // and the versus mark ("UI/GroupStage/...").
 void AddCareerArt(ArtCatalogue& catalogue);
+// The club screens' pictures: the Store's tabs, cards, currency icons, packs, Buy button and video
+// looks ("UI/Store/..."), the transfer rows' pictures ("UI/Transfers/...") and the player panel's
+// bars ("UI/Training/...").
+void AddClubArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
 // mini-map (PresentationArtPaths), and the keeper's penalty marker (GoalKeeperHandsArt).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);

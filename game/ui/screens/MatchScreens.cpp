@@ -12,6 +12,7 @@
 #include "game/ui/framework/MyButtonForCalTime.h"
 #include "game/ui/framework/MyButtonLogicUpdate.h"
 #include "game/ui/club/ClubListAndFocusTypes.h"
+#include "game/ui/club/ClubScreens.h"
 #include "game/ui/framework/WidgetTypes.h"
 #include "game/ui/screens/CareerScreens.h"
 #include "game/ui/screens/ScreenFocusControllers.h"
@@ -226,6 +227,7 @@ void RegisterScreens() {
     RegisterMatchScreens();
     RegisterScreenListAndFocusTypes();
     RegisterClubListAndFocusTypes();
+    RegisterClubScreens();
     ComponentTypes::Register<UI_MainMenu>("UI_MainMenu", {
         {"bt_League", Field(&UI_MainMenu::bt_League)},
         {"uiMainMenuIJC", Field(&UI_MainMenu::uiMainMenuIJC)},

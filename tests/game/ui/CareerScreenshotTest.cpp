@@ -5,32 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
-#include <string>
 
-#include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Templates.h"
-#include "engine/render/Camera.h"
-#include "engine/render/FrameDrawing.h"
-#include "engine/render/Image.h"
+#include "engine/core/Random.h"
 #include "game/data/GameData.h"
-#include "game/ui/framework/UIScreen.h"
-#include "game/ui/screens/MatchScreens.h"
-#include "tests/engine/backend/sdl/DesktopBackendTest.h"
-#include "tests/engine/backend/sdl/ImageComparison.h"
-#include "tests/game/data/TempStore.h"
 #include "tests/game/ui/CareerFixture.h"
-#include "tests/game/ui/UiScreenshotSizes.h"
+#include "tests/game/ui/ScreenScreenshotFixture.h"
 
 namespace {
 
 using namespace uishot;
 using namespace careertest;
-
-constexpr int kListLayer = 6;
 
 struct Shot {
     const char* name;
@@ -50,50 +34,12 @@ void FiveRounds() {
     GameData::SaveTransferFreeRefreshLeftClubNumber(0);
 }
 
-class CareerScreenshotTest : public ::testing::TestWithParam<ScreenSizeCase> {
+class CareerScreenshotTest : public ScreenScreenshotTest {
 protected:
-    static void SetUpTestSuite() { engine::testing::OpenOffscreenVideo(); }
-    void SetUp() override {
-        engine::Clock::SetSource(std::make_unique<engine::CountingTickSource>(1));
-        desktop = engine::testing::OpenOffscreenBackend(GetParam().width, GetParam().height, kFrame);
-        ASSERT_TRUE(desktop);
-        loop = std::make_unique<engine::MainLoop>(*desktop);
-        engine::FrameDrawing::Instance();
-        RegisterScreens();
-        AddScreenCamera();
-        listCamera = engine::Scene::CreateObject("CameraLayer2")->Add<engine::Camera>();
-        listCamera->SetDepth(1.0f);
-        listCamera->SetClear(engine::ClearMode::DepthOnly);
-        listCamera->SetLayerMask(1u << kListLayer);
-        GameData::SaveSettingTutorials(false);
-    }
-    void TearDown() override {
-        loop.reset();
-        desktop.reset();
-        engine::Clock::SetSource(nullptr);
-        engine::Screen::width = 800;
-        engine::Screen::height = 480;
-    }
-
     void Expect(const Shot& shot) {
         shot.store();
-        engine::Object* screen = engine::Templates::Instantiate(shot.templatePath);
-        ASSERT_NE(screen, nullptr);
-        UIShowArguments arguments;
-        if (shot.takesListCamera) arguments.renderCamera = listCamera;
-        screen->Get<UIScreen>()->Show(arguments);
-        for (int i = 0; i < 59; ++i) loop->RunFrame();
-        desktop->CaptureNextFrame();
-        loop->RunFrame();
-        const engine::Image frame = desktop->Captured().value_or(engine::Image());
-        ASSERT_EQ(frame.width, GetParam().width);
-        engine::testing::ExpectMatchesReference(frame, kReferences, kOutput, GetParam().Name(shot.name), kTolerance);
+        ExpectScreen(shot.name, shot.templatePath, shot.takesListCamera);
     }
-
-    TempStore store;
-    std::unique_ptr<engine::SdlBackend> desktop;
-    std::unique_ptr<engine::MainLoop> loop;
-    engine::Camera* listCamera = nullptr;
 };
 
 TEST_P(CareerScreenshotTest, TheCareerHub) { Expect({"career", "UIPrefab/UI_Career", FiveRounds}); }
