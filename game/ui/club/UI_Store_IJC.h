@@ -13,6 +13,8 @@ class UI_Store_IJC : public ListFollowingController {
 public:
     static constexpr int kColumns = 2;
 
+    // Makes a node per card (card i in column list i mod 2, place i / 2), then focuses the start.
+    void CreateButtonRelative() override;
     void SetCurrentRunMode(const InputJoystickButtonNode& node);
     // Lets only the tab's list take the focus.
     void EnableList(StoreShowWhich tab);

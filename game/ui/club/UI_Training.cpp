@@ -121,7 +121,7 @@ void UI_Training::ClickedAddCapcaity(int index) {
     UI_Training_PlayerInfo::SaveGains(gains, currentGameMode);
     if (uiTrainingPlayerInfo != nullptr) uiTrainingPlayerInfo->ShowCurrentCapacity(CurrentShowID);
     if (uiTraningPlayerTrainingList != nullptr) uiTraningPlayerTrainingList->DeleteOneCardCapacity();
-    if (AndroidZandorInteract::IsTVModeGame && uiTrainingIJC != nullptr) uiTrainingIJC->CreateButtonRelative();
+    if (AndroidZandorInteract::IsTVModeGame && uiTrainingIJC != nullptr) uiTrainingIJC->ReCreateCards();
     if (uiTraningPlayerList != nullptr) {
         if (UI_Training_PlayerItem* row = uiTraningPlayerList->Row(uiTraningPlayerList->touchedIndex)) {
             row->score = gains.GetPlayerScore(*base);

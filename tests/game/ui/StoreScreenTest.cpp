@@ -16,7 +16,11 @@
 #include "game/ui/club/UI_Store_Packs.h"
 #include "game/ui/club/UI_Store_TrainingItem.h"
 #include "game/ui/club/UI_Store_TrainingList.h"
+#include "game/ui/club/UI_Store_IJC.h"
+#include "game/ui/framework/InputJoystickButtonContainerList.h"
+#include "game/ui/framework/InputJoystickButtonNode.h"
 #include "game/ui/framework/MyButton.h"
+#include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/framework/UI_GameMoneyShow.h"
 #include "game/ui/host/BillingManager.h"
 #include "tests/game/ui/ClubScreenFixture.h"
@@ -278,6 +282,25 @@ TEST_F(StoreTest, TheFirstVisitWithTutorialsShowsTheCoinTabAndTwoHints) {
     Frames(96);
     Open(StoreShowWhich::Training);
     EXPECT_EQ(UI_Store::currentWindow, StoreShowWhich::Training) << "later visits show the tab asked for";
+}
+
+TEST_F(StoreTest, OnATvBoxEachCardHasANodeThatBuysIt) {
+    AndroidZandorInteract::IsTVModeGame = true;
+    SetBalances(400, 5);
+    Open(StoreShowWhich::Training);
+    const InputJoystickButtonContainerList& cards = *Store().uiStoreIJC->storeTrainingList;
+    ASSERT_EQ(cards.buttonLists.size(), 2u);
+    ASSERT_EQ(cards.buttonLists[0]->buttonNodes.size(), 9u);
+    ASSERT_EQ(cards.buttonLists[1]->buttonNodes.size(), 9u);
+    InputJoystickButtonNode* card5 = cards.buttonLists[1]->buttonNodes[2];
+    EXPECT_EQ(card5->button, Card(5)->bt_Choose);
+    card5->SetCurrentButtonState(InputJoystickButtonState::PressState);
+    Frames(3);
+    EXPECT_EQ(Owned(5), 1);
+    EXPECT_EQ(Balances(), (std::pair{400, 3}));
+    Store().ShowWindow(StoreShowWhich::Gold);
+    EXPECT_FALSE(cards.Enable) << "only the tab shown takes the focus";
+    EXPECT_TRUE(Store().uiStoreIJC->storeGoldList->Enable);
 }
 
 }  // namespace

@@ -18,7 +18,11 @@
 #include "game/ui/club/UI_Traning_PlayerList.h"
 #include "game/ui/club/UI_Traning_PlayerTrainingList.h"
 #include "game/ui/club/UI_Traning_PlayerTraningItem.h"
+#include "game/ui/club/UI_Training_IJC.h"
+#include "game/ui/framework/InputJoystickButtonContainerList.h"
+#include "game/ui/framework/InputJoystickButtonNode.h"
 #include "game/ui/framework/MyButton.h"
+#include "game/ui/host/AndroidZandorInteract.h"
 #include "tests/game/ui/ClubScreenFixture.h"
 
 namespace {
@@ -173,6 +177,26 @@ TEST_F(TrainingTest, BackReturnsToTheOpenerAlsoAfterAStoreTrip) {
         screens->HandleMessage(static_cast<M>(static_cast<int>(c.back) + 1), M::UMM_NULL);
         Frames(1);
     }
+}
+
+TEST_F(TrainingTest, OnATvBoxTheCardNodesAreMadeAgainAfterACard) {
+    AndroidZandorInteract::IsTVModeGame = true;
+    OwnCards({{0, 1}, {3, 1}});
+    Open();
+    UI_Training_IJC& focus = *Screen().uiTrainingIJC;
+    ASSERT_EQ(focus.PlayerList->buttonNodes.size(), 19u);
+    EXPECT_EQ(focus.PlayerList->buttonNodes[0]->button, Squad().Row(0)->bt_Choose);
+    ASSERT_EQ(focus.TraningCapacityList->buttonNodes.size(), 2u);
+    focus.TraningCapacityList->buttonNodes[0]->SetCurrentButtonState(InputJoystickButtonState::PressState);
+    Frames(3);
+    EXPECT_EQ(Owned(0), 0);
+    ASSERT_EQ(focus.TraningCapacityList->buttonNodes.size(), 1u);
+    EXPECT_EQ(focus.TraningCapacityList->buttonNodes[0]->button, Cards().Row(0)->bt_Choose);
+    focus.TraningCapacityList->buttonNodes[0]->SetCurrentButtonState(InputJoystickButtonState::PressState);
+    Frames(3);
+    EXPECT_EQ(Owned(3), 0);
+    EXPECT_TRUE(focus.TraningCapacityList->buttonNodes.empty());
+    EXPECT_FALSE(focus.TraningCapacityList->Enable) << "no card left: the card list takes no focus";
 }
 
 }  // namespace
