@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -21,7 +22,7 @@ struct Offer {
 
 // The pool players not yet acquired, in random order. Draws without replacement on the
 // working copy of the pool (the stored pool stays as it is).
-std::vector<Offer> ShuffledCandidates(engine::Random& random) {
+std::vector<Offer> ShuffledCandidates(engine::Random& random, const CountryTeamProperties& record) {
     GameData::ReadClubModeBuyPlayers();
     GameData::ReadClubModeStorePlayers();
     const int poolCount = std::clamp(GameData::ReadClubModeStorePlayerNumber(), 0, GameData::MaxListedPlayers);
@@ -31,7 +32,7 @@ std::vector<Offer> ShuffledCandidates(engine::Random& random) {
     for (int i = 0; i < poolCount; ++i) {
         const int e = random.Range(i, poolCount);
         const int id = pool[static_cast<std::size_t>(e)];
-        if (std::find(acquired.begin(), acquired.end(), id) == acquired.end()) {
+        if (std::find(acquired.begin(), acquired.end(), id) == acquired.end() && !record.Holds(id)) {
             // A pool id without a readable record cannot be offered (its read logs why).
             if (const std::optional<PlayerProperties> player = ReadTeamAndPlayerData::GetPlayerInitialData(id)) {
                 candidates.push_back({id, player->grade});
@@ -78,7 +79,7 @@ void CountryTeamProperties::GetTeamCurrentShowingPlayer(int* playerID, int& Play
     engine::Random& random = engine::Random::Platform();
     random.Reseed(static_cast<int32_t>(static_cast<uint32_t>(engine::Clock::Ticks())));
     const int stage = GetTeamCurrentStage();
-    std::vector<Offer> candidates = ShuffledCandidates(random);
+    std::vector<Offer> candidates = ShuffledCandidates(random, *this);
 
     std::vector<Offer> offers;
     const std::size_t picks = std::min(candidates.size(), static_cast<std::size_t>(std::max(maxNumber, 0)));
@@ -93,4 +94,22 @@ void CountryTeamProperties::GetTeamCurrentShowingPlayer(int* playerID, int& Play
     // Highest grade first; offers of equal grade keep their draw order.
     std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.grade > b.grade; });
     for (const Offer& offer : offers) playerID[PlayerNumber++] = offer.id;
+}
+
+bool CountryTeamProperties::Holds(int playerID) const {
+    const auto in = [playerID](const std::vector<int>& ids, std::size_t count) {
+        const auto end = ids.begin() + static_cast<std::ptrdiff_t>(std::min(count, ids.size()));
+        return std::find(ids.begin(), end, playerID) != end;
+    };
+    return in(teammatesStarting, teammatesStarting.size()) || in(teammatesSubstitutes, teammatesSubstitutes.size()) ||
+           (otherTeammates && in(*otherTeammates, static_cast<std::size_t>(std::max(otherTeammatesNumber, 0))));
+}
+
+void CountryTeamProperties::AddOtherTeammate(int playerID) {
+    if (Holds(playerID)) return;
+    std::vector<int> others = otherTeammates.value_or(std::vector<int>{});
+    others.resize(std::min(others.size(), static_cast<std::size_t>(std::max(otherTeammatesNumber, 0))));
+    others.push_back(playerID);
+    otherTeammatesNumber = static_cast<int>(others.size());
+    otherTeammates = std::move(others);
 }

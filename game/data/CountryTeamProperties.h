@@ -25,8 +25,15 @@ struct CountryTeamProperties {
     // Market stage 1 to 4 from the stored grade points of the acquired players.
     int GetTeamCurrentStage() const;
     // Draws up to maxNumber offered player ids into playerID (room for maxNumber entries) and
-    // sets PlayerNumber to their count; the offers come sorted by grade, highest first.
+    // sets PlayerNumber to their count; the offers come sorted by grade, highest first. Neither an
+    // acquired player nor a player of this record is offered.
     void GetTeamCurrentShowingPlayer(int* playerID, int& PlayerNumber, int maxNumber) const;
+
+    // Whether the player is in the line-up, on the bench or among the further players.
+    bool Holds(int playerID) const;
+    // Appends the player to the further players (their count first trimmed to the ids held),
+    // unless the record holds him already.
+    void AddOtherTeammate(int playerID);
 
     int ID = 0;
     std::string name;

@@ -8,6 +8,7 @@ ArtCatalogue AllPlaceholderArt() {
     AddTeamFlags(catalogue);
     AddCareerArt(catalogue);
     AddChooserArt(catalogue);
+    AddClubArt(catalogue);
     AddTeamKits(catalogue);
     AddFaceTextures(catalogue);
     AddHairTextures(catalogue);

@@ -52,6 +52,10 @@ void AddCareerArt(ArtCatalogue& catalogue);
 // The team choosers' arrows ("UI/ChooseClubOrCountry/Arrow...") and the friendly's match
 // lengths ("UI/SelectTeams/Length0" to "Length6").
 void AddChooserArt(ArtCatalogue& catalogue);
+// The club screens' pictures: the Store's tabs, cards, currency icons, packs, Buy button and video
+// looks ("UI/Store/..."), the transfer rows' pictures ("UI/Transfers/...") and the player panel's
+// bars ("UI/Training/...").
+void AddClubArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
 // mini-map (PresentationArtPaths), and the keeper's penalty marker (GoalKeeperHandsArt).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);

@@ -7,6 +7,7 @@
 #include "game/ui/club/UI_TeamManagementRemainList.h"
 #include "game/ui/club/UI_TeamManagement_IJC.h"
 #include "game/ui/club/UI_Training_IJC.h"
+#include "game/ui/club/UI_Training_PlayerInfo.h"
 #include "game/ui/club/UI_Transfer_IJC.h"
 #include "game/ui/club/UI_Transfers_PlayersList.h"
 #include "game/ui/club/UI_Traning_PlayerList.h"
@@ -24,6 +25,8 @@ void RegisterControllers() {
     ComponentTypes::Register<UI_Store_IJC>("UI_Store_IJC", With(following, {
         {"uiStoreTrainingList", Field(&UI_Store_IJC::uiStoreTrainingList)},
         {"storeTrainingList", Field(&UI_Store_IJC::storeTrainingList)},
+        {"storeGoldList", Field(&UI_Store_IJC::storeGoldList)},
+        {"storePointsList", Field(&UI_Store_IJC::storePointsList)},
         {"YSingleMin", Field(&UI_Store_IJC::YSingleMin)},
         {"YSingleMax", Field(&UI_Store_IJC::YSingleMax)},
     }));
@@ -53,11 +56,24 @@ void RegisterControllers() {
 }
 
 void RegisterVerticalLists() {
-    ComponentTypes::Register<UI_Store_TrainingList>("UI_Store_TrainingList", {});
+    ComponentTypes::Register<UI_Store_TrainingList>("UI_Store_TrainingList", {
+        {"CapacityTypeTexture", Field(&UI_Store_TrainingList::CapacityTypeTexture)},
+        {"CapacityBackground", Field(&UI_Store_TrainingList::CapacityBackground)},
+    });
     ComponentTypes::Register<UI_TeamManagementRemainList>("UI_TeamManagementRemainList", {});
-    ComponentTypes::Register<UI_Transfers_PlayersList>("UI_Transfers_PlayersList", {});
-    ComponentTypes::Register<UI_Traning_PlayerTrainingList>("UI_Traning_PlayerTrainingList", {});
-    ComponentTypes::Register<UI_Traning_PlayerList>("UI_Traning_PlayerList", {{"renderCam", Field(&UI_Traning_PlayerList::renderCam)}});
+    ComponentTypes::Register<UI_Transfers_PlayersList>("UI_Transfers_PlayersList", {
+        {"uiTrainingPlayerInfo", Field(&UI_Transfers_PlayersList::uiTrainingPlayerInfo)},
+        {"guiStandTag", Field(&UI_Transfers_PlayersList::guiStandTag)},
+        {"guiStandGrade", Field(&UI_Transfers_PlayersList::guiStandGrade)},
+    });
+    ComponentTypes::Register<UI_Traning_PlayerTrainingList>("UI_Traning_PlayerTrainingList", {
+        {"background", Field(&UI_Traning_PlayerTrainingList::background)},
+    });
+    ComponentTypes::Register<UI_Traning_PlayerList>("UI_Traning_PlayerList", {
+        {"renderCam", Field(&UI_Traning_PlayerList::renderCam)},
+        {"guiStandTag", Field(&UI_Traning_PlayerList::guiStandTag)},
+        {"guiPlayerGrade", Field(&UI_Traning_PlayerList::guiPlayerGrade)},
+    });
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
-// Training's focus controller, as far as the focus graph goes: after a move into the card list
-// (root index 0, child index 0; row i being node i of TraningCapacityList) the cards scroll until
-// the row stands between 0 and 0.827; after a move into the squad list (root index 0, child
-// index 2; node i of PlayerList) the players scroll until it stands between 0 and 0.875. Both
-// share one target and one clock. Its nodes come with the screen.
+// Training's focus controller: one node per card row in TraningCapacityList (root index 0, child
+// index 0) and one per squad row in PlayerList (child index 2), each pressing its row's button.
+// After a move into the card list the cards scroll until the row stands between 0 and 0.827;
+// after a move into the squad list the players scroll until it stands between 0 and 0.875. Both
+// share one target and one clock. After a card is used the card nodes are made again, the focus
+// staying at its place in the card list (or its last node); with no card left the card list
+// takes no focus and the start node has it.
 
 #include "game/ui/framework/ListFollowingController.h"
 
@@ -12,6 +14,8 @@ class UI_Traning_PlayerTrainingList;
 
 class UI_Training_IJC : public ListFollowingController {
 public:
+    void CreateButtonRelative() override;
+    void ReCreateCards();
     void SetCurrentRunMode(const InputJoystickButtonNode& node);
     void SetCapacityCurrentRunMode(const InputJoystickButtonNode& node);
 

@@ -1,7 +1,9 @@
 #pragma once
-// The Transfers screen's focus controller, as far as the focus graph goes: after a move into the
-// offer (root index 0, child index 2; row i being node i of PlayerList), the offer scrolls until
-// the row stands between YCapacitySingleMin and YCapacitySingleMax. Its nodes come with the screen.
+// The Transfers screen's focus controller: a node made in each of lists 0 and 1 of the root's
+// first list presses the money display's coin or point '+' button; PlayerList (list 2 of that list) holds one node per
+// offered row, made again after a purchase or a refresh. After a move into the offer (row i being
+// node i of PlayerList), the offer scrolls until the row stands between YCapacitySingleMin and
+// YCapacitySingleMax.
 
 #include "game/ui/framework/ListFollowingController.h"
 
@@ -9,6 +11,9 @@ class UI_Transfers_PlayersList;
 
 class UI_Transfer_IJC : public ListFollowingController {
 public:
+    void CreateButtonRelative() override;
+    // PlayerList's nodes made again for the rows now offered; the focus indexes stay.
+    void ReCreateCapacity();
     void SetCapacityCurrentRunMode(const InputJoystickButtonNode& node);
 
     // Set on the template.

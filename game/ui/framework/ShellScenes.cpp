@@ -96,9 +96,9 @@ void AddCreators(Object& shell, engine::Camera* camera, engine::Camera* listCame
     AddCreator<UI_GroupStageAll_Creator>(shell, camera, "UI_GroupStageAll_Creator");
     AddCreator<UI_SelectTeams_Creator>(shell, camera, "UI_SelectTeams_Creator");
     AddCreator<UI_Options_Creator>(shell, camera, "UI_Options_Creator");
-    AddCreator<UI_Transfers_Creator>(shell, camera, "UI_Transfers_Creator");
-    AddCreator<UI_Training_Creator>(shell, camera, "UI_Training_Creator");
-    AddCreator<UI_Store_Creator>(shell, camera, "UI_Store_Creator");
+    AddCreator<UI_Transfers_Creator>(shell, listCamera, "UI_Transfers_Creator");
+    AddCreator<UI_Training_Creator>(shell, listCamera, "UI_Training_Creator");
+    AddCreator<UI_Store_Creator>(shell, listCamera, "UI_Store_Creator");
     AddCreator<UI_GameStart_Creator>(shell, camera, "UI_GameStart_Creator");
     AddCreator<UI_GameOver_Creator>(shell, camera, "UI_GameOver_Creator");
     AddCreator<UI_GameOver_ShowCoins_Creator>(shell, camera, "UI_GameOver_ShowCoins_Creator");

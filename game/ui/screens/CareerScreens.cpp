@@ -28,14 +28,6 @@ using engine::ComponentTypes;
 using engine::FieldSetters;
 using engine::TemplateFields::Field;
 
-FieldSetters ListItemFields() {
-    return {
-        {"mainChildTexture", Field(&TopToDownListItem::mainChildTexture)},
-        {"objectEmptyObject", Field(&TopToDownListItem::objectEmptyObject)},
-        {"culling", Field(&TopToDownListItem::culling)},
-    };
-}
-
 void RegisterRows() {
     ComponentTypes::Register<UI_StandingItem>("UI_StandingItem", With(ListItemFields(), {
         {"guiTeamFlag", Field(&UI_StandingItem::guiTeamFlag)},

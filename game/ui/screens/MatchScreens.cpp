@@ -12,6 +12,7 @@
 #include "game/ui/framework/MyButtonForCalTime.h"
 #include "game/ui/framework/MyButtonLogicUpdate.h"
 #include "game/ui/club/ClubListAndFocusTypes.h"
+#include "game/ui/club/ClubScreens.h"
 #include "game/ui/framework/WidgetTypes.h"
 #include "game/ui/screens/CareerScreens.h"
 #include "game/ui/screens/ChooserScreens.h"
@@ -228,6 +229,7 @@ void RegisterScreens() {
     RegisterScreenListAndFocusTypes();
     RegisterClubListAndFocusTypes();
     RegisterMenuScreens();
+    RegisterClubScreens();
     ComponentTypes::Register<UI_Tutorial>("UI_Tutorial", TutorialFields());
     RegisterCareerScreens();
     RegisterChooserScreens();

@@ -22,6 +22,29 @@ void Call(const std::function<void()>& step) {
 
 }  // namespace
 
+void TutorialHint::operator()(UI_Tutorial_Parameter& hint) const {
+    hint.CurrentShowMode = mode;
+    hint.ShowingArea1LeftDownPosition = leftDown;
+    hint.ShowingArea1RightTopPosition = rightTop;
+    if (mode != UITurialShowMode::ShowOneArea) {
+        hint.ShowingArea2LeftDownPosition = secondLeftDown;
+        hint.ShowingArea2RightTopPosition = secondRightTop;
+    }
+    hint.guiBackAlpha = UI_Tutorial_Parameter::kBackAlpha;
+    hint.textNumber = text;
+    hint.textPosition = textAt;
+    hint.FingerShow = true;
+    hint.FingerAnimationType = 1;
+    hint.FingerPosition = fingerAt;
+    hint.CircleShow = false;
+    hint.BlueFrameShow = blueFrame;
+    hint.BlueFrameLeftDownPosition = leftDown;
+    hint.BlueFrameRightTopPosition = rightTop;
+    hint.ArrowCurveShow = false;
+    hint.ArrowStraightShow = false;
+    hint.ArrowStraightPosition = straightArrowAt;
+}
+
 bool TutorialSteps::UserMovedOn() {
     const engine::Input& input = engine::Input::Main();
     if (input.TouchCount() > 0) return input.Touches().front().phase == engine::TouchPhase::Ended;

@@ -14,7 +14,8 @@
 #include <functional>
 #include <vector>
 
-struct UI_Tutorial_Parameter;
+#include "engine/core/Vector3.h"
+#include "game/ui/screens/UI_Tutorial.h"
 
 enum class TutorialStage : int {
     TutorialStageNULL = 0,
@@ -38,6 +39,21 @@ struct TutorialScript {
     // Asked each frame of a whole stage before the user's move is looked at: whether the stage
     // may move on. None: always.
     std::function<bool(TutorialStage)> mayMoveOn;
+};
+
+// The hint most tutorials show: a lit area (with two-area modes a second one too), dimmed round
+// and by default framed in blue, the text, and the finger tapping; no circle and no arrows (the
+// straight arrow keeps its position). Positions are fractions of the screen from the lower left.
+struct TutorialHint {
+    engine::Vector2 leftDown, rightTop;
+    int text = 0;
+    engine::Vector2 textAt, fingerAt;
+    engine::Vector2 straightArrowAt{};
+    bool blueFrame = true;
+    UITurialShowMode mode = UITurialShowMode::ShowOneArea;
+    engine::Vector2 secondLeftDown{}, secondRightTop{};
+
+    void operator()(UI_Tutorial_Parameter& hint) const;
 };
 
 class TutorialSteps {

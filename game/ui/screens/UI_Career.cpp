@@ -13,35 +13,6 @@
 
 using M = UI_Manage_Message;
 
-namespace {
-
-struct Area {
-    engine::Vector2 leftDown, rightTop;
-};
-
-// A hint of the career tutorial: one area, dimmed round, framed in blue, the finger tapping.
-std::function<void(UI_Tutorial_Parameter&)> Hint(Area area, int text, engine::Vector2 textAt, engine::Vector2 fingerAt) {
-    return [=](UI_Tutorial_Parameter& hint) {
-        hint.CurrentShowMode = UITurialShowMode::ShowOneArea;
-        hint.ShowingArea1LeftDownPosition = area.leftDown;
-        hint.ShowingArea1RightTopPosition = area.rightTop;
-        hint.guiBackAlpha = UI_Tutorial_Parameter::kBackAlpha;
-        hint.textNumber = text;
-        hint.textPosition = textAt;
-        hint.FingerShow = true;
-        hint.FingerAnimationType = 1;
-        hint.FingerPosition = fingerAt;
-        hint.CircleShow = false;
-        hint.BlueFrameShow = true;
-        hint.BlueFrameLeftDownPosition = area.leftDown;
-        hint.BlueFrameRightTopPosition = area.rightTop;
-        hint.ArrowCurveShow = false;
-        hint.ArrowStraightShow = false;
-    };
-}
-
-}  // namespace
-
 int UI_Career::ComingRound() { return UI_FixtureItemList::PlayedRounds("UI_Career") + 1; }
 
 void UI_Career::OnCreated() {
@@ -54,9 +25,9 @@ void UI_Career::OnCreated() {
         ScreenButtons::Leads(bt_Fixtures, M::UMM_Hide_UICareer, M::UMM_Show_Fixtures),
     };
     tutorial = TutorialSteps{TutorialScript{
-        {Hint({{0.54f, 0.41f}, {0.977f, 0.856f}}, 0, {0.05f, 0.4f}, {0.73f, 0.5f}),
-         Hint({{0.54f, 0.152f}, {0.975f, 0.408f}}, 1, {0.0f, 0.12f}, {0.73f, 0.17f}),
-         Hint({{0.019f, 0.15f}, {0.539f, 0.84f}}, 2, {0.46f, 0.3f}, {0.24f, 0.4f})},
+        {TutorialHint{{0.54f, 0.41f}, {0.977f, 0.856f}, 0, {0.05f, 0.4f}, {0.73f, 0.5f}},
+         TutorialHint{{0.54f, 0.152f}, {0.975f, 0.408f}, 1, {0.0f, 0.12f}, {0.73f, 0.17f}},
+         TutorialHint{{0.019f, 0.15f}, {0.539f, 0.84f}, 2, {0.46f, 0.3f}, {0.24f, 0.4f}}},
         [this] { DisableButtons(); },
         [this] { EnableButtons(); },
         [] { GameData::SaveTutorialCareerHasShown(true); },

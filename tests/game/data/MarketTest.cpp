@@ -171,6 +171,38 @@ TEST_F(MarketTest, OfferHoldsNotYetAcquiredPoolPlayersHighestGradeFirst) {
     }
 }
 
+TEST_F(MarketTest, OfferLeavesOutThePlayersOfTheRecordItIsDrawnFor) {
+    StorePool({0, 1, 2, 3, 4, 0, 1, 2, 0, 1});
+    CountryTeamProperties club;
+    club.teammatesStarting.assign(CountryTeamProperties::StartingCount, 1);
+    club.teammatesSubstitutes.assign(CountryTeamProperties::SubstituteCount, 2);
+    club.otherTeammates = std::vector<int>{3, 4, 5};
+    club.otherTeammatesNumber = 2;  // 5 stands past the count: he is not the club's
+    int ids[8];
+    int count = -1;
+    club.GetTeamCurrentShowingPlayer(ids, count, 8);
+    const std::set<int> offered(ids, ids + count);
+    EXPECT_EQ(offered, (std::set<int>{0, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(MarketTest, AnOtherTeammateIsAddedOnceAfterTheHeldOnes) {
+    CountryTeamProperties club;
+    club.teammatesStarting.assign(CountryTeamProperties::StartingCount, 1);
+    club.otherTeammates = std::vector<int>{3, 4, 5};
+    club.otherTeammatesNumber = 2;
+    club.AddOtherTeammate(7);
+    club.AddOtherTeammate(7);
+    club.AddOtherTeammate(3);
+    club.AddOtherTeammate(1);
+    EXPECT_EQ(club.otherTeammatesNumber, 3);
+    EXPECT_EQ(club.otherTeammates, (std::vector<int>{3, 4, 7}));
+    CountryTeamProperties empty;
+    empty.teammatesStarting.assign(CountryTeamProperties::StartingCount, 1);
+    empty.teammatesSubstitutes.assign(CountryTeamProperties::SubstituteCount, 1);
+    empty.AddOtherTeammate(9);
+    EXPECT_EQ(empty.otherTeammates, std::vector<int>{9});
+}
+
 TEST_F(MarketTest, OfferIsAsLongAsTheCandidatesAllow) {
     StorePool({0, 1, 2, 3, 0});
     Acquire({0, 3});

@@ -77,7 +77,7 @@ protected:
     // row 0 stands at y 342.
     Recording<UI_Transfers_PlayersList>& Offer(int rows) {
         auto* list = engine::Scene::CreateObject("Offer")->Add<Recording<UI_Transfers_PlayersList>>();
-        list->Show(camera, rows);
+        list->BuildRows(camera, rows);
         Frames(1);
         return *list;
     }
@@ -118,7 +118,7 @@ TEST_F(VerticalListTest, EachMemberHasItsLimits) {
     EXPECT_EQ(camera->Viewport(), (engine::Rect{0.493f, 0.143f, 0.467f, 0.653f}));
     EXPECT_NEAR(offer.items[2]->GetTransform().LocalPosition().y, 0.872f - 0.248f, 1e-6f);
     UI_Store_TrainingList& cards = *engine::Scene::CreateObject("Cards")->Add<UI_Store_TrainingList>();
-    cards.CreatTrainingList(camera);
+    cards.CreatTrainingList(nullptr, camera);
     EXPECT_NEAR(cards.items[5]->GetTransform().LocalPosition().x, 0.52f, 1e-6f);
     EXPECT_NEAR(cards.items[5]->GetTransform().LocalPosition().y, 0.83f - 0.42f, 1e-6f);
 }
@@ -232,7 +232,7 @@ TEST_F(VerticalListTest, AClosedGateStopsTheListAndItsRowsButtons) {
 TEST_F(VerticalListTest, TheTrainingPlayerListSkipsTheRowArmedBefore) {
     auto& players = *engine::Scene::CreateObject("Players")->Add<Recording<UI_Traning_PlayerList>>();
     players.renderCam = camera;
-    players.Show(20);
+    players.BuildRows(20);
     Frames(1);
     const auto rowPoint = [&](int i) {
         return engine::Vector2{camera->PixelViewport().x + 10.0f,
