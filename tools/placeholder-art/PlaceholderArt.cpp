@@ -7,6 +7,7 @@ ArtCatalogue AllPlaceholderArt() {
     AddDigitAtlases(catalogue);
     AddTeamFlags(catalogue);
     AddCareerArt(catalogue);
+    AddSquadArt(catalogue);
     AddTeamKits(catalogue);
     AddFaceTextures(catalogue);
     AddHairTextures(catalogue);

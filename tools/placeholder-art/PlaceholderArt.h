@@ -45,6 +45,9 @@ void AddWidgetArt(ArtCatalogue& catalogue);
 // table's highlight and movement marks ("UI/Standing/..."), the group letters, the bracket's lines
 // and the versus mark ("UI/GroupStage/...").
 void AddCareerArt(ArtCatalogue& catalogue);
+// The squad screens' pitch, row, marker and release button, the five grade bars, the four position-group tags and
+// the twelve formations' tiles and name pictures ("UI/MySquad/...").
+void AddSquadArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
 // mini-map (PresentationArtPaths), and the keeper's penalty marker (GoalKeeperHandsArt).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);

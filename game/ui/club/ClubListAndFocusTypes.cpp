@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/TemplateFields.h"
+#include "game/ui/club/TeamManagementTypes.h"
 #include "game/ui/club/UI_Store_IJC.h"
 #include "game/ui/club/UI_Store_TrainingList.h"
 #include "game/ui/club/UI_TeamManagementRemainList.h"
@@ -54,7 +55,9 @@ void RegisterControllers() {
 
 void RegisterVerticalLists() {
     ComponentTypes::Register<UI_Store_TrainingList>("UI_Store_TrainingList", {});
-    ComponentTypes::Register<UI_TeamManagementRemainList>("UI_TeamManagementRemainList", {});
+    ComponentTypes::Register<UI_TeamManagementRemainList>("UI_TeamManagementRemainList", {
+        {"playerGrade", Field(&UI_TeamManagementRemainList::playerGrade)},
+    });
     ComponentTypes::Register<UI_Transfers_PlayersList>("UI_Transfers_PlayersList", {});
     ComponentTypes::Register<UI_Traning_PlayerTrainingList>("UI_Traning_PlayerTrainingList", {});
     ComponentTypes::Register<UI_Traning_PlayerList>("UI_Traning_PlayerList", {{"renderCam", Field(&UI_Traning_PlayerList::renderCam)}});
@@ -65,4 +68,5 @@ void RegisterVerticalLists() {
 void RegisterClubListAndFocusTypes() {
     RegisterControllers();
     RegisterVerticalLists();
+    RegisterTeamManagementTypes();
 }

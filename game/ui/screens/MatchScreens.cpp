@@ -14,6 +14,7 @@
 #include "game/ui/club/ClubListAndFocusTypes.h"
 #include "game/ui/framework/WidgetTypes.h"
 #include "game/ui/screens/CareerScreens.h"
+#include "game/ui/screens/MySquadScreens.h"
 #include "game/ui/screens/ScreenFocusControllers.h"
 #include "game/ui/screens/ScreenListAndFocusTypes.h"
 #include "game/ui/screens/UI_DoubleTouch.h"
@@ -232,4 +233,5 @@ void RegisterScreens() {
     });
     ComponentTypes::Register<UI_Tutorial>("UI_Tutorial", TutorialFields());
     RegisterCareerScreens();
+    RegisterMySquadScreens();
 }

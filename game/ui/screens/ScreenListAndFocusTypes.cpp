@@ -104,7 +104,10 @@ void RegisterVerticalLists() {
     ComponentTypes::Register<UI_ChooseClubOrCountryAllList>("UI_ChooseClubOrCountryAllList", {});
     ComponentTypes::Register<UI_FixtureItemList>("UI_FixtureItemList", {});
     ComponentTypes::Register<UI_StandingItemList>("UI_StandingItemList", {});
-    ComponentTypes::Register<UI_MySquad_SubstuteList>("UI_MySquad_SubstuteList", {});
+    ComponentTypes::Register<UI_MySquad_SubstuteList>("UI_MySquad_SubstuteList", {
+        {"guiStandTag", Field(&UI_MySquad_SubstuteList::guiStandTag)},
+        {"guiPlayerGrade", Field(&UI_MySquad_SubstuteList::guiPlayerGrade)},
+    });
     ComponentTypes::Register<UI_MySquad_SquadList>("UI_MySquad_SquadList", {{"uiMySquadSquadList", Field(&UI_MySquad_SquadList::items)}});
 }
 

@@ -22,6 +22,7 @@
 #include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/screens/MatchResult.h"
 #include "game/ui/screens/UI_GameWindow.h"
+#include "game/ui/screens/UI_MySquad.h"
 
 namespace {
 
@@ -136,7 +137,10 @@ void UI_GamePause::OnCreated() {
              return clicked || engine::Input::Main().KeyPressed(engine::KeyCode::Escape);
          },
          [this] { ResumeFromScreen(); }},
-        {[this] { return TakeEither(bt_Squad_Rest, bt_Squad); }, [this] { OpenOverTheMatch(M::UMM_Show_MySquad); }},
+        {[this] { return TakeEither(bt_Squad_Rest, bt_Squad); }, [this] {
+             UI_MySquad::whichCallMe = WhichCallMe::UI_GamePase;
+             OpenOverTheMatch(M::UMM_Show_MySquad);
+         }},
         {[this] { return TakeClick(bt_Settings); }, [this] { OpenOverTheMatch(M::UMM_Show_Options); }},
         {[this] { return TakeClick(bt_Quit); },
          [this] {
@@ -180,10 +184,10 @@ void UI_GamePause::OnShow(const UIShowArguments&) {
         uiGamePauseIJC->SetGameobjectActive(false);
 }
 
-// Stand-in until My Squad, the options and the help screen exist: their buttons stay hidden, so
-// that a paused match can always be resumed. The issues that bring those screens remove this.
+// Stand-in until the options and the help screen exist: their buttons stay hidden, so that a
+// paused match can always be resumed. The issues that bring those screens remove this.
 void UI_GamePause::HideScreensStillToCome() {
-    for (MyButton* button : {bt_Squad, bt_Squad_Rest, bt_Settings, bt_Help})
+    for (MyButton* button : {bt_Settings, bt_Help})
         if (button != nullptr) SetActive(&button->Owner(), false);
     if (uiGamePauseIJC == nullptr) return;
     for (InputJoystickButtonContainerList* list : {uiGamePauseIJC->normalList, uiGamePauseIJC->halfList}) {
