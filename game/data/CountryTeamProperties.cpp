@@ -24,15 +24,14 @@ struct Offer {
 std::vector<Offer> ShuffledCandidates(engine::Random& random) {
     GameData::ReadClubModeBuyPlayers();
     GameData::ReadClubModeStorePlayers();
-    const int acquired = std::clamp(GameData::ReadClubModeBuyPlayerNumber(), 0, GameData::MaxListedPlayers);
     const int poolCount = std::clamp(GameData::ReadClubModeStorePlayerNumber(), 0, GameData::MaxListedPlayers);
     auto& pool = GameData::Club_Mode_Store_Players_ID;
-    const auto acquiredEnd = GameData::Club_Mode_Buy_Players.begin() + acquired;
+    const std::vector<int>& acquired = GameData::Club_Mode_Buy_Players;
     std::vector<Offer> candidates;
     for (int i = 0; i < poolCount; ++i) {
         const int e = random.Range(i, poolCount);
         const int id = pool[static_cast<std::size_t>(e)];
-        if (std::find(GameData::Club_Mode_Buy_Players.begin(), acquiredEnd, id) == acquiredEnd) {
+        if (std::find(acquired.begin(), acquired.end(), id) == acquired.end()) {
             // A pool id without a readable record cannot be offered (its read logs why).
             if (const std::optional<PlayerProperties> player = ReadTeamAndPlayerData::GetPlayerInitialData(id)) {
                 candidates.push_back({id, player->grade});

@@ -26,7 +26,7 @@ void ResetProgressAndSettings() {
     GameData::SaveMySumCoins(GameData::My_Sum_Coins_Default_Value);
     GameData::SaveMySumPoints(GameData::My_Sum_Points_Default_Value);
     GameData::ResetMyBuyedCapicityCard();
-    GameData::SaveClubModeBuyPlayerNumber(0);
+    GameData::ClearClubModeBuyAndReleasePlayers();
     GameData::ResetSettings();
     GameData::SaveTutorialCareerHasShown(false);
     GameData::SaveTutorialTeamManagementHasShown(false);

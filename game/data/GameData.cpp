@@ -2,6 +2,7 @@
 #include "game/data/GameData.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Log.h"
 
@@ -17,6 +18,7 @@ constexpr std::array<int, 5> kGradePoints = {1, 4, 10, 25, 50};
 
 constexpr const char* kStorePlayersKey = "Club_Mode_Store_Player_Number_Name";
 constexpr const char* kBuyPlayersKey = "Club_Mode_Buy_Player_Number_Name";
+constexpr const char* kReleasePlayersKey = "Club_Mode_Release_Player_Number_Name";
 
 // The stored length of a player list, kept within the room of its working array.
 int ListCount(const char* key) {
@@ -35,6 +37,28 @@ void ReadList(const char* key, std::array<int, GameData::MaxListedPlayers>& list
 
 void SaveList(const char* key, const std::array<int, GameData::MaxListedPlayers>& list) {
     StoredValue::SaveTable(key, std::span<const int>(list).first(static_cast<std::size_t>(ListCount(key))));
+}
+
+void ReadList(const char* key, std::vector<int>& list) {
+    list.assign(static_cast<std::size_t>(ListCount(key)), 0);
+    StoredValue::ReadTable(key, list);
+}
+
+void SaveList(const char* key, const std::vector<int>& list) {
+    const std::size_t count = std::min(static_cast<std::size_t>(ListCount(key)), list.size());
+    StoredValue::SaveTable(key, std::span<const int>(list).first(count));
+}
+
+void AppendOnce(const char* key, std::vector<int>& list, int id) {
+    ReadList(key, list);
+    if (std::find(list.begin(), list.end(), id) != list.end()) return;
+    if (static_cast<int>(list.size()) >= GameData::MaxListedPlayers) {
+        Log::Warning(std::string(key) + " is full; player " + std::to_string(id) + " is not listed");
+        return;
+    }
+    list.push_back(id);
+    StoredValue::SaveInt(key, static_cast<int>(list.size()));
+    SaveList(key, list);
 }
 
 }  // namespace
@@ -83,6 +107,21 @@ void GameData::SaveClubModeStorePlayers() { SaveList(kStorePlayersKey, Club_Mode
 void GameData::ReadClubModeBuyPlayers() { ReadList(kBuyPlayersKey, Club_Mode_Buy_Players); }
 
 void GameData::SaveClubModeBuyPlayers() { SaveList(kBuyPlayersKey, Club_Mode_Buy_Players); }
+
+void GameData::AddClubModeBuyPlayer(int id) { AppendOnce(kBuyPlayersKey, Club_Mode_Buy_Players, id); }
+
+void GameData::ReadClubModeReleasePlayers() { ReadList(kReleasePlayersKey, Club_Mode_Release_Players); }
+
+void GameData::SaveClubModeReleasePlayers() { SaveList(kReleasePlayersKey, Club_Mode_Release_Players); }
+
+void GameData::AddClubModeReleasePlayer(int id) { AppendOnce(kReleasePlayersKey, Club_Mode_Release_Players, id); }
+
+void GameData::ClearClubModeBuyAndReleasePlayers() {
+    Club_Mode_Buy_Players.clear();
+    Club_Mode_Release_Players.clear();
+    SaveClubModeBuyPlayerNumber(0);
+    SaveClubModeReleasePlayerNumber(0);
+}
 
 void GameData::SetClubBuyedPlayerGrades(int grade) {
     if (grade < 0 || grade >= static_cast<int>(kGradePoints.size())) return;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/data/GameMode.h"
 #include "game/data/PendingReward.h"
@@ -275,9 +276,13 @@ public:
     static int GetWorldCupNextTeamNumber(int leftTeamNumber);
 
     // --- Club market, training cards, login award and limited-time offer ---
-    // The pool of players that can be acquired, and the players the user has acquired.
+    // The pool of players that can be acquired.
     static inline std::array<int, MaxListedPlayers> Club_Mode_Store_Players_ID{};
-    static inline std::array<int, MaxListedPlayers> Club_Mode_Buy_Players{};
+    // The players the user has acquired in club mode (transfers, login award, offer), in order of
+    // acquisition, each once; they stay the user's when another club is chosen.
+    static inline std::vector<int> Club_Mode_Buy_Players;
+    // The players the user has released from a club; a new club does not take them back.
+    static inline std::vector<int> Club_Mode_Release_Players;
     // Training cards owned: card k raises attribute k / 3 (speed, shoot, pass, defend, power,
     // GK) by 1, 3 or 5 for k mod 3 = 0, 1, 2.
     static inline std::array<int, CapacityCardCount> My_Buyed_Capicity_Card{};
@@ -292,8 +297,19 @@ public:
     static void SaveClubModeStorePlayers();
     GAME_DATA_INT(ReadClubModeBuyPlayerNumber, SaveClubModeBuyPlayerNumber, "Club_Mode_Buy_Player_Number_Name",
                   Club_Mode_Buy_Player_Number_Default_Value)
+    // Growable lists: Read loads the stored count of entries (a count beyond the room of 1000 is
+    // logged and cut); Save stores the entries below the stored count that the list holds.
     static void ReadClubModeBuyPlayers();
     static void SaveClubModeBuyPlayers();
+    // Reads the list and, when the id is not listed yet, appends it and stores count and list.
+    static void AddClubModeBuyPlayer(int id);
+    GAME_DATA_INT(ReadClubModeReleasePlayerNumber, SaveClubModeReleasePlayerNumber,
+                  "Club_Mode_Release_Player_Number_Name", 0)
+    static void ReadClubModeReleasePlayers();
+    static void SaveClubModeReleasePlayers();
+    static void AddClubModeReleasePlayer(int id);
+    // A new league career: no player acquired or released.
+    static void ClearClubModeBuyAndReleasePlayers();
     // Total grade points of the acquired players; sets the market stage.
     GAME_DATA_INT(ReadClubBuyedPlayerGrades, SaveClubBuyedPlayerGrades, "Club_Buyed_Player_Grades", 0)
     // Adds the grade points of one acquired player of that grade (1, 4, 10, 25, 50 for grades

@@ -61,7 +61,7 @@ void ResetLeagueCareer() {
     AndroidZandorInteract::FlurryTouched(Flurry::reset_league, 0);
     GameData::ResetFirstTimeChooseLeagueTeam();
     GameData::SaveClubBuyedPlayerGrades(0);
-    GameData::SaveClubModeBuyPlayerNumber(0);
+    GameData::ClearClubModeBuyAndReleasePlayers();
 }
 
 void ResetWorldCup() {

@@ -35,6 +35,7 @@ const std::pair<const char*, int> kFirstStartValues[] = {
     {"My_Sum_Coins_Name", 400},
     {"My_Sum_Points_Name", 5},
     {"Club_Mode_Buy_Player_Number_Name", 0},
+    {"Club_Mode_Release_Player_Number_Name", 0},
     {"Setting_Half_Length_String_Name", 0},
     {"Setting_Difficulty_Level_String_Name_New", 2},
     {"Setting_Floating_D_Pad_Name", 0},

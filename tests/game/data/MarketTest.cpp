@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -32,9 +34,7 @@ void StorePool(const std::vector<int>& grades) {
 }
 
 void Acquire(const std::vector<int>& ids) {
-    std::copy(ids.begin(), ids.end(), GameData::Club_Mode_Buy_Players.begin());
-    GameData::SaveClubModeBuyPlayerNumber(static_cast<int>(ids.size()));
-    GameData::SaveClubModeBuyPlayers();
+    for (int id : ids) GameData::AddClubModeBuyPlayer(id);
 }
 
 std::vector<int> Offer(int maxNumber) {
@@ -54,24 +54,67 @@ protected:
 };
 
 TEST_F(MarketTest, SavingAListWritesOnlyTheStoredCountOfEntries) {
-    GameData::Club_Mode_Buy_Players.fill(0);
-    GameData::Club_Mode_Buy_Players[0] = 70;
-    GameData::Club_Mode_Buy_Players[1] = 71;
-    GameData::Club_Mode_Buy_Players[2] = 72;
+    GameData::Club_Mode_Buy_Players = {70, 71, 72};
     GameData::SaveClubModeBuyPlayerNumber(3);
     GameData::SaveClubModeBuyPlayers();
     GameData::SaveClubModeBuyPlayerNumber(1);
-    GameData::Club_Mode_Buy_Players[0] = 80;
-    GameData::Club_Mode_Buy_Players[1] = 81;
+    GameData::Club_Mode_Buy_Players = {80, 81};
     GameData::SaveClubModeBuyPlayers();
     EXPECT_EQ(store.Store().GetInt("Club_Mode_Buy_Player_Number_Name0", -1), 80);
     EXPECT_EQ(store.Store().GetInt("Club_Mode_Buy_Player_Number_Name1", -1), 71);
     EXPECT_EQ(store.Store().GetInt("Club_Mode_Buy_Player_Number_Name2", -1), 72);
 
-    GameData::Club_Mode_Buy_Players.fill(-1);
     GameData::ReadClubModeBuyPlayers();
-    EXPECT_EQ(GameData::Club_Mode_Buy_Players[0], 80);
-    EXPECT_EQ(GameData::Club_Mode_Buy_Players[1], -1);
+    EXPECT_EQ(GameData::Club_Mode_Buy_Players, std::vector<int>{80});
+
+    // A stored count beyond what the working list holds writes only what it holds.
+    GameData::SaveClubModeBuyPlayerNumber(4);
+    GameData::Club_Mode_Buy_Players = {90};
+    GameData::SaveClubModeBuyPlayers();
+    EXPECT_EQ(store.Store().GetInt("Club_Mode_Buy_Player_Number_Name0", -1), 90);
+    EXPECT_FALSE(store.Store().HasKey("Club_Mode_Buy_Player_Number_Name3"));
+}
+
+// Both lists append an id once, store count and entries under their own keys, and start from
+// what is stored rather than from a stale working copy.
+TEST_F(MarketTest, AcquiredAndReleasedListsAppendEachIdOnce) {
+    struct List {
+        const char* key;
+        void (*add)(int);
+        void (*read)();
+        std::vector<int>& working;
+    };
+    const List lists[] = {
+        {"Club_Mode_Buy_Player_Number_Name", GameData::AddClubModeBuyPlayer, GameData::ReadClubModeBuyPlayers,
+         GameData::Club_Mode_Buy_Players},
+        {"Club_Mode_Release_Player_Number_Name", GameData::AddClubModeReleasePlayer,
+         GameData::ReadClubModeReleasePlayers, GameData::Club_Mode_Release_Players},
+    };
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.key);
+        store.Store().SetInt(list.key, 1);
+        store.Store().SetInt(std::string(list.key) + "0", 123);
+        list.working = {1, 2, 3};
+        for (int id : {124, 123, 124, 302}) list.add(id);
+        EXPECT_EQ(store.Store().GetInt(list.key, -1), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(store.Store().GetInt(std::string(list.key) + std::to_string(i), -1), (std::array{123, 124, 302}[i]));
+        list.working.clear();
+        list.read();
+        EXPECT_EQ(list.working, (std::vector<int>{123, 124, 302}));
+    }
+}
+
+TEST_F(MarketTest, ALeagueResetEmptiesBothLists) {
+    GameData::AddClubModeBuyPlayer(50);
+    GameData::AddClubModeReleasePlayer(50);
+    GameData::ClearClubModeBuyAndReleasePlayers();
+    GameData::ReadClubModeBuyPlayers();
+    GameData::ReadClubModeReleasePlayers();
+    EXPECT_TRUE(GameData::Club_Mode_Buy_Players.empty());
+    EXPECT_TRUE(GameData::Club_Mode_Release_Players.empty());
+    GameData::AddClubModeReleasePlayer(51);
+    EXPECT_EQ(store.Store().GetInt("Club_Mode_Release_Player_Number_Name0", -1), 51);
 }
 
 TEST_F(MarketTest, AListCountBeyondItsRoomIsKeptWithinIt) {

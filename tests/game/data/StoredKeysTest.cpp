@@ -81,6 +81,8 @@ const IntKey kIntKeys[] = {
      GameData::SaveClubModeStorePlayerNumber, 0, 160},
     {"Club_Mode_Buy_Player_Number_Name", GameData::ReadClubModeBuyPlayerNumber, GameData::SaveClubModeBuyPlayerNumber, 0,
      3},
+    {"Club_Mode_Release_Player_Number_Name", GameData::ReadClubModeReleasePlayerNumber,
+     GameData::SaveClubModeReleasePlayerNumber, 0, 2},
     {"Club_Buyed_Player_Grades", GameData::ReadClubBuyedPlayerGrades, GameData::SaveClubBuyedPlayerGrades, 0, 64},
     {"Club_Mode_Current_Can_Buy_Number_Name", GameData::ReadClubModeCurrentCanBuyNumber,
      GameData::SaveClubModeCurrentCanBuyNumber, 0, 8},

@@ -105,13 +105,15 @@ TEST_F(PromptDialogTest, EachButtonCarriesOutItsKindsConsequence) {
          [] {
              GameData::SaveIsFirstTimeChooseLeague(false);
              GameData::SaveClubBuyedPlayerGrades(12);
-             GameData::SaveClubModeBuyPlayerNumber(3);
+             GameData::AddClubModeBuyPlayer(60);
+             GameData::AddClubModeReleasePlayer(61);
          },
          hide + Request(M::UMM_NULL, M::UMM_Show_Options), "UI_Options:Show UI_Options:Disable UI_Options:Enable",
          [this] {
              EXPECT_TRUE(GameData::ReadIsFirstTimeChooseLeague());
              EXPECT_EQ(GameData::ReadClubBuyedPlayerGrades(), 0);
              EXPECT_EQ(GameData::ReadClubModeBuyPlayerNumber(), 0);
+             EXPECT_EQ(GameData::ReadClubModeReleasePlayerNumber(), 0);
              EXPECT_EQ(host.Count("SendAnalyticsEvent"), 1);
          }},
         {"reset career cancelled", Kind::Delete_Club, M::UMM_NULL, Press::No,
