@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
 #include "game/ui/club/UI_TeamManagementStarting11Item.h"
 #include "game/ui/framework/MyButton.h"
@@ -87,6 +88,7 @@ int UI_TeamManagementRemainList::DeleteCurrentPlayer() {
             std::move(found + 1, others.begin() + count, found);
             record->otherTeammatesNumber = count - 1;
             ReadTeamAndPlayerData::SetTeamClubCurrentData(*record);
+            GameData::AddClubModeReleasePlayer(id);
             removed = true;
         }
     }

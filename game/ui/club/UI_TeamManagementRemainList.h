@@ -25,8 +25,9 @@ public:
     void SortSubstuteItem();
     void ShowCurrentItenm(int itemNumber);
     // Releases the expanded row's player from the club record (his club gains zeroed, the
-    // release reported) and rebuilds the rows; nothing when no row is expanded. Gives the
-    // released player's id, or -1.
+    // release reported, his id added once to the released players, whom a new club leaves out)
+    // and rebuilds the rows; nothing when no row is expanded. Gives the released player's id, or
+    // -1.
     int DeleteCurrentPlayer();
     UI_TeamManagementRemain11Item* Row(int index) const;
     int RowCount() const { return static_cast<int>(items.size()); }

@@ -147,9 +147,7 @@ TEST_F(TeamManagementTest, ATapExpandsARowAndATapOnItsReleaseButtonAsksForTheRel
 }
 
 TEST_F(TeamManagementTest, TheReleaseRemovesThePlayerFromTheClubOnlyAndCancelChangesNothing) {
-    GameData::Club_Mode_Buy_Players.fill(0);
-    GameData::Club_Mode_Buy_Players[0] = squadtest::kFirstOther;
-    GameData::SaveClubModeBuyPlayers();
+    GameData::AddClubModeBuyPlayer(squadtest::kFirstOther);
     PlayerAddProperties gains;
     gains.ID = squadtest::kFirstOther;
     gains.speed = 6;
@@ -177,7 +175,9 @@ TEST_F(TeamManagementTest, TheReleaseRemovesThePlayerFromTheClubOnlyAndCancelCha
     EXPECT_EQ(Remain().RowCount(), squadtest::kOthers - 1);
     EXPECT_EQ(Remain().ShowCurrentItem, 0);
     GameData::ReadClubModeBuyPlayers();
-    EXPECT_EQ(GameData::Club_Mode_Buy_Players[0], squadtest::kFirstOther) << "still counted as acquired";
+    EXPECT_EQ(GameData::Club_Mode_Buy_Players, std::vector<int>{squadtest::kFirstOther}) << "still counted as acquired";
+    GameData::ReadClubModeReleasePlayers();
+    EXPECT_EQ(GameData::Club_Mode_Release_Players, std::vector<int>{squadtest::kFirstOther});
     EXPECT_TRUE(screen.bt_Enable);
     // Every remaining row still writes into the slot of the player it shows.
     for (int i = 0; i < Remain().RowCount(); ++i)
