@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TemplateFields.h"
 #include "game/ui/club/TeamManagementTypes.h"
+#include "game/ui/club/UI_TeamManagement.h"
 #include "game/ui/club/UI_Store_IJC.h"
 #include "game/ui/club/UI_Store_TrainingList.h"
 #include "game/ui/club/UI_TeamManagementRemainList.h"
@@ -29,6 +30,7 @@ void RegisterControllers() {
         {"YSingleMax", Field(&UI_Store_IJC::YSingleMax)},
     }));
     ComponentTypes::Register<UI_TeamManagement_IJC>("UI_TeamManagement_IJC", With(following, {
+        {"uiTeamManagement", Field(&UI_TeamManagement_IJC::uiTeamManagement)},
         {"uiRemain", Field(&UI_TeamManagement_IJC::uiRemain)},
         {"YAllMin", Field(&UI_TeamManagement_IJC::YAllMin)},
         {"YAllMax", Field(&UI_TeamManagement_IJC::YAllMax)},

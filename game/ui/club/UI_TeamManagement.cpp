@@ -363,5 +363,8 @@ void UI_TeamManagement::ChangePlayer(int beginType, int beginIndex, int endType,
 
 void UI_TeamManagement::DeleteCurrentPlayer() {
     if (uiTeamManagementRemainList == nullptr) return;
-    uiTeamManagementRemainList->DeleteCurrentPlayer();
+    const int index = uiTeamManagementRemainList->ShowCurrentItem;
+    if (uiTeamManagementRemainList->DeleteCurrentPlayer() < 0) return;
+    if (AndroidZandorInteract::IsTVModeGame && uiTeamManagementIJC != nullptr)
+        uiTeamManagementIJC->DeleteCurrentRemainPlayer(index);
 }

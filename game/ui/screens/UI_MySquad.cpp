@@ -24,6 +24,7 @@
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/TeamPictures.h"
 #include "game/ui/framework/UI_Manage.h"
+#include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/screens/CompetitionScreen.h"
 #include "game/ui/screens/MySquadRecord.h"
 #include "game/ui/screens/UI_MySquad_ChooseSquad.h"
@@ -223,6 +224,7 @@ void UI_MySquad::OnFrame() {
     if (ScreenButtons::TakeClick(bt_ChooseSquad)) {
         DisableButtons();
         if (uiMySquadChooseSquad != nullptr) uiMySquadChooseSquad->Show(this);
+        if (AndroidZandorInteract::IsTVModeGame && uiMySquadIJC != nullptr) uiMySquadIJC->SetCurrentShowWindow(true);
         return;
     }
     if (ScreenButtons::TakeClick(bt_Tranning)) {

@@ -4,9 +4,11 @@
 
 #include "engine/core/Object.h"
 #include "game/ui/framework/UIScreen.h"
+#include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/screens/CompetitionScreen.h"
 #include "game/ui/screens/MySquadRecord.h"
 #include "game/ui/screens/UI_MySquad.h"
+#include "game/ui/screens/UI_MySquad_IJC.h"
 #include "game/ui/screens/UI_MySquad_SquadList.h"
 
 void UI_MySquad_ChooseSquad::Show(UI_MySquad* screen) {
@@ -32,11 +34,18 @@ void UI_MySquad_ChooseSquad::Pick(int formation) {
     }
     Hide();
     ShowParentSquad();
+    BackToTheMainWindow();
 }
 
 void UI_MySquad_ChooseSquad::OnFrame() {
     if (!Owner().IsActiveInHierarchy()) return;
     if (ScreenButtons::TakeClick(bt_Cancel) || ScreenButtons::BackKeyWentDown()) {
         Hide();
+        BackToTheMainWindow();
     }
+}
+
+void UI_MySquad_ChooseSquad::BackToTheMainWindow() {
+    if (AndroidZandorInteract::IsTVModeGame && uiMySquad != nullptr && uiMySquad->uiMySquadIJC != nullptr)
+        uiMySquad->uiMySquadIJC->SetCurrentShowWindow(false);
 }

@@ -30,4 +30,8 @@ public:
 
 protected:
     void OnFrame() override;
+
+private:
+    // TV mode: the focus back on the screen's main window.
+    void BackToTheMainWindow();
 };

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputFrame.h"
 #include "engine/render/TextLabel.h"
 #include "game/data/GameData.h"
@@ -15,12 +20,16 @@
 #include "game/data/SquadData.h"
 #include "game/ui/club/UI_Training.h"
 #include "game/ui/framework/GameLoadingControl.h"
+#include "game/ui/framework/InputJoystickButtonContainerList.h"
+#include "game/ui/framework/InputJoystickButtonNode.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/ScreenElements.h"
 #include "game/ui/framework/UI_Manage.h"
+#include "game/ui/screens/MySquadPictures.h"
 #include "game/ui/screens/MySquadRecord.h"
 #include "game/ui/screens/UI_MySquad.h"
 #include "game/ui/screens/UI_MySquad_ChooseSquad.h"
+#include "game/ui/screens/UI_MySquad_IJC.h"
 #include "game/ui/screens/UI_MySquad_ShowPlayerVS.h"
 #include "game/ui/screens/UI_MySquad_SquadList.h"
 #include "game/ui/screens/UI_MySquad_StartingItem.h"
@@ -60,6 +69,17 @@ TEST(MySquadNames, ANameSplitsIntoTwoLinesOrTheMiddleOne) {
         EXPECT_EQ(lines.line2, c.line2) << c.name;
         EXPECT_EQ(lines.middle, c.middle) << c.name;
     }
+}
+
+// A picture index read from the store outside its table is clamped into it, with a warning.
+TEST(MySquadPictures, AnIndexOutsideTheTableIsClampedWithAWarning) {
+    const std::vector<engine::TexturePtr> table = {std::make_shared<engine::Texture>("a", engine::Image()), std::make_shared<engine::Texture>("b", engine::Image())};
+    for (const auto& [index, expected, warned] : {std::tuple{1, 1, false}, std::tuple{7, 1, true}, std::tuple{-3, 0, true}}) {
+        engine::LogCapture log;
+        EXPECT_EQ(MySquadPictures::Pick(table, index, "PlayerGrade"), table[static_cast<size_t>(expected)]) << index;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "PlayerGrade"), warned) << index;
+    }
+    EXPECT_EQ(MySquadPictures::Pick({}, 0, "PlayerGrade"), nullptr);
 }
 
 class MySquadTest : public ShellTest {
@@ -305,6 +325,49 @@ TEST_F(MySquadTest, AFriendlyHidesTrainingAndTheWorldCupShowsTheCountrysName) {
     GameData::SaveCurrentSelectWhichGameMode(GM_Country);
     GameData::SaveMyCountryTeamNumber(0);
     EXPECT_EQ(Open().textTeamNameMiddle->Text(), "U.S.A.");
+}
+
+// A focus tree of the slots' and the bench's node lists, as a template would give it.
+InputJoystickButtonContainerList& NodeList(const char* name) {
+    return *engine::Scene::CreateObject(name)->Add<InputJoystickButtonContainerList>();
+}
+
+TEST_F(MySquadTest, TheRemotesTwoPressesExchangeAsTheDragDoes) {
+    UI_MySquad& screen = Open();
+    InputJoystickButtonContainerList& starting = NodeList("Starting");
+    InputJoystickButtonContainerList& bench = NodeList("Bench");
+    InputJoystickButtonContainerList& main = NodeList("Main");
+    main.buttonLists = {&starting, &bench};
+    InputJoystickButtonContainerList& root = NodeList("Root");
+    root.buttonLists = {&main, &NodeList("Buttons"), &NodeList("Chooser")};
+    auto& remote = *engine::Scene::CreateObject("Remote")->Add<UI_MySquad_IJC>();
+    remote.IJBCL = &root;
+    remote.uiMySquad = &screen;
+    remote.uiMySquadSubstuteList = screen.uiMySquadSubstuteList;
+    remote.startingList = &starting;
+    remote.substituteList = &bench;
+    remote.CreateButtonRelative();
+    ASSERT_EQ(starting.buttonNodes.size(), 11u);
+    ASSERT_EQ(bench.buttonNodes.size(), 7u);
+
+    remote.SetCurrentButtonPressed(bench.buttonNodes[0]);
+    remote.SetCurrentButtonPressed(bench.buttonNodes[1]);
+    EXPECT_EQ(remote.pairs.firstPressedButton, bench.buttonNodes[1]) << "a bench row after a bench row moves the pick";
+    EXPECT_FALSE(Row(0).objectButtonChoosed->ActiveSelf());
+    remote.SetCurrentButtonPressed(bench.buttonNodes[1]);
+    EXPECT_EQ(remote.pairs.currentChoosedHowMuchButton, ChoosedHowMuchButton::Zero);
+
+    remote.SetCurrentButtonPressed(starting.buttonNodes[2]);
+    remote.SetCurrentButtonPressed(starting.buttonNodes[2]);
+    EXPECT_EQ(remote.pairs.currentChoosedHowMuchButton, ChoosedHowMuchButton::Zero) << "a starter twice clears the pick";
+    EXPECT_EQ(squadtest::Stored(GM_Club).teammatesStarting, squad.teammatesStarting);
+
+    const int subID = Row(0).ID;
+    remote.SetCurrentButtonPressed(starting.buttonNodes[3]);
+    remote.SetCurrentButtonPressed(bench.buttonNodes[0]);
+    EXPECT_EQ(squadtest::Stored(GM_Club).teammatesStarting[3], subID);
+    EXPECT_EQ(Row(0).ID, 4);
+    EXPECT_EQ(remote.pairs.currentChoosedHowMuchButton, ChoosedHowMuchButton::Zero);
 }
 
 }  // namespace

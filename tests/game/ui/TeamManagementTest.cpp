@@ -19,11 +19,15 @@
 #include "game/ui/club/UI_TeamManagementRemainList.h"
 #include "game/ui/club/UI_TeamManagementStarting11Item.h"
 #include "game/ui/club/UI_TeamManagementStarting11List.h"
+#include "game/ui/club/UI_TeamManagement_IJC.h"
 #include "game/ui/club/UI_Training.h"
 #include "game/ui/club/UI_Transfers.h"
+#include "game/ui/framework/InputJoystickButtonContainerList.h"
+#include "game/ui/framework/InputJoystickButtonNode.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/ScreenElements.h"
 #include "game/ui/framework/UI_Manage.h"
+#include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/screens/UI_GameWindow.h"
 #include "game/ui/screens/UI_Tutorial.h"
 #include "tests/game/ui/ShellFixture.h"
@@ -51,6 +55,7 @@ public:
         GameData::SaveSettingTutorials(false);
         squad = squadtest::StoreSquad(GM_Club);
     }
+    void TearDown() override { AndroidZandorInteract::IsTVModeGame = false; }
 
     UI_TeamManagement& Open() {
         screens->HandleMessage(M::UMM_NULL, M::UMM_Show_UITeamManagement);
@@ -242,6 +247,50 @@ TEST_F(TeamManagementTest, TheTutorialShowsItsFourHintsWithTheButtonsOff) {
     }
     EXPECT_TRUE(GameData::ReadTutorialTeamManagementHasShown());
     EXPECT_TRUE(screen.bt_Enable);
+}
+
+InputJoystickButtonContainerList& NodeList(const char* name) {
+    return *engine::Scene::CreateObject(name)->Add<InputJoystickButtonContainerList>();
+}
+
+TEST_F(TeamManagementTest, TheRemotesAExchangesAcrossListsAndBOnARemainingRowAsksForTheRelease) {
+    UI_TeamManagement& screen = Open();
+    InputJoystickButtonContainerList& starting = NodeList("Starting");
+    InputJoystickButtonContainerList& substitutes = NodeList("Substitutes");
+    InputJoystickButtonContainerList& remain = NodeList("Remain");
+    InputJoystickButtonContainerList& subsGroup = NodeList("SubstitutesGroup");
+    subsGroup.buttonLists = {&substitutes};
+    InputJoystickButtonContainerList& lists = NodeList("Lists");
+    lists.buttonLists = {&starting, &subsGroup, &remain};
+    InputJoystickButtonContainerList& root = NodeList("Root");
+    root.buttonLists = {&lists};
+    auto& remote = *engine::Scene::CreateObject("Remote")->Add<UI_TeamManagement_IJC>();
+    remote.IJBCL = &root;
+    remote.uiTeamManagement = &screen;
+    remote.uiRemain = &Remain();
+    screen.uiTeamManagementIJC = &remote;
+    AndroidZandorInteract::IsTVModeGame = true;
+    remote.CreateButtonRelative();
+    ASSERT_EQ(remain.buttonNodes.size(), static_cast<size_t>(squadtest::kOthers));
+    for (int i = 0; i < Remain().RowCount(); ++i)
+        EXPECT_TRUE(static_cast<UI_TeamManagementRemain11Item&>(Row(W::otherTeamMates, i)).objectDelete->ActiveSelf()) << i;
+
+    const int remainingID = Row(W::otherTeamMates, 1).PlayerID;
+    remote.SetCurrentButtonPressed(starting.buttonNodes[0]);
+    remote.SetCurrentButtonPressed(starting.buttonNodes[4]);
+    EXPECT_EQ(remote.pairs.firstPressedButton, starting.buttonNodes[4]) << "the same list moves the pick";
+    remote.SetCurrentButtonPressed(remain.buttonNodes[1]);
+    EXPECT_EQ(squadtest::Stored(GM_Club).teammatesStarting[4], remainingID);
+
+    remote.SetCurrentBButtonPressed(remain.buttonNodes[2]);
+    Frames(1);
+    EXPECT_EQ(Remain().ShowCurrentItem, 2);
+    EXPECT_EQ(UI_GameWindow::gameWindowType, GameWindowType::Release_Player);
+    EXPECT_EQ(screens->requests.front(), (Request{M::UMM_NULL, M::UMM_Show_GameWindow}));
+
+    screen.DeleteCurrentPlayer();
+    EXPECT_EQ(remain.buttonNodes.size(), static_cast<size_t>(squadtest::kOthers - 1));
+    EXPECT_EQ(remote.pairs.currentChoosedHowMuchButton, ChoosedHowMuchButton::Zero);
 }
 
 }  // namespace
