@@ -103,7 +103,10 @@ void UI_TeamManagement::OnShow(const UIShowArguments& arguments) {
     SetActive(guiTextureGanTan, GameData::ReadTransferFreeRefreshLeftClubNumber() <= 0);
     const bool tutorialDue = GameData::ReadSettingTutorials() && !GameData::ReadTutorialTeamManagementHasShown();
     tutorial.currentTutorialStage = tutorialDue ? TutorialStage::TutorialStage0_1 : TutorialStage::TutorialStageNULL;
-    if (uiTeamManagementIJC != nullptr) uiTeamManagementIJC->ShowWithScreen();
+    if (uiTeamManagementIJC != nullptr) {
+        uiTeamManagementIJC->uiTeamManagement = this;
+        uiTeamManagementIJC->ShowWithScreen();
+    }
 }
 
 void UI_TeamManagement::EnableButtons() {

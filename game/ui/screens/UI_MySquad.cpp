@@ -162,7 +162,10 @@ void UI_MySquad::OnShow(const UIShowArguments& arguments) {
     }
     const bool tutorialDue = GameData::ReadSettingTutorials() && !GameData::ReadTutorialMySquadHasShown();
     tutorial.currentTutorialStage = tutorialDue ? TutorialStage::TutorialStage0_1 : TutorialStage::TutorialStageNULL;
-    if (uiMySquadIJC != nullptr) uiMySquadIJC->ShowWithScreen();
+    if (uiMySquadIJC != nullptr) {
+        uiMySquadIJC->uiMySquad = this;
+        uiMySquadIJC->ShowWithScreen();
+    }
 }
 
 void UI_MySquad::ShowSquad() {

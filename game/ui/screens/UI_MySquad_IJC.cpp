@@ -87,16 +87,15 @@ void UI_MySquad_IJC::CreateButtonRelative() {
     if (fromThePause) {
         for (InputJoystickButtonNode* node : {SquadNode, TrainingNode})
             if (node != nullptr) node->SetButtonEnable(false);
-        if (InputJoystickButtonContainerList* training = ChildList(StartingAndTrainingList, 1)) training->DisEnableListNode(false);
+        if (InputJoystickButtonContainerList* training = ChildList(StartingAndTrainingList, 1)) training->Enable = false;
     } else if (GameData::ReadCurrentSelectWhichGameMode() == GM_QuickPlay && TrainingNode != nullptr) {
         TrainingNode->SetButtonEnable(false);
     }
     SetCurrentShowWindow(false);
-    if (fromThePause) SetListEnabled(2, false);
 }
 
 void UI_MySquad_IJC::SetListEnabled(int topLevel, bool enabled) {
-    if (InputJoystickButtonContainerList* list = ChildList(IJBCL, topLevel)) list->DisEnableListNode(enabled);
+    if (InputJoystickButtonContainerList* list = ChildList(IJBCL, topLevel)) list->Enable = enabled;
 }
 
 void UI_MySquad_IJC::SetCurrentShowWindow(bool IsShowingSquad) {

@@ -25,6 +25,7 @@
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/ScreenElements.h"
 #include "game/ui/framework/UI_Manage.h"
+#include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/screens/MySquadPictures.h"
 #include "game/ui/screens/MySquadRecord.h"
 #include "game/ui/screens/UI_MySquad.h"
@@ -91,6 +92,7 @@ public:
         GameData::SaveMyClubTeamNumber(9);
         squad = squadtest::StoreSquad(GM_Club);
     }
+    void TearDown() override { AndroidZandorInteract::IsTVModeGame = false; }
 
     UI_MySquad& Open(WhichCallMe caller = WhichCallMe::UI_ChooseKits) {
         UI_MySquad::whichCallMe = caller;
@@ -368,6 +370,20 @@ TEST_F(MySquadTest, TheRemotesTwoPressesExchangeAsTheDragDoes) {
     EXPECT_EQ(squadtest::Stored(GM_Club).teammatesStarting[3], subID);
     EXPECT_EQ(Row(0).ID, 4);
     EXPECT_EQ(remote.pairs.currentChoosedHowMuchButton, ChoosedHowMuchButton::Zero);
+}
+
+TEST_F(MySquadTest, OnATvBoxTheScreensFocusGraphHasANodePerSlotRowAndTile) {
+    AndroidZandorInteract::IsTVModeGame = true;
+    UI_MySquad& screen = Open();
+    const UI_MySquad_IJC& remote = *screen.uiMySquadIJC;
+    EXPECT_EQ(remote.startingList->buttonNodes.size(), 11u);
+    EXPECT_EQ(remote.substituteList->buttonNodes.size(), 7u);
+    EXPECT_EQ(remote.SquadList->buttonLists[1]->buttonNodes.size(), 6u);
+    EXPECT_EQ(remote.startFocusNode->CurrentButtonState(), InputJoystickButtonState::FocusState);
+    EXPECT_FALSE(remote.IJBCL->buttonLists[2]->Enable) << "the chooser's list is off while it is closed";
+    screens->HandleMessage(M::UMM_Hide_MySquad, M::UMM_NULL);
+    Frames(2);
+    EXPECT_FALSE(Open(WhichCallMe::UI_GamePase).uiMySquadIJC->SquadNode->buttonEnable);
 }
 
 }  // namespace

@@ -249,6 +249,16 @@ TEST_F(TeamManagementTest, TheTutorialShowsItsFourHintsWithTheButtonsOff) {
     EXPECT_TRUE(screen.bt_Enable);
 }
 
+TEST_F(TeamManagementTest, OnATvBoxTheScreensFocusGraphHasANodePerRow) {
+    AndroidZandorInteract::IsTVModeGame = true;
+    UI_TeamManagement& screen = Open();
+    const InputJoystickButtonContainerList& lists = *screen.uiTeamManagementIJC->IJBCL->buttonLists[0];
+    EXPECT_EQ(lists.buttonLists[0]->buttonNodes.size(), 11u);
+    EXPECT_EQ(lists.buttonLists[1]->buttonLists[0]->buttonNodes.size(), 7u);
+    ASSERT_EQ(lists.buttonLists[2]->buttonNodes.size(), static_cast<size_t>(squadtest::kOthers));
+    EXPECT_EQ(lists.buttonLists[2]->buttonNodes[0]->currentButtonType, ButtonType::Double);
+}
+
 InputJoystickButtonContainerList& NodeList(const char* name) {
     return *engine::Scene::CreateObject(name)->Add<InputJoystickButtonContainerList>();
 }
