@@ -39,6 +39,7 @@ void UI_MySquad_ChooseSquad::Pick(int formation) {
 
 void UI_MySquad_ChooseSquad::OnFrame() {
     if (!Owner().IsActiveInHierarchy()) return;
+    if (uiMySquad != nullptr && uiMySquad->uiMySquadIJC != nullptr) uiMySquad->uiMySquadIJC->UpdateWithScreen();
     if (ScreenButtons::TakeClick(bt_Cancel) || ScreenButtons::BackKeyWentDown()) {
         Hide();
         BackToTheMainWindow();

@@ -3,7 +3,8 @@
 // list scrolled along x. A tile tapped (the touch moved at most 1 % of the screen's width) stores
 // its formation in the mode's current record, closes the window and redraws the slots, each
 // player kept in his slot number. Cancel or the back key closes it unchanged; closing switches
-// the screen's buttons on again.
+// the screen's buttons on again. While it is open the screen's focus controller runs here (TV
+// mode), since the screen itself takes no input then.
 
 #include "engine/core/Component.h"
 
