@@ -9,6 +9,7 @@ ArtCatalogue AllPlaceholderArt() {
     AddCareerArt(catalogue);
     AddChooserArt(catalogue);
     AddClubArt(catalogue);
+    AddSquadArt(catalogue);
     AddTeamKits(catalogue);
     AddFaceTextures(catalogue);
     AddHairTextures(catalogue);

@@ -56,6 +56,9 @@ void AddChooserArt(ArtCatalogue& catalogue);
 // looks ("UI/Store/..."), the transfer rows' pictures ("UI/Transfers/...") and the player panel's
 // bars ("UI/Training/...").
 void AddClubArt(ArtCatalogue& catalogue);
+// The squad screens' pitch, row, marker and release button, the five grade bars, the four position-group tags and
+// the twelve formations' tiles and name pictures ("UI/MySquad/...").
+void AddSquadArt(ArtCatalogue& catalogue);
 // The match presentation's overlay, arrows, badges, name label, pass bar, offside line and
 // mini-map (PresentationArtPaths), and the keeper's penalty marker (GoalKeeperHandsArt).
 void AddMatchPresentationArt(ArtCatalogue& catalogue);

@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/TemplateFields.h"
+#include "game/ui/club/TeamManagementTypes.h"
+#include "game/ui/club/UI_TeamManagement.h"
 #include "game/ui/club/UI_Store_IJC.h"
 #include "game/ui/club/UI_Store_TrainingList.h"
 #include "game/ui/club/UI_TeamManagementRemainList.h"
@@ -31,6 +33,7 @@ void RegisterControllers() {
         {"YSingleMax", Field(&UI_Store_IJC::YSingleMax)},
     }));
     ComponentTypes::Register<UI_TeamManagement_IJC>("UI_TeamManagement_IJC", With(following, {
+        {"uiTeamManagement", Field(&UI_TeamManagement_IJC::uiTeamManagement)},
         {"uiRemain", Field(&UI_TeamManagement_IJC::uiRemain)},
         {"YAllMin", Field(&UI_TeamManagement_IJC::YAllMin)},
         {"YAllMax", Field(&UI_TeamManagement_IJC::YAllMax)},
@@ -60,7 +63,9 @@ void RegisterVerticalLists() {
         {"CapacityTypeTexture", Field(&UI_Store_TrainingList::CapacityTypeTexture)},
         {"CapacityBackground", Field(&UI_Store_TrainingList::CapacityBackground)},
     });
-    ComponentTypes::Register<UI_TeamManagementRemainList>("UI_TeamManagementRemainList", {});
+    ComponentTypes::Register<UI_TeamManagementRemainList>("UI_TeamManagementRemainList", {
+        {"playerGrade", Field(&UI_TeamManagementRemainList::playerGrade)},
+    });
     ComponentTypes::Register<UI_Transfers_PlayersList>("UI_Transfers_PlayersList", {
         {"uiTrainingPlayerInfo", Field(&UI_Transfers_PlayersList::uiTrainingPlayerInfo)},
         {"guiStandTag", Field(&UI_Transfers_PlayersList::guiStandTag)},
@@ -81,4 +86,5 @@ void RegisterVerticalLists() {
 void RegisterClubListAndFocusTypes() {
     RegisterControllers();
     RegisterVerticalLists();
+    RegisterTeamManagementTypes();
 }

@@ -88,10 +88,10 @@ void AddCreators(Object& shell, engine::Camera* camera, engine::Camera* listCame
     AddCreator<UI_ChooseClubOrCountry_Creator>(shell, listCamera, "UI_ChooseClubOrCountry_Creator");
     AddCreator<UI_ChooseClubOrCountryAll_Creator>(shell, camera, "UI_ChooseClubOrCountryAll_Creator");
     AddCreator<UI_Career_Creator>(shell, camera, "UI_Career_Creator");
-    AddCreator<UI_TeamManagement_Creator>(shell, camera, "UI_TeamManagement_Creator");
+    AddCreator<UI_TeamManagement_Creator>(shell, listCamera, "UI_TeamManagement_Creator");
     AddCreator<UI_Standing_Creator>(shell, listCamera, "UI_Standing_Creator");
     AddCreator<UI_ChooseKits_Creator>(shell, camera, "UI_ChooseKits_Creator");
-    AddCreator<UI_MySquad_Creator>(shell, camera, "UI_MySquad_Creator");
+    AddCreator<UI_MySquad_Creator>(shell, listCamera, "UI_MySquad_Creator");
     AddCreator<UI_GroupStage_Creator>(shell, camera, "UI_GroupStage_Creator");
     AddCreator<UI_GroupStageAll_Creator>(shell, camera, "UI_GroupStageAll_Creator");
     AddCreator<UI_SelectTeams_Creator>(shell, camera, "UI_SelectTeams_Creator");

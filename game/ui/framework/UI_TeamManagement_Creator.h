@@ -14,7 +14,7 @@ protected:
 
 class UI_TeamManagement_Creator : public UI_CreatorOf<UI_TeamManagement_Creator> {
 public:
-    UI_TeamManagement_Creator() : UI_CreatorOf({"UIPrefab/UI_TeamManagement"}) {}
+    UI_TeamManagement_Creator() : UI_CreatorOf({"UIPrefab/UI_TeamManagement", ScreenGets::CreatorAndCamera}) {}
 
     void DeleteCurrentPlayer();
 };

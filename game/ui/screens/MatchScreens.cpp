@@ -17,6 +17,7 @@
 #include "game/ui/screens/CareerScreens.h"
 #include "game/ui/screens/ChooserScreens.h"
 #include "game/ui/screens/MenuScreens.h"
+#include "game/ui/screens/MySquadScreens.h"
 #include "game/ui/screens/ScreenFocusControllers.h"
 #include "game/ui/screens/ScreenListAndFocusTypes.h"
 #include "game/ui/screens/UI_DoubleTouch.h"
@@ -233,4 +234,5 @@ void RegisterScreens() {
     ComponentTypes::Register<UI_Tutorial>("UI_Tutorial", TutorialFields());
     RegisterCareerScreens();
     RegisterChooserScreens();
+    RegisterMySquadScreens();
 }

@@ -21,6 +21,7 @@
 #include "game/ui/screens/UI_GamePause.h"
 #include "game/ui/screens/UI_GameWindow.h"
 #include "game/ui/screens/UI_Fixture_IJC.h"
+#include "game/ui/screens/UI_MySquad.h"
 #include "game/ui/screens/UI_MySquad_IJC.h"
 #include "game/ui/screens/UI_MySquad_SquadList.h"
 #include "game/ui/screens/UI_MySquad_SubstuteList.h"
@@ -92,7 +93,13 @@ void RegisterFollowingControllers() {
         {"uiStandingItemList", Field(&UI_Standing_IJC::uiStandingItemList)},
     })));
     ComponentTypes::Register<UI_MySquad_IJC>("UI_MySquad_IJC", With(following, {
+        {"uiMySquad", Field(&UI_MySquad_IJC::uiMySquad)},
         {"uiMySquadSubstuteList", Field(&UI_MySquad_IJC::uiMySquadSubstuteList)},
+        {"startingList", Field(&UI_MySquad_IJC::startingList)},
+        {"SquadCancel", Field(&UI_MySquad_IJC::SquadCancel)},
+        {"SquadNode", Field(&UI_MySquad_IJC::SquadNode)},
+        {"TrainingNode", Field(&UI_MySquad_IJC::TrainingNode)},
+        {"StartingAndTrainingList", Field(&UI_MySquad_IJC::StartingAndTrainingList)},
         {"uiMySquadSquadList", Field(&UI_MySquad_IJC::uiMySquadSquadList)},
         {"substituteList", Field(&UI_MySquad_IJC::substituteList)},
         {"SquadList", Field(&UI_MySquad_IJC::SquadList)},
@@ -107,7 +114,10 @@ void RegisterVerticalLists() {
     ComponentTypes::Register<UI_ChooseClubOrCountryAllList>("UI_ChooseClubOrCountryAllList", {});
     ComponentTypes::Register<UI_FixtureItemList>("UI_FixtureItemList", {});
     ComponentTypes::Register<UI_StandingItemList>("UI_StandingItemList", {});
-    ComponentTypes::Register<UI_MySquad_SubstuteList>("UI_MySquad_SubstuteList", {});
+    ComponentTypes::Register<UI_MySquad_SubstuteList>("UI_MySquad_SubstuteList", {
+        {"guiStandTag", Field(&UI_MySquad_SubstuteList::guiStandTag)},
+        {"guiPlayerGrade", Field(&UI_MySquad_SubstuteList::guiPlayerGrade)},
+    });
     ComponentTypes::Register<UI_MySquad_SquadList>("UI_MySquad_SquadList", {{"uiMySquadSquadList", Field(&UI_MySquad_SquadList::items)}});
 }
 

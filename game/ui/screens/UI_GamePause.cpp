@@ -22,6 +22,7 @@
 #include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/screens/MatchResult.h"
 #include "game/ui/screens/UI_GameWindow.h"
+#include "game/ui/screens/UI_MySquad.h"
 #include "game/ui/screens/UI_Options.h"
 
 namespace {
@@ -137,7 +138,11 @@ void UI_GamePause::OnCreated() {
              return clicked || engine::Input::Main().KeyPressed(engine::KeyCode::Escape);
          },
          [this] { ResumeFromScreen(); }},
-        {[this] { return TakeEither(bt_Squad_Rest, bt_Squad); }, [this] { OpenOverTheMatch(M::UMM_Show_MySquad); }},
+        {[this] { return TakeEither(bt_Squad_Rest, bt_Squad); },
+         [this] {
+             UI_MySquad::whichCallMe = WhichCallMe::UI_GamePase;
+             OpenOverTheMatch(M::UMM_Show_MySquad);
+         }},
         {[this] { return TakeClick(bt_Settings); },
          [this] {
              UI_Options::whichCallMe = WhichCallMe::UI_GamePase;
@@ -177,25 +182,11 @@ void UI_GamePause::OnShow(const UIShowArguments&) {
         Write(textTimeHints, rest->caption);
         if (stage == Stage::half_time_rest && GameData::readHasShowRate()) AndroidZandorInteract::showFullScreenSmall();
     }
-    HideScreensStillToCome();
     if (uiGamePauseIJC == nullptr) return;
     if (AndroidZandorInteract::IsTVModeGame)
         uiGamePauseIJC->CreateButtonRelative(rest.has_value());
     else
         uiGamePauseIJC->SetGameobjectActive(false);
-}
-
-// Stand-in until My Squad exists: its buttons stay hidden, so that a paused match can always be
-// resumed. The issue that brings that screen removes this.
-void UI_GamePause::HideScreensStillToCome() {
-    for (MyButton* button : {bt_Squad, bt_Squad_Rest})
-        if (button != nullptr) SetActive(&button->Owner(), false);
-    if (uiGamePauseIJC == nullptr) return;
-    for (InputJoystickButtonContainerList* list : {uiGamePauseIJC->normalList, uiGamePauseIJC->halfList}) {
-        if (list == nullptr) continue;
-        for (InputJoystickButtonNode* node : list->buttonNodes)
-            if (node != nullptr && node->button != nullptr) node->SetButtonEnable(node->button->Owner().ActiveSelf());
-    }
 }
 
 void UI_GamePause::OnFrame() {

@@ -93,5 +93,4 @@ private:
     void ResumeFromScreen();
     void OpenOverTheMatch(UI_Manage_Message show);
     void OpenOverThisScreen(UI_Manage_Message show);
-    void HideScreensStillToCome();
 };

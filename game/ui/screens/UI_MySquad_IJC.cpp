@@ -1,8 +1,133 @@
 #include "game/ui/screens/UI_MySquad_IJC.h"
 
+#include "engine/core/Object.h"
+#include "engine/render/ScreenTexture.h"
+#include "game/data/GameData.h"
 #include "game/ui/framework/InputJoystickButtonContainerList.h"
+#include "game/ui/framework/InputJoystickButtonNode.h"
+#include "game/ui/framework/MyButton.h"
+#include "game/ui/screens/ListFocusNodes.h"
+#include "game/ui/screens/UI_MySquad.h"
+#include "game/ui/screens/UI_MySquad_SquadItem.h"
 #include "game/ui/screens/UI_MySquad_SquadList.h"
+#include "game/ui/screens/UI_MySquad_StartingItem.h"
+#include "game/ui/screens/UI_MySquad_StartingList.h"
 #include "game/ui/screens/UI_MySquad_SubstuteList.h"
+#include "game/ui/screens/UI_Mysquad_SubstuteItem.h"
+
+namespace {
+
+constexpr int kStarter = 0;
+constexpr int kBench = 1;
+
+void PressedLook(InputJoystickButtonNode& node, engine::Object* marker) {
+    node.PressedAniType = BeFocusedAniType::SetTextureEnable;
+    node.PressedTexture = marker != nullptr ? marker->Get<engine::ScreenTexture>() : nullptr;
+}
+
+}  // namespace
+
+UI_MySquad_IJC::UI_MySquad_IJC() {
+    // Starters exchange with anyone; a bench pick only with a starter.
+    pairs.exchanges = [](int first, int second) { return first == kStarter || second == kStarter; };
+    pairs.exchange = [this](int firstType, int firstIndex, int secondType, int secondIndex) {
+        if (uiMySquad != nullptr)
+            uiMySquad->ChangePlayer(static_cast<ChooseWhitchButton>(firstType), firstIndex,
+                                    static_cast<ChooseWhitchButton>(secondType), secondIndex);
+    };
+    pairs.indexOf = [this](const InputJoystickButtonNode& node) { return SearchButtonIndex(node); };
+}
+
+void UI_MySquad_IJC::CreateButtonRelative() {
+    InputJoystickPool::ClearInputPool();
+    if (uiMySquad != nullptr && uiMySquad->uiMySquadStartingList != nullptr && startingList != nullptr) {
+        const auto& slots = uiMySquad->uiMySquadStartingList->UI_MySquadStartingList;
+        ListFocusNodes::ClearNodes(*startingList, static_cast<int>(slots.size()));
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i] == nullptr) continue;
+            InputJoystickButtonNode* node = ListFocusNodes::AddNode(*startingList, static_cast<int>(i), slots[i]->background,
+                                                                    nullptr, {{128, 128, 128, 128}, {40, 40, 40, 80}});
+            if (node == nullptr) continue;
+            node->buttonType = kStarter;
+            node->button = slots[i]->bt_Choose;
+            PressedLook(*node, slots[i]->objectChoosed);
+        }
+    }
+    if (uiMySquadSubstuteList != nullptr && substituteList != nullptr) {
+        const int rows = static_cast<int>(uiMySquadSubstuteList->items.size());
+        ListFocusNodes::ClearNodes(*substituteList, rows);
+        for (int i = 0; i < rows; ++i) {
+            UI_Mysquad_SubstuteItem* row = uiMySquadSubstuteList->Row(i);
+            if (row == nullptr) continue;
+            InputJoystickButtonNode* node = ListFocusNodes::AddNode(*substituteList, i, row->guiBKForInputJoystick,
+                                                                    row->renderCamera, {{128, 128, 128, 0}, {255, 255, 255, 255}});
+            if (node == nullptr) continue;
+            node->buttonType = kBench;
+            node->button = row->bt_Choose;
+            PressedLook(*node, row->objectButtonChoosed);
+        }
+    }
+    if (uiMySquadSquadList != nullptr && SquadList != nullptr) {
+        for (int line = 0; line < 2; ++line)
+            if (InputJoystickButtonContainerList* tiles = ChildList(SquadList, line)) ListFocusNodes::ClearNodes(*tiles, kTilesPerRow);
+        for (size_t i = 0; i < uiMySquadSquadList->items.size(); ++i) {
+            auto* tile = dynamic_cast<UI_MySquad_SquadItem*>(uiMySquadSquadList->items[i]);
+            InputJoystickButtonContainerList* tiles = ChildList(SquadList, static_cast<int>(i) / kTilesPerRow);
+            if (tile == nullptr || tiles == nullptr) continue;
+            InputJoystickButtonNode* node = ListFocusNodes::AddNode(*tiles, static_cast<int>(i) % kTilesPerRow, tile->guiTextureSquad,
+                                                                    tile->renderCamera, {{128, 128, 128, 128}, {200, 200, 200, 200}});
+            if (node == nullptr) continue;
+            node->button = tile->bt_Choose;
+            node->focusedAniType = BeFocusedAniType::ChangeScaleAndAniColor;
+            node->activeScale = {0.01f, 0.01f, 0.0f};
+            node->activeTime = 0.8f;
+        }
+    }
+    const bool fromThePause = UI_MySquad::whichCallMe == WhichCallMe::UI_GamePase;
+    if (fromThePause) {
+        for (InputJoystickButtonNode* node : {SquadNode, TrainingNode})
+            if (node != nullptr) node->SetButtonEnable(false);
+        if (InputJoystickButtonContainerList* training = ChildList(StartingAndTrainingList, 1)) training->Enable = false;
+    } else if (GameData::ReadCurrentSelectWhichGameMode() == GM_QuickPlay && TrainingNode != nullptr) {
+        TrainingNode->SetButtonEnable(false);
+    }
+    SetCurrentShowWindow(false);
+}
+
+void UI_MySquad_IJC::SetListEnabled(int topLevel, bool enabled) {
+    if (InputJoystickButtonContainerList* list = ChildList(IJBCL, topLevel)) list->Enable = enabled;
+}
+
+void UI_MySquad_IJC::SetCurrentShowWindow(bool IsShowingSquad) {
+    SetListEnabled(0, !IsShowingSquad);
+    SetListEnabled(1, !IsShowingSquad);
+    SetListEnabled(2, IsShowingSquad);
+    if (InputJoystickButtonNode* focused = FocusedNode()) focused->SetNormal();
+    FocusFromStart(IsShowingSquad ? SquadCancel : startFocusNode);
+    ResetAllChoosed();
+}
+
+void UI_MySquad_IJC::ResetAllChoosed() {
+    pairs.Reset();
+    for (InputJoystickButtonContainerList* list : {startingList, substituteList})
+        if (list != nullptr) list->ForEachNode([](InputJoystickButtonNode& node) { node.RecoverPress(); });
+}
+
+void UI_MySquad_IJC::SetCurrentButtonPressed(InputJoystickButtonNode* node) { pairs.Press(node); }
+
+int UI_MySquad_IJC::SearchButtonIndex(const InputJoystickButtonNode& node) const {
+    if (uiMySquad == nullptr || node.button == nullptr) return 0;
+    if (node.buttonType == kStarter && uiMySquad->uiMySquadStartingList != nullptr) {
+        const auto& slots = uiMySquad->uiMySquadStartingList->UI_MySquadStartingList;
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (slots[i] != nullptr && slots[i]->bt_Choose == node.button) return static_cast<int>(i);
+    }
+    if (node.buttonType == kBench && uiMySquadSubstuteList != nullptr) {
+        for (int i = 0; uiMySquadSubstuteList->Row(i) != nullptr; ++i)
+            if (uiMySquadSubstuteList->Row(i)->bt_Choose == node.button) return i;
+    }
+    return 0;
+}
 
 void UI_MySquad_IJC::OnFocusMoved(InputJoystickButtonNode& next) {
     if (FocusPathStartsWith({0, 1}))

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/ui/framework/MyButton.h"
+#include "game/ui/screens/UI_MySquad_ChooseSquad.h"
 
 TopToDownIteamPara UI_MySquad_SquadList::Layout(engine::Camera* renderCamera) {
     return {
@@ -19,7 +20,8 @@ TopToDownIteamPara UI_MySquad_SquadList::Layout(engine::Camera* renderCamera) {
     };
 }
 
-void UI_MySquad_SquadList::Show(engine::Camera* renderCamera) {
+void UI_MySquad_SquadList::Show(engine::Camera* renderCamera, UI_MySquad_ChooseSquad* chooser) {
+    uiMySquadChooseSquad = chooser;
     TakeLayout(Layout(renderCamera));
     for (TopToDownListItem* tile : items) {
         if (tile == nullptr) continue;
@@ -27,4 +29,8 @@ void UI_MySquad_SquadList::Show(engine::Camera* renderCamera) {
         if (tile->bt_Choose != nullptr) tile->bt_Choose->renderCam = renderCamera;
     }
     GetTransform().SetLocalPosition(engine::Vector3::zero());
+}
+
+void UI_MySquad_SquadList::RowAction(int index) {
+    if (uiMySquadChooseSquad != nullptr) uiMySquadChooseSquad->Pick(index);
 }

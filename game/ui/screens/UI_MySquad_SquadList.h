@@ -1,9 +1,11 @@
 #pragma once
-// My Squad's formation chooser: the twelve formation tiles its template places, scrolled along x
-// by dragging between -0.35 and 0; a tile's button picks its formation when the tap stays within
-// 1 % of the screen's width. What a pick does comes with the chooser.
+// My Squad's formation chooser list: the twelve formation tiles its template places, scrolled
+// along x by dragging between -0.35 and 0; a tile's button picks its formation for the chooser
+// window when the tap stays within 1 % of the screen's width.
 
 #include "game/ui/framework/TopToDownList.h"
+
+class UI_MySquad_ChooseSquad;
 
 class UI_MySquad_SquadList : public TopToDownList {
 public:
@@ -13,5 +15,10 @@ public:
 
     static TopToDownIteamPara Layout(engine::Camera* renderCamera);
     // The chooser's camera draws the tiles and hits their buttons; the list is back at the origin.
-    void Show(engine::Camera* renderCamera);
+    void Show(engine::Camera* renderCamera, UI_MySquad_ChooseSquad* chooser = nullptr);
+
+    UI_MySquad_ChooseSquad* uiMySquadChooseSquad = nullptr;
+
+protected:
+    void RowAction(int index) override;
 };

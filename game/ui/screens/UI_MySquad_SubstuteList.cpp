@@ -5,6 +5,9 @@
 #include <cctype>
 #include <string>
 
+#include "game/ui/framework/RankedRows.h"
+#include "game/ui/screens/UI_Mysquad_SubstuteItem.h"
+
 TopToDownIteamPara UI_MySquad_SubstuteList::Layout(engine::Camera* renderCamera) {
     return {
         .camNormalizedViewPortRect = {0.6688f, 0.2f, 0.271f, 0.48f},
@@ -17,10 +20,38 @@ TopToDownIteamPara UI_MySquad_SubstuteList::Layout(engine::Camera* renderCamera)
     };
 }
 
-void UI_MySquad_SubstuteList::Show(engine::Camera* renderCamera) {
+void UI_MySquad_SubstuteList::Show(engine::Camera* renderCamera, const CountryTeamProperties& record) {
     TakeLayout(Layout(renderCamera));
     CreateItems(kItemTemplate, kSubstitutes);
+    for (int i = 0; i < kSubstitutes; ++i) {
+        UI_Mysquad_SubstuteItem* row = Row(i);
+        if (row != nullptr && i < static_cast<int>(record.teammatesSubstitutes.size()))
+            row->UpdatePlayerInfo(record.teammatesSubstitutes[static_cast<size_t>(i)], *this);
+    }
+    SortSubstuteItem();
     PlaceInColumn();
+    for (int i = 0; i < kSubstitutes; ++i) {
+        UI_Mysquad_SubstuteItem* row = Row(i);
+        if (row == nullptr) continue;
+        row->showBackground = i % 2 == 1;
+        row->ShowRow();
+    }
+}
+
+void UI_MySquad_SubstuteList::SortSubstuteItem() {
+    uiMySquadSubstuteListRank.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) uiMySquadSubstuteListRank[i] = static_cast<int>(i);
+    SortRowsByScore(items, uiMySquadSubstuteListRank, [this](int i) { return Row(i) != nullptr ? Row(i)->score : 0; });
+}
+
+UI_Mysquad_SubstuteItem* UI_MySquad_SubstuteList::Row(int position) const {
+    if (position < 0 || position >= static_cast<int>(items.size())) return nullptr;
+    return dynamic_cast<UI_Mysquad_SubstuteItem*>(items[static_cast<size_t>(position)]);
+}
+
+int UI_MySquad_SubstuteList::RecordIndex(int position) const {
+    if (position < 0 || position >= static_cast<int>(uiMySquadSubstuteListRank.size())) return -1;
+    return uiMySquadSubstuteListRank[static_cast<size_t>(position)];
 }
 
 int UI_MySquad_SubstuteList::GetStandIndex(std::string_view code) {

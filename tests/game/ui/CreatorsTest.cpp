@@ -56,7 +56,7 @@ const std::vector<CreatorCase>& Creators() {
         {&Of<UI_ChooseClubOrCountry_Creator>, "UIPrefab/UI_ChooseClubOrCountry", G::CreatorAndCamera, true, false},
         {&Of<UI_ChooseClubOrCountryAll_Creator>, "UIPrefab/UI_ChooseClubOrCountryAll", G::Creator, true, false},
         {&Of<UI_Career_Creator>, "UIPrefab/UI_Career", G::Creator, true, false},
-        {&Of<UI_TeamManagement_Creator>, "UIPrefab/UI_TeamManagement", G::Creator, true, false},
+        {&Of<UI_TeamManagement_Creator>, "UIPrefab/UI_TeamManagement", G::CreatorAndCamera, true, false},
         {&Of<UI_Standing_Creator>, "UIPrefab/UI_Standing", G::CreatorAndCamera, true, false},
         {&Of<UI_ChooseKits_Creator>, "UIPrefab/UI_ChooseKits", G::Creator, true, true},
         {&Of<UI_MySquad_Creator>, "UIPrefab/UI_MySquad", G::CreatorAndCamera, true, false},

@@ -303,6 +303,8 @@ TEST_F(FocusControllerTest, TheFormationListFollowsItsTilesAlongX) {
     auto& controller = focustest::ControllerOver<UI_MySquad_IJC>(tree, tiles[3]);
     controller.uiMySquadSquadList = &formations;
     controller.SquadList = &squadList;
+    controller.SquadCancel = tiles[3];
+    controller.SetCurrentShowWindow(true);
     Drive(controller);
 
     Move(Rock::MoveRight);

@@ -53,7 +53,7 @@ TEST_F(PauseScreenTest, EachRestStartsItsNextPeriodWithTheRightKickOffSide) {
         RestAt(c.rest);
         EXPECT_EQ(Caption(), c.caption);
         EXPECT_FALSE(Element("UI_GamePause/objectNormal")->ActiveSelf()) << "the rest layout alone";
-        EXPECT_FALSE(Tappable("UI_GamePause/objectHalfTime/bt_Squad_Rest")) << "Squad waits for My Squad";
+        EXPECT_TRUE(Tappable("UI_GamePause/objectHalfTime/bt_Squad_Rest"));
         ASSERT_TRUE(Tap(kRestResume));
         EXPECT_EQ(Match().gameTimeControl.currentGameTimeStage, c.next);
         EXPECT_EQ(Match().m_pCurrentControlTeam, c.kickOff);
