@@ -6,13 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Random.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoreFrameCommit.h"
 #include "engine/core/Time.h"
 #include "game/data/GameData.h"
+#include "game/ui/framework/SystemStartSetUp.h"
 #include "game/ui/framework/UISceneControl.h"
 #include "game/ui/screens/UI_Career.h"
 #include "game/ui/screens/UI_FixtureItemList.h"
@@ -20,10 +27,63 @@
 #include "game/ui/screens/UI_GameOver_ShowCoins.h"
 #include "game/ui/screens/UI_GameWindow.h"
 #include "tests/game/ui/MatchShellFixture.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using Screen = UISceneFirstShow;
+
+// Keeps a copy of the store's files each time a frame has committed something new to them: the
+// files a kill after that frame would leave behind. It looks at the start of each frame, so it
+// sees the commit at the end of the frame before.
+class KillPoints : public engine::Component {
+public:
+    std::filesystem::path store;
+    std::filesystem::path folder;
+    std::vector<std::filesystem::path> copies;
+
+    void OnFrame() override {
+        std::string files = testsupport::FileText(store) + testsupport::FileText(Wal(store));
+        if (files == last_) return;
+        last_ = std::move(files);
+        const std::filesystem::path copy = folder / ("kill-" + std::to_string(copies.size()));
+        std::filesystem::create_directories(copy);
+        std::filesystem::copy_file(store, copy / store.filename());
+        if (std::filesystem::exists(Wal(store))) std::filesystem::copy_file(Wal(store), Wal(copy / store.filename()));
+        copies.push_back(copy / store.filename());
+    }
+    static std::filesystem::path Wal(const std::filesystem::path& file) { return file.string() + "-wal"; }
+
+private:
+    std::string last_;
+};
+
+// What a run leaves of the league and the balances.
+struct Outcome {
+    int coins, points, rounds, seasons;
+    std::array<int, 32> table, wins, goalsFor;
+    PendingRewardKind pending;
+    bool operator==(const Outcome&) const = default;
+};
+Outcome Stored() {
+    GameData::ReadClubModeScore();
+    GameData::ReadClubModeW();
+    GameData::ReadClubModeGF();
+    return {GameData::ReadMySumCoins(),        GameData::ReadMySumPoints(),  GameData::ReadClubModePlayedSumNumber(),
+            GameData::ReadClubModePlayedStage(), GameData::club_mode_Score, GameData::club_mode_W,
+            GameData::club_mode_GF,              GameData::ReadPendingReward().kind};
+}
+
+// The table's wins, draws, losses, goals and points of every club, as stored.
+void ReadTheTable() {
+    GameData::ReadClubModeW();
+    GameData::ReadClubModeD();
+    GameData::ReadClubModeL();
+    GameData::ReadClubModeGF();
+    GameData::ReadClubModeGA();
+    GameData::ReadClubModeScore();
+}
 enum class End { Played, Quit, Forfeit };
 
 struct Result {
@@ -161,12 +221,7 @@ TEST_F(CompetitionRunTest, AScriptedSeasonThroughTheResultScreensKeepsTheTableFi
         GameData::ReadClubWeScoreOpp();
         EXPECT_EQ(GameData::Club_We_Score_My[static_cast<size_t>(round)], my);
         EXPECT_EQ(GameData::Club_We_Score_Opp[static_cast<size_t>(round)], opp);
-        GameData::ReadClubModeW();
-        GameData::ReadClubModeD();
-        GameData::ReadClubModeL();
-        GameData::ReadClubModeGF();
-        GameData::ReadClubModeGA();
-        GameData::ReadClubModeScore();
+        ReadTheTable();
         const size_t u = static_cast<size_t>(user);
         EXPECT_EQ(GameData::club_mode_W[u], wins);
         EXPECT_EQ(GameData::club_mode_D[u], draws);
@@ -198,12 +253,7 @@ TEST_F(CompetitionRunTest, AScriptedSeasonThroughTheResultScreensKeepsTheTableFi
     EXPECT_EQ(GameData::ReadClubModePlayedSumNumber(), 0);
     EXPECT_EQ(UI_Career::ComingRound(), 1);
     EXPECT_EQ(UI_FixtureItemList::PlayedRounds("test"), 0) << "every fixture shows \"-\"";
-    GameData::ReadClubModeW();
-    GameData::ReadClubModeD();
-    GameData::ReadClubModeL();
-    GameData::ReadClubModeGF();
-    GameData::ReadClubModeGA();
-    GameData::ReadClubModeScore();
+    ReadTheTable();
     for (size_t club = 0; club < 32; ++club)
         EXPECT_EQ(GameData::club_mode_W[club] + GameData::club_mode_D[club] + GameData::club_mode_L[club] +
                       GameData::club_mode_GF[club] + GameData::club_mode_GA[club] + GameData::club_mode_Score[club],
@@ -257,7 +307,11 @@ TEST_F(CompetitionRunTest, AWorldCupFromTheDrawPaysTheRoundItEndsInOnce) {
                 GameData::ReadWorldCupCountryScores();
                 const int slot = UI_GameOver::WorldCupSlotOf(user);
                 const std::array<int, 4> ranked = UI_GameOver::RankWorldCupGroup(slot);
-                EXPECT_EQ(ranked[groupLost ? 3 : 0], slot) << "matchday " << match + 1;
+                // Winning, the user leads after each matchday (ahead of any level country); losing,
+                // he is last once each of the three has beaten him.
+                if (!groupLost || match == 2) {
+                    EXPECT_EQ(ranked[groupLost ? 3 : 0], slot) << "matchday " << match + 1;
+                }
                 if (match < 2) {
                     EXPECT_EQ(now, Progress_32);
                     EXPECT_EQ(GameData::ReadWorldCupCurrentProgressSumSets(), match + 1);
@@ -303,6 +357,50 @@ TEST_F(CompetitionRunTest, AWorldCupFromTheDrawPaysTheRoundItEndsInOnce) {
         EXPECT_EQ(GameData::ReadMySumCoins(), coinsBefore + matchCoins + c.rewardCoins);
         EXPECT_EQ(GameData::ReadMySumPoints(), pointsBefore + c.rewardPoints);
         EXPECT_EQ(GameData::ReadPendingReward().kind, PendingRewardKind::None) << "paid once";
+    }
+}
+
+// The season's last round, the process killed after any frame that committed something between
+// the result's frame and the menus, then started again: the start-up credits a reward still
+// pending, and every restart ends with the coins, points, rounds, seasons and table of the run
+// that was not killed.
+TEST_F(CompetitionRunTest, AKillAfterTheLastRoundsResultLosesNothingAtTheNextStart) {
+    for (int round = 1; round < 31; ++round) {
+        GameData::SaveClubModePlayedSumNumber(round);
+        GoalScoresController score(kUserTeam, "Blue", 1, GameData::GetClubNextTeamNumber(), "Red", 0);
+        UI_GameOver::CalClubScores(true, score);
+    }
+    // The store commits at the end of every frame, as in the game.
+    engine::StoreFrameCommit::Install();
+    const testsupport::TempFolder kills;
+    engine::Object* watcher = engine::Scene::CreateObject("KillPoints");
+    engine::SceneManager::MarkSurvivesSceneLoads(watcher);
+    KillPoints& points = *watcher->Add<KillPoints>();
+    points.store = store.File();
+    points.folder = kills.Path();
+    // The set-up's writes committed at the end of the first frame, seen at the start of the next.
+    RunFrames(2);
+    const size_t beforeTheResult = points.copies.size();
+
+    PlayLeagueRound(Win);
+    const Outcome unkilled = Stored();
+    EXPECT_EQ(unkilled.rounds, 0) << "the next season";
+    EXPECT_EQ(unkilled.seasons, 1);
+    EXPECT_EQ(unkilled.pending, PendingRewardKind::None);
+    const std::vector<std::filesystem::path> copies(points.copies.begin() + static_cast<long>(beforeTheResult),
+                                                    points.copies.end());
+    ASSERT_GE(copies.size(), 2u) << "the result and the reward's credit each commit";
+    engine::Scene::Destroy(watcher);
+    RunFrames(1);
+
+    for (size_t kill = 0; kill < copies.size(); ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill + 1));
+        engine::KeyValueStore restarted(copies[kill]);
+        engine::Store::Use(&restarted);
+        engine::Scene::CreateObject("SystemStartSetUp")->Add<SystemStartSetUp>();
+        RunFrames(1);
+        EXPECT_EQ(Stored(), unkilled);
+        engine::Store::Use(&store.Store());
     }
 }
 
