@@ -38,13 +38,10 @@ int MatchCoins(const Json& report) {
 }
 
 // A new career plays its 31 rounds in fixture order, each match's coins and the season's reward
-// adding up to the coins at the end; the next run starts the next season at round 1. Two new
-// careers with the same seed play the same season.
+// adding up to the coins at the end; the next run starts the next season at round 1.
 TEST(SimCompetitionProgramTest, ASeasonOnANewDataFolderPlaysItsThirtyOneRoundsAndIsPaidOnce) {
-    const testsupport::TempFolder career, twin;
-    auto twinRun = std::async(std::launch::async, [&] { return RunIn(twin, "--season --seed 5 --teams 6,0"); });
+    const testsupport::TempFolder career;
     const Json first = Report(RunIn(career, "--season --seed 5 --teams 6,0"));
-    const Json twinReport = Report(twinRun.get());
     ASSERT_EQ(first["matches"].size(), 31u) << first.dump();
     EXPECT_EQ(first["team"]["id"], 6) << "a new career's club is --teams' first";
     EXPECT_EQ(first["start"], Json::parse(R"({"round":1,"seasons":0})"));
@@ -65,7 +62,6 @@ TEST(SimCompetitionProgramTest, ASeasonOnANewDataFolderPlaysItsThirtyOneRoundsAn
     EXPECT_EQ(first["coins"], kStartCoins + MatchCoins(first) + first["reward"]["coins"].get<int>());
     EXPECT_EQ(first["points"], kStartPoints + first["reward"]["points"].get<int>());
     EXPECT_EQ(first["seasons"], 1);
-    EXPECT_EQ(first, twinReport) << "same seed, same season";
 
     // The stored career goes on with its own club, whatever --teams says, from the next season's
     // first round: a match stopped at once by the step limit is enough to see where it starts.
@@ -106,6 +102,16 @@ TEST(SimCompetitionProgramTest, ACupIsPlayedFromTheGroupsUntilTheUserIsOutOrCham
     EXPECT_EQ(report["coins"], kStartCoins + MatchCoins(report) + report["reward"]["coins"].get<int>());
     EXPECT_EQ(report["points"], kStartPoints + report["reward"]["points"].get<int>());
     EXPECT_FALSE(report.contains("seasons"));
+}
+
+// Two runs with the same seed, each on a new data folder, play the same competition: the draw,
+// the simulated results, the home sides and the matches.
+TEST(SimCompetitionProgramTest, TwoRunsWithTheSameSeedPlayTheSameCompetition) {
+    const testsupport::TempFolder one, two;
+    auto second = std::async(std::launch::async, [&] { return RunIn(two, "--cup --seed 10 --teams 5,0"); });
+    const Json first = Report(RunIn(one, "--cup --seed 10 --teams 5,0"));
+    EXPECT_FALSE(first["matches"].empty());
+    EXPECT_EQ(first, Report(second.get()));
 }
 
 TEST(SimCompetitionProgramTest, ASeasonOrACupWithAFlagOfOneMatchIsRefusedWithTheUsage) {
