@@ -74,6 +74,8 @@ const Flags& SimFlags() {
             {"--json", Flags::TurnOn(&SimOptions::json)},
             {"--mix", Flags::TurnOn(&SimOptions::mix)},
             {"--no-stall-watch", [](SimOptions& o) { o.stallWatch = false; }},
+            {"--season", Flags::TurnOn(&SimOptions::season)},
+            {"--cup", Flags::TurnOn(&SimOptions::cup)},
         },
         {
             {"--seed", NumberFlag<int32_t>(&SimOptions::seed, INT32_MIN, INT32_MAX)},
@@ -82,6 +84,7 @@ const Flags& SimFlags() {
              [](const std::string& v, SimOptions& o) {
                  const auto mode = ModeNamed(v);
                  if (mode) o.mode = *mode;
+                 o.modeChosen = true;
                  return mode.has_value();
              }},
             {"--cup-stage",
@@ -89,6 +92,7 @@ const Flags& SimFlags() {
                  const auto teams = NumberIn(v, 2, 32);
                  const auto stage = teams ? StageOfTeams(*teams) : std::nullopt;
                  if (stage) o.cupStage = *stage;
+                 o.cupStageChosen = true;
                  return stage.has_value();
              }},
             {"--match-length", NumberFlag(&SimOptions::matchLength, 1, 100000)},
@@ -125,6 +129,20 @@ std::string ConflictOfSeeds(const SimOptions& o) {
     return "";
 }
 
+// Why a season or a cup cannot be played with the other flags, or empty; a season is the club
+// mode's and a cup the World Cup's.
+std::string ConflictOfCompetition(SimOptions& o) {
+    if (!o.season && !o.cup) return "";
+    const std::string flag = o.season ? "--season" : "--cup";
+    if (o.season && o.cup) return "--season and --cup do not go together";
+    if (o.modeChosen) return flag + " chooses its own mode: it does not go with --mode";
+    if (o.cupStageChosen) return flag + " plays from its own start: it does not go with --cup-stage";
+    if (o.bench > 0) return flag + " does not go with --bench";
+    if (o.seeds) return flag + " plays one run: it does not go with --seeds";
+    o.mode = o.season ? GM_Club : GM_Country;
+    return "";
+}
+
 }  // namespace
 
 const char* ModeName(GameMode mode) {
@@ -141,6 +159,7 @@ const char* ModeName(GameMode mode) {
 ParsedSimOptions ParseSimOptions(const std::vector<std::string>& args) {
     SimOptions options;
     std::string error = SimFlags().Read(args, options);
+    if (error.empty()) error = ConflictOfCompetition(options);
     if (error.empty()) error = ConflictOfSeeds(options);
     if (!error.empty()) return {std::nullopt, std::move(error)};
     return {options, ""};
@@ -170,6 +189,14 @@ std::string SimUsage() {
            "                      lines count, per side and in total\n"
            "  --jobs N            with --seeds, play N matches at once (default 1); the output is the same\n" +
            MixUsage() +
+           "  --season            play the stored career's league rounds to the season's end, each match through\n"
+           "                      the result screens (a new career, of --teams' first club, when none is stored),\n"
+           "                      a line per match with its score and the user's table position after it, then\n"
+           "                      the season's reward, coins and points\n"
+           "  --cup               play a new World Cup, --teams' first as the user's country, until it is out or\n"
+           "                      champion: a line per match, then the stage reached, the reward, coins and points\n"
+           "                      (--season and --cup go with neither each other, --mode, --cup-stage, --bench\n"
+           "                      nor --seeds)\n"
            "  --no-stall-watch    play on through a stall\n"
            "  --help              show this and exit\n"
            "A match stops with an error when it stalls: a phase other than open play lasting more than 60 s\n"

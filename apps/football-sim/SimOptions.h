@@ -24,6 +24,13 @@ struct SimOptions {
     GameMode mode = GM_Club;
     // The World Cup round of a match in the World Cup mode.
     WorldCupProgress cupStage = Progress_32;
+    // The stored career's league rounds to the season's end (the club mode), or a new World Cup
+    // until the user's country is out or champion (the World Cup mode), instead of one match.
+    bool season = false;
+    bool cup = false;
+    // Whether --mode or --cup-stage was given: a season or a cup chooses its own.
+    bool modeChosen = false;
+    bool cupStageChosen = false;
     // Seconds of regular time; one of the lengths the options offer.
     int matchLength = 240;
     int qualityTier = kDefaultQualityTier;

@@ -106,9 +106,20 @@ bool SimRun::OpenDataFolder() {
     return true;
 }
 
-// Writes the mode, the teams with the user's current record, the World Cup round and the match
-// length to the store, as the menus would.
+// Writes the match length to the store, and for one match the teams (a season or a cup chooses
+// its own, SimCompetition), as the menus would.
 bool SimRun::ChooseTheMatch() {
+    if (!options_.season && !options_.cup) ChooseTheTeams();
+    for (int option = 0; option < GameData::HalfLengthOptions; ++option) {
+        GameData::SaveSettingSystemHalfLength(option);
+        if (GameData::ReadSettingSystemGameTime() == options_.matchLength) return true;
+    }
+    error_ = "no match of " + std::to_string(options_.matchLength) + " s; see --help for the lengths";
+    return false;
+}
+
+// The mode, the teams with the user's current record and the World Cup round.
+void SimRun::ChooseTheTeams() const {
     using R = ReadTeamAndPlayerData;
     GameData::SaveCurrentSelectWhichGameMode(options_.mode);
     switch (options_.mode) {
@@ -137,12 +148,6 @@ bool SimRun::ChooseTheMatch() {
                                &R::SetTeamClubCurrentData);
             break;
     }
-    for (int option = 0; option < GameData::HalfLengthOptions; ++option) {
-        GameData::SaveSettingSystemHalfLength(option);
-        if (GameData::ReadSettingSystemGameTime() == options_.matchLength) return true;
-    }
-    error_ = "no match of " + std::to_string(options_.matchLength) + " s; see --help for the lengths";
-    return false;
 }
 
 bool SimRun::OutputFailed() {

@@ -65,6 +65,7 @@ private:
 
     bool OpenDataFolder();
     bool ChooseTheMatch();
+    void ChooseTheTeams() const;
     // Ends the run when the event file or the stand trace lost a line; true when one did.
     bool OutputFailed();
     SoccerPitch* EnterTheMatch();

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/InputScript.h"
+#include "game/data/GameData.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/ScreenElements.h"
 #include "game/ui/framework/UI_Manage.h"
@@ -72,12 +73,16 @@ bool SimScreenFlow::TapTheNextButton() {
 }
 
 bool SimScreenFlow::PlayToTheEnd(SimEarnings& earnings) {
+    PendingReward reward;
     for (int frame = 0; frame < kMostFramesToLeave && !LeftTheMatch(); ++frame) {
+        // The reward stays pending from the result's frame until the reward screen credits it.
+        if (const PendingReward pending = GameData::ReadPendingReward(); pending.kind != PendingRewardKind::None)
+            reward = pending;
         TapTheNextButton();
         loop_.RunFrame();
     }
     using S = UI_GameOver_ShowCoins;
-    earnings = {S::earnedCoins, S::LastEarnedCoins, S::LastEarnedPoints, S::currentShowWindow};
+    earnings = {S::earnedCoins, S::LastEarnedCoins, S::LastEarnedPoints, S::currentShowWindow, reward};
     if (LeftTheMatch()) return true;
     engine::Log::Error("football-sim: the result screens did not leave the match within " +
                        std::to_string(kMostFramesToLeave) + " frames");

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "game/data/PendingReward.h"
 #include "game/ui/screens/UI_GameOver_ShowCoins.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ struct SimEarnings {
     int rewardCoins = 0;
     int rewardPoints = 0;
     UI_GameOver_Show panel = UI_GameOver_Show::Null;
+    // The season's or cup run's reward the result left pending, as the reward screen credited it.
+    PendingReward reward;
 };
 
 // The reward panel's name as --json writes it.

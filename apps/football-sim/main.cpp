@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
         std::fputs(SimUsage().c_str(), stdout);
         return 0;
     }
-    return options.seeds ? PlaySeeds(options) : PlayOneMatch(options);
+    if (options.seeds) return PlaySeeds(options);
+    return options.season || options.cup ? PlayCompetition(options) : PlayOneMatch(options);
 }

@@ -46,11 +46,26 @@ TEST(SimOptionsTest, RefusesWhatItCannotRead) {
              {"--mode", "league"}, {"--cup-stage", "12"}, {"--quality-tier", "5"}, {"--frame-length", "0"},
              {"--frame-length", "nan"}, {"--frame-length", "0.001"}, {"--frame-length", "1.5"}, {"--max-steps", "0"}, {"--bench", "-2"}, {"--events", ""}, {"--wat"},
              {"--seeds", "5-1"}, {"--seeds", "x"}, {"--seeds", "3"}, {"--seeds", "1-"}, {"--seeds", "1-2-3"},
-             {"--jobs", "0"}, {"--mix"}, {"--seeds", "1-2", "--bench", "2"}, {"--seeds", "1-2", "--stand-trace", "t"}}) {
+             {"--jobs", "0"}, {"--mix"}, {"--seeds", "1-2", "--bench", "2"}, {"--seeds", "1-2", "--stand-trace", "t"},
+             {"--season", "--cup"}, {"--season", "--mode", "club"}, {"--cup", "--mode", "country"},
+             {"--cup", "--cup-stage", "32"}, {"--season", "--bench", "2"}, {"--cup", "--seeds", "1-2"}}) {
         const ParsedSimOptions parsed = ParseSimOptions(args);
         EXPECT_FALSE(parsed.options) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(parsed.error.empty());
     }
+}
+
+// A season plays the club mode and a cup the World Cup, whatever mode one match would have.
+TEST(SimOptionsTest, ASeasonOrACupChoosesItsMode) {
+    const ParsedSimOptions season = ParseSimOptions({"--season", "--teams", "4,9"});
+    ASSERT_TRUE(season.options) << season.error;
+    EXPECT_TRUE(season.options->season);
+    EXPECT_EQ(season.options->mode, GM_Club);
+    EXPECT_EQ(season.options->userTeam, 4);
+    const ParsedSimOptions cup = ParseSimOptions({"--cup"});
+    ASSERT_TRUE(cup.options) << cup.error;
+    EXPECT_TRUE(cup.options->cup);
+    EXPECT_EQ(cup.options->mode, GM_Country);
 }
 
 TEST(SimOptionsTest, ReadsTheSeedsTheirJobsAndTheMix) {
