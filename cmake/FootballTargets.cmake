@@ -43,11 +43,13 @@ function(football_program name sources deps)
   football_warnings(${name})
 endfunction()
 
-# football_test(name SOURCES ... DEPS ...): a GoogleTest program whose tests CTest discovers.
+# football_test(name SOURCES ... DEPS ...): a GoogleTest program whose tests CTest discovers. The
+# time limit only catches a hung test: the whole-season and twenty-seed match tests take a few
+# minutes under the sanitizers on a busy machine.
 function(football_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   football_program(${name} "${ARG_SOURCES}" "${ARG_DEPS};GTest::gtest;GTest::gtest_main")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endfunction()
 
 # football_benchmark(name SOURCES ... DEPS ...): a Google Benchmark program (release builds only;

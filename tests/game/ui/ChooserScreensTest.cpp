@@ -37,7 +37,7 @@
 #include "game/ui/screens/UI_SelectTeams.h"
 #include "game/ui/screens/UI_SelectTeamsList.h"
 #include "tests/game/ui/CareerFixture.h"
-#include "tests/game/ui/MySquadStandIn.h"
+#include "tests/game/ui/ChoosersOwnTemplates.h"
 #include "tests/game/ui/ScreenRequestsFixture.h"
 
 namespace {
@@ -45,7 +45,7 @@ namespace {
 class ChooserScreensTest : public ScreenRequestsTest {
 protected:
     void SetUp() override {
-        squadstandin::UseTheChoosersOwnTemplates();
+        choosers::UseTheChoosersOwnTemplates();
         ScreenRequestsTest::SetUp();
         ReadConfigure reader;
         FirstStart::RunIfFirstTime(reader);  // the teams' records, as "GameLoading" stores them

@@ -173,7 +173,8 @@ TEST_F(CreatorTest, TheHudCreatorKeepsWhatTheMatchTellsIt) {
 }
 
 TEST_F(CreatorTest, AMissingTemplateOrOneThatGivesNoObjectIsLogged) {
-    engine::Templates::Unregister("UIPrefab/UI_Store");
+    // Registered without a builder, the path has no template, whatever the asset files hold.
+    engine::Templates::Register("UIPrefab/UI_Store", {});
     {
         const engine::LogCapture log;
         UI_Store_Creator::GetInstance()->Show();
@@ -184,6 +185,7 @@ TEST_F(CreatorTest, AMissingTemplateOrOneThatGivesNoObjectIsLogged) {
     const engine::LogCapture log;
     UI_Store_Creator::GetInstance()->Show();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "create UI_Store_Creator UI failed"));
+    engine::Templates::Unregister("UIPrefab/UI_Store");
 }
 
 TEST_F(CreatorTest, HidingAScreenUnloadsThePicturesNothingElseUses) {

@@ -1,14 +1,13 @@
-// A friendly from the menus to the kick-off, headless, with taps on buttons found by their
-// element paths: the quick-play selection with a seeded random pair, the right side's grid (a
-// touch that moves 2 % does not pick, a tap on cell 5 does), Next, the kit screen with the user's
-// kit 2 brought forward, Next, My Squad (its stand-in), Next, "GameLoading" and the match built
-// with those clubs, the home side kicking off, the stored kits worn.
-//
-// The road starts at the selection's show request, as the main menu's Friendly sends it: the
-// main menu of the shell is still the league-only stand-in.
+// A friendly from the main menu to the kick-off, headless, with taps on buttons found by their
+// element paths: Friendly, the quick-play selection with a seeded random pair, the right side's
+// grid (a touch that moves 2 % does not pick, a tap on cell 5 does), Next, the kit screen with the
+// user's kit 2 brought forward, Next, My Squad with two starters swapped by a drag, Next,
+// "GameLoading" and the match built with those clubs, the home side kicking off, the stored kits
+// worn, the swapped starters in each other's places.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -32,9 +31,12 @@
 #include "game/ui/screens/UI_ChooseClubOrCountryAll.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryAllList.h"
 #include "game/ui/screens/UI_ChooseKits.h"
+#include "game/ui/screens/UI_MySquad.h"
+#include "game/ui/screens/UI_MySquad_StartingItem.h"
+#include "game/ui/screens/UI_MySquad_StartingList.h"
 #include "game/ui/screens/UI_SelectTeams.h"
 #include "game/ui/screens/UI_SelectTeamsList.h"
-#include "tests/game/ui/MySquadStandIn.h"
+#include "tests/game/ui/ChoosersOwnTemplates.h"
 #include "tests/game/ui/ShellFixture.h"
 
 namespace {
@@ -49,13 +51,9 @@ protected:
     FriendlyRoadTest() : ShellTest(1.0f / 60.0f) {
         engine::Time::SetFixedStep(0.02f);
         host.Answers() = engine::HostAnswers::WithoutActivity();
-        squadstandin::UseTheChoosersOwnTemplates();
-        squadstandin::RegisterMySquadStandIn();
+        choosers::UseTheChoosersOwnTemplates();
     }
-    ~FriendlyRoadTest() override {
-        squadstandin::UnregisterMySquadStandIn();
-        engine::Time::SetScale(1.0f);
-    }
+    ~FriendlyRoadTest() override { engine::Time::SetScale(1.0f); }
 
     static engine::Object* Element(const std::string& path) {
         const size_t slash = path.find('/');
@@ -74,6 +72,14 @@ protected:
         const engine::Vector2 at = ScreenElements::ScreenRect(*element)->Center();
         Touch(at, at);
         return true;
+    }
+    void Step(engine::TouchPhase phase, engine::Vector2 at) {
+        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, phase, at));
+        Frames(1);
+    }
+    void Hold(engine::Vector2 at, int frames) {
+        Step(engine::TouchPhase::Began, at);
+        for (int i = 0; i < frames; ++i) Step(engine::TouchPhase::Stationary, at);
     }
     bool Showing(M show) const {
         return !screens->requests.empty() && screens->requests.back().second == show;
@@ -95,14 +101,12 @@ TEST_F(FriendlyRoadTest, FromTheSelectionToTheKickOffWithTheChosenClubsAndKits) 
     ASSERT_NE(screens, nullptr);
     ASSERT_NE(Element("UI_MainMenu"), nullptr) << "the menus are up";
 
-    // The main menu's Friendly.
-    GameData::SaveCurrentSelectWhichGameMode(GM_QuickPlay);
-    UI_SelectTeams::shouldRangeNumber = true;
     engine::Random::Platform().Reseed(kSeed);
     engine::Random draws(kSeed);
     const int left = draws.Range(0, 32);
     const int right = draws.Range(0, 32);
-    screens->HandleMessage(M::UMM_Hide_UIMainMenu, M::UMM_Show_SelectTeams);
+    ASSERT_TRUE(Tap("UI_MainMenu/bt_Friendiy"));
+    EXPECT_EQ(GameData::ReadCurrentSelectWhichGameMode(), GM_QuickPlay);
     Frames(kCurtainFrames);
     UI_SelectTeams* selection = UI_SelectTeams::GetInstance();
     ASSERT_NE(selection, nullptr);
@@ -144,12 +148,26 @@ TEST_F(FriendlyRoadTest, FromTheSelectionToTheKickOffWithTheChosenClubsAndKits) 
     EXPECT_EQ(kits->leftTeamNumber, home ? left : 5) << "the home side on the left";
     ASSERT_TRUE(Tap(home ? "UI_ChooseKits/bt_LeftRight" : "UI_ChooseKits/bt_RightRight"));
     Frames(60);
+    GameData::SaveTutorialMySquadHasShown(true);  // My Squad's own hints are tested with the screen
     ASSERT_TRUE(Tap("UI_ChooseKits/bt_Next"));
     EXPECT_EQ(GameData::ReadQuick_PlayerMyTeamClothesNumber(), 2);
     EXPECT_EQ(GameData::ReadQuick_PlayerOppsTeamClothesNumber(), 1);
     Frames(kCurtainFrames);
 
     ASSERT_TRUE(Showing(M::UMM_Show_MySquad));
+    // Slot 2 held, dragged onto slot 9 and let go there: the two starters swap.
+    const std::vector<int> before = ReadTeamAndPlayerData::GetTeamQuickPlayCurrentData()->teammatesStarting;
+    UI_MySquad_StartingList& slots = *UI_MySquad::GetInstance()->uiMySquadStartingList;
+    const engine::Vector2 from = ScreenElements::ScreenRect(slots.UI_MySquadStartingList[2]->bt_Choose->Owner())->Center();
+    const engine::Vector2 onto = ScreenElements::ScreenRect(slots.UI_MySquadStartingList[9]->bt_Choose->Owner())->Center();
+    Hold(from, 20);
+    for (int i = 0; i < 3; ++i) Step(engine::TouchPhase::Moved, onto);
+    Step(engine::TouchPhase::Ended, onto);
+    Frames(2);
+    const std::vector<int> starting = ReadTeamAndPlayerData::GetTeamQuickPlayCurrentData()->teammatesStarting;
+    ASSERT_EQ(starting.size(), before.size());
+    EXPECT_EQ(starting[2], before[9]);
+    EXPECT_EQ(starting[9], before[2]);
     ASSERT_TRUE(Tap("UI_MySquad/bt_Next"));
     EXPECT_TRUE(Showing(M::UMM_Loading_GameLoadingScene));
     SoccerPitch* pitch = nullptr;
@@ -160,6 +178,9 @@ TEST_F(FriendlyRoadTest, FromTheSelectionToTheKickOffWithTheChosenClubsAndKits) 
     ASSERT_NE(pitch, nullptr) << "the match scene was built";
     const SoccerPitchData& match = pitch->m_dSoccerPitchData;
     EXPECT_EQ(match.m_pServeTeam, home ? pitch->GetBlueTeam() : pitch->GetRedTeam()) << "the home side kicks off";
+    const std::vector<MyPlayerBase*>& blue = pitch->GetBlueTeam()->GetMembers();
+    EXPECT_EQ(blue[2]->m_dMyPlayerBaseData.m_PlayerInfo.playerID, before[9]) << "the swap made on My Squad plays";
+    EXPECT_EQ(blue[9]->m_dMyPlayerBaseData.m_PlayerInfo.playerID, before[2]);
     const std::string folder = ResourcesName::ClubTextureDir;
     EXPECT_EQ(JacketOf(*pitch->GetBlueTeam()), folder + ResourcesName::ClubFlagString[static_cast<size_t>(left)] + "2");
     EXPECT_EQ(JacketOf(*pitch->GetRedTeam()), folder + ResourcesName::ClubFlagString[5] + "1");

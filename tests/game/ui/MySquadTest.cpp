@@ -307,6 +307,8 @@ TEST_F(MySquadTest, BackAndNextFromTheKitScreenAndTrainingAskForTheirScreens) {
     Tap(Open().bt_Back);
     EXPECT_EQ(screens->requests.front(), (Request{M::UMM_Hide_MySquad, M::UMM_Show_UIChooseKits}));
     Frames(96);
+    screens->HandleMessage(M::UMM_Hide_UIChooseKits, M::UMM_NULL);  // so that no tap reaches it
+    Frames(2);
     GameLoadingControl::loadingWhichScene = LoadGameScene::Loading_UI;
     Tap(Open().bt_Next);
     EXPECT_EQ(screens->requests.front(), (Request{M::UMM_Hide_MySquad, M::UMM_Loading_GameLoadingScene}));
