@@ -1,12 +1,9 @@
 #include "game/ui/club/UI_TeamManagement.h"
 
-#include <cmath>
 #include <optional>
 
 #include "engine/core/Object.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
@@ -27,43 +24,8 @@
 using M = UI_Manage_Message;
 using W = ChooseWhitchButton;
 using engine::Vector2;
-using engine::Vector3;
 
 namespace {
-
-struct Area {
-    Vector2 leftDown, rightTop;
-};
-
-// A hint of the hub's tutorial: hint 1 frames two areas with the drag animation, the others one
-// framed area with a tap.
-std::function<void(UI_Tutorial_Parameter&)> Hint(bool twoAreas, Area area1, Area area2, int text, Vector2 textAt,
-                                                  int finger, Vector2 fingerAt, Vector2 straightArrowAt) {
-    return [=](UI_Tutorial_Parameter& hint) {
-        hint.CurrentShowMode = twoAreas ? UITurialShowMode::ShowTwoArea_LeftAndRight : UITurialShowMode::ShowOneArea;
-        hint.ShowingArea1LeftDownPosition = area1.leftDown;
-        hint.ShowingArea1RightTopPosition = area1.rightTop;
-        if (twoAreas) {
-            hint.ShowingArea2LeftDownPosition = area2.leftDown;
-            hint.ShowingArea2RightTopPosition = area2.rightTop;
-        }
-        hint.guiBackAlpha = UI_Tutorial_Parameter::kBackAlpha;
-        hint.textNumber = text;
-        hint.textPosition = textAt;
-        hint.FingerShow = true;
-        hint.FingerAnimationType = finger;
-        hint.FingerPosition = fingerAt;
-        hint.CircleShow = false;
-        hint.CirclePosition = {};
-        hint.BlueFrameShow = !twoAreas;
-        hint.BlueFrameLeftDownPosition = twoAreas ? Vector2{} : area1.leftDown;
-        hint.BlueFrameRightTopPosition = twoAreas ? Vector2{} : area1.rightTop;
-        hint.ArrowCurveShow = false;
-        hint.ArrowCurvePosition = {};
-        hint.ArrowStraightShow = false;
-        hint.ArrowStraightPosition = straightArrowAt;
-    };
-}
 
 void SetActive(engine::Object* object, bool active) {
     if (object != nullptr) object->SetActive(active);
@@ -76,11 +38,13 @@ bool Hits(const MyButton* button, Vector2 at) { return button != nullptr && butt
 void UI_TeamManagement::OnCreated() {
     UIScreenPattern::OnCreated();
     tutorial = TutorialSteps{TutorialScript{
-        {Hint(true, {{0.037f, 0.74f}, {0.275f, 0.81f}}, {{0.3f, 0.725f}, {0.555f, 0.82f}}, 3, {-0.01f, 0.34f}, 2,
-              {0.2097f, 0.65f}, {0.33f, 0.72f}),
-         Hint(false, {{0.3f, 0.29f}, {0.545f, 0.37f}}, {}, 4, {0.05f, 0.28f}, 1, {0.48f, 0.22f}, {}),
-         Hint(false, {{0.3f, 0.205f}, {0.545f, 0.29f}}, {}, 5, {0.14f, 0.26f}, 1, {0.48f, 0.12f}, {}),
-         Hint(false, {{0.3f, 0.12f}, {0.545f, 0.205f}}, {}, 6, {0.15f, 0.18f}, 1, {0.48f, 0.04f}, {})},
+        {TutorialHint{.leftDown = {0.037f, 0.74f}, .rightTop = {0.275f, 0.81f}, .text = 3, .textAt = {-0.01f, 0.34f},
+                      .fingerAt = {0.2097f, 0.65f}, .straightArrowAt = {0.33f, 0.72f}, .blueFrame = false,
+                      .mode = UITurialShowMode::ShowTwoArea_LeftAndRight, .secondLeftDown = {0.3f, 0.725f},
+                      .secondRightTop = {0.555f, 0.82f}, .finger = 2},
+         TutorialHint{{0.3f, 0.29f}, {0.545f, 0.37f}, 4, {0.05f, 0.28f}, {0.48f, 0.22f}},
+         TutorialHint{{0.3f, 0.205f}, {0.545f, 0.29f}, 5, {0.14f, 0.26f}, {0.48f, 0.12f}},
+         TutorialHint{{0.3f, 0.12f}, {0.545f, 0.205f}, 6, {0.15f, 0.18f}, {0.48f, 0.04f}}},
         [this] { DisableButtons(); },
         [this] { EnableButtons(); },
         [] { GameData::SaveTutorialTeamManagementHasShown(true); },
@@ -161,16 +125,8 @@ void UI_TeamManagement::OnFrame() {
         ScreenButtons::Request(M::UMM_Hide_UITeamManagement, M::UMM_Show_Transfers);
         return;
     }
-    const std::vector<engine::Touch>& touches = engine::Input::Main().Touches();
-    if (touches.empty()) return;
-    const engine::Touch& touch = touches.front();
-    switch (touch.phase) {
-        case engine::TouchPhase::Began: TouchBegan(touch.position); break;
-        case engine::TouchPhase::Moved:
-        case engine::TouchPhase::Stationary: TouchHeld(touch.position); break;
-        case engine::TouchPhase::Ended: TouchEnded(touch.position, true); break;
-        case engine::TouchPhase::Canceled: TouchEnded(touch.position, false); break;
-    }
+    FollowFirstTouch([this](Vector2 at) { TouchBegan(at); }, [this](Vector2 at) { TouchHeld(at); },
+                     [this](Vector2 at, bool lifted) { TouchEnded(at, lifted); });
 }
 
 void UI_TeamManagement::AskRelease() {
@@ -209,42 +165,22 @@ UI_TeamManagementStarting11Item* UI_TeamManagement::CopyOf(ChooseWhitchButton ty
 }
 
 void UI_TeamManagement::TouchBegan(Vector2 at) {
-    touchedButton = isButtonMoving = isMovedToOtherButton = false;
+    BeginTouch(at);
     touchTime = 0.0f;
-    touchBeginPos = at;
-    for (W type : {W::Starting, W::Substutates, W::otherTeamMates}) {
-        const int row = RowUnder(type, at);
-        if (row < 0) continue;
-        touchedButton = true;
-        chooseButtonType = type;
-        chooseButtonNumber = row;
-    }
+    for (W type : {W::Starting, W::Substutates, W::otherTeamMates})
+        if (const int row = RowUnder(type, at); row >= 0) Pick(type, row);
 }
 
 void UI_TeamManagement::TouchHeld(Vector2 at) {
-    if (!touchedButton) return;
-    touchTime += engine::Time::Delta();
-    touchCurrentPos = at;
-    touchMovePos = {(at.x - touchBeginPos.x) / static_cast<float>(engine::Screen::width),
-                    (at.y - touchBeginPos.y) / static_cast<float>(engine::Screen::height)};
-    if (isButtonMoving) {
-        Drag();
-        return;
+    if (touchedButton) touchTime += engine::Time::Delta();
+    switch (HoldTouch(at, touchTime, UI_MySquad::ChooseButtonTime)) {
+        case HoldStep::Drag: Drag(); break;
+        case HoldStep::StartDrag: StartDrag(); break;
+        case HoldStep::None: break;
     }
-    if (touchTime < UI_MySquad::ChooseButtonTime) return;
-    if (std::fabs(touchMovePos.x) >= UI_MySquad::kGiveUpMove || std::fabs(touchMovePos.y) >= UI_MySquad::kGiveUpMove) {
-        touchedButton = false;
-        return;
-    }
-    StartDrag();
 }
 
 void UI_TeamManagement::StartDrag() {
-    isMovedToOtherButton = false;
-    isButtonMoving = true;
-    MoveToButtonNumber = -1;
-    touchBeginPos = touchCurrentPos;
-    touchMovePos = {};
     if (uiTeamManagementRemainList != nullptr) uiTeamManagementRemainList->DisableButtons();
     UI_TeamManagementStarting11Item* row = RowOf(chooseButtonType, chooseButtonNumber);
     if (row == nullptr) return;
@@ -267,22 +203,17 @@ void UI_TeamManagement::StartDrag() {
 
 void UI_TeamManagement::Drag() {
     if (UI_TeamManagementStarting11Item* copy = CopyOf(chooseButtonType))
-        copy->GetTransform().SetPosition(startPosition + Vector3{touchMovePos.x, touchMovePos.y, 0.0f});
+        copy->GetTransform().SetPosition(DragPosition());
     if (isMovedToOtherButton) {
         const UI_TeamManagementStarting11Item* target = RowOf(MoveToButtonType, MoveToButtonNumber);
         if (target != nullptr && Hits(target->bt_Choose, touchCurrentPos)) return;
         Rest(MoveToButtonType, MoveToButtonNumber);
-        isMovedToOtherButton = false;
-        MoveToButtonNumber = -1;
+        ClearTarget();
         return;
     }
     for (W type : {W::Starting, W::Substutates, W::otherTeamMates}) {
         if (type == chooseButtonType) continue;
-        const int row = RowUnder(type, touchCurrentPos);
-        if (row < 0) continue;
-        isMovedToOtherButton = true;
-        MoveToButtonType = type;
-        MoveToButtonNumber = row;
+        if (const int row = RowUnder(type, touchCurrentPos); row >= 0) SetTarget(type, row);
     }
     if (isMovedToOtherButton) RowOf(MoveToButtonType, MoveToButtonNumber)->ShowHover();
 }

@@ -28,7 +28,7 @@ class Camera;
 class Object;
 }  // namespace engine
 
-class UI_TeamManagement : public UIScreenPattern<UI_TeamManagement, UI_TeamManagementBase> {
+class UI_TeamManagement : public UIScreenPattern<UI_TeamManagement, UI_TeamManagementBase>, public SquadDrag {
 public:
     // A tap on a remaining row shorter than this expands it or asks for its release.
     static constexpr float kTapTime = 1.0f;
@@ -59,15 +59,6 @@ public:
     engine::Object* guiTextureGanTan = nullptr;
 
     float touchTime = 0.0f;
-    engine::Vector2 touchBeginPos, touchCurrentPos, touchMovePos;
-    bool touchedButton = false;
-    engine::Vector3 startPosition;
-    bool isButtonMoving = false;
-    ChooseWhitchButton chooseButtonType = ChooseWhitchButton::Starting;
-    int chooseButtonNumber = 0;
-    bool isMovedToOtherButton = false;
-    ChooseWhitchButton MoveToButtonType = ChooseWhitchButton::Starting;
-    int MoveToButtonNumber = -1;
 
     TutorialSteps tutorial{TutorialScript{}};
 

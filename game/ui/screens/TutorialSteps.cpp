@@ -34,13 +34,14 @@ void TutorialHint::operator()(UI_Tutorial_Parameter& hint) const {
     hint.textNumber = text;
     hint.textPosition = textAt;
     hint.FingerShow = true;
-    hint.FingerAnimationType = 1;
+    hint.FingerAnimationType = finger;
     hint.FingerPosition = fingerAt;
     hint.CircleShow = false;
     hint.BlueFrameShow = blueFrame;
     hint.BlueFrameLeftDownPosition = leftDown;
     hint.BlueFrameRightTopPosition = rightTop;
-    hint.ArrowCurveShow = false;
+    hint.ArrowCurveShow = curvedArrowAt.has_value();
+    if (curvedArrowAt) hint.ArrowCurvePosition = *curvedArrowAt;
     hint.ArrowStraightShow = false;
     hint.ArrowStraightPosition = straightArrowAt;
 }

@@ -12,6 +12,7 @@
 //   or a click of the remote's A or B (both clicks then cleared). A script may add a condition.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -41,9 +42,10 @@ struct TutorialScript {
     std::function<bool(TutorialStage)> mayMoveOn;
 };
 
-// The hint most tutorials show: a lit area (with two-area modes a second one too), dimmed round
-// and by default framed in blue, the text, and the finger tapping; no circle and no arrows (the
-// straight arrow keeps its position). Positions are fractions of the screen from the lower left.
+// The hint the tutorials show: a lit area (with two-area modes a second one too), dimmed round
+// and by default framed in blue, the text, and the finger, tapping unless another animation is
+// named; no circle, no straight arrow (it keeps its position) and the curved arrow only where
+// placed. Positions are fractions of the screen from the lower left.
 struct TutorialHint {
     engine::Vector2 leftDown, rightTop;
     int text = 0;
@@ -52,6 +54,8 @@ struct TutorialHint {
     bool blueFrame = true;
     UITurialShowMode mode = UITurialShowMode::ShowOneArea;
     engine::Vector2 secondLeftDown{}, secondRightTop{};
+    int finger = 1;
+    std::optional<engine::Vector2> curvedArrowAt{};
 
     void operator()(UI_Tutorial_Parameter& hint) const;
 };

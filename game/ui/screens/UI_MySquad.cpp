@@ -1,16 +1,13 @@
 #include "game/ui/screens/UI_MySquad.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/core/Screen.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/TextLabel.h"
 #include "game/data/GameData.h"
@@ -42,40 +39,6 @@ using engine::Vector3;
 using W = ChooseWhitchButton;
 
 namespace {
-
-struct Area {
-    Vector2 leftDown, rightTop;
-};
-
-// A hint of the line-up tutorial; every hint dims the screen and shows the finger.
-std::function<void(UI_Tutorial_Parameter&)> Hint(UITurialShowMode mode, Area area1, Area area2, int text, Vector2 textAt,
-                                                  int finger, Vector2 fingerAt, bool blueFrame, bool curvedArrow,
-                                                  Vector2 curvedArrowAt) {
-    return [=](UI_Tutorial_Parameter& hint) {
-        hint.CurrentShowMode = mode;
-        hint.ShowingArea1LeftDownPosition = area1.leftDown;
-        hint.ShowingArea1RightTopPosition = area1.rightTop;
-        hint.ShowingArea2LeftDownPosition = area2.leftDown;
-        hint.ShowingArea2RightTopPosition = area2.rightTop;
-        hint.guiBackAlpha = UI_Tutorial_Parameter::kBackAlpha;
-        hint.textNumber = text;
-        hint.textPosition = textAt;
-        hint.FingerShow = true;
-        hint.FingerAnimationType = finger;
-        hint.FingerPosition = fingerAt;
-        hint.CircleShow = false;
-        hint.CirclePosition = {};
-        hint.BlueFrameShow = blueFrame;
-        hint.BlueFrameLeftDownPosition = blueFrame ? area1.leftDown : Vector2{};
-        hint.BlueFrameRightTopPosition = blueFrame ? area1.rightTop : Vector2{};
-        hint.ArrowCurveShow = curvedArrow;
-        hint.ArrowCurvePosition = curvedArrowAt;
-        hint.ArrowStraightShow = false;
-        hint.ArrowStraightPosition = {};
-    };
-}
-
-Vector2 ScreenSize() { return {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)}; }
 
 void SetActive(engine::Object* object, bool active) {
     if (object != nullptr) object->SetActive(active);
@@ -128,13 +91,16 @@ UI_MySquad::NameLines UI_MySquad::SplitName(const std::string& name) {
 
 void UI_MySquad::OnCreated() {
     UIScreenPattern::OnCreated();
+    using Mode = UITurialShowMode;
     tutorial = TutorialSteps{TutorialScript{
-        {Hint(UITurialShowMode::ShowOneArea, {{0.23f, 0.13f}, {0.4f, 0.23f}}, {}, 16, {-0.01f, 0.1f}, 1, {0.33f, 0.06f},
-              true, false, {}),
-         Hint(UITurialShowMode::ShowOneArea, {{0.02f, 0.23f}, {0.64f, 0.885f}}, {}, 17, {-0.03f, -0.15f}, 4,
-              {0.15f, 0.34f}, true, false, {}),
-         Hint(UITurialShowMode::ShowTwoArea_LeftAndRight, {{0.288f, 0.24f}, {0.41f, 0.42f}},
-              {{0.66f, 0.58f}, {0.95f, 0.69f}}, 18, {0.5f, 0.26f}, 3, {0.68f, 0.51f}, false, true, {0.4f, 0.4f})},
+        {TutorialHint{.leftDown = {0.23f, 0.13f}, .rightTop = {0.4f, 0.23f}, .text = 16, .textAt = {-0.01f, 0.1f},
+                      .fingerAt = {0.33f, 0.06f}},
+         TutorialHint{.leftDown = {0.02f, 0.23f}, .rightTop = {0.64f, 0.885f}, .text = 17, .textAt = {-0.03f, -0.15f},
+                      .fingerAt = {0.15f, 0.34f}, .finger = 4},
+         TutorialHint{.leftDown = {0.288f, 0.24f}, .rightTop = {0.41f, 0.42f}, .text = 18, .textAt = {0.5f, 0.26f},
+                      .fingerAt = {0.68f, 0.51f}, .blueFrame = false, .mode = Mode::ShowTwoArea_LeftAndRight,
+                      .secondLeftDown = {0.66f, 0.58f}, .secondRightTop = {0.95f, 0.69f}, .finger = 3,
+                      .curvedArrowAt = Vector2{0.4f, 0.4f}}},
         [this] { DisableButtons(); },
         [this] { EnableButtons(); },
         [] { GameData::SaveTutorialMySquadHasShown(true); },
@@ -235,17 +201,9 @@ void UI_MySquad::OnFrame() {
         ScreenButtons::Request(M::UMM_Hide_MySquad, M::UMM_Show_Training);
         return;
     }
-    const std::vector<engine::Touch>& touches = engine::Input::Main().Touches();
-    if (touches.empty()) return;
-    const engine::Touch& touch = touches.front();
-    switch (touch.phase) {
-        case engine::TouchPhase::Began: TouchBegan(touch.position); break;
-        case engine::TouchPhase::Moved:
-        case engine::TouchPhase::Stationary: TouchHeld(touch.position); break;
-        case engine::TouchPhase::Ended: TouchEnded(true); break;
-        // A touch the platform cancels ends as a release over no target.
-        case engine::TouchPhase::Canceled: TouchEnded(false); break;
-    }
+    // A touch the platform cancels ends as a release over no target.
+    FollowFirstTouch([this](Vector2 at) { TouchBegan(at); }, [this](Vector2 at) { TouchHeld(at); },
+                     [this](Vector2, bool lifted) { TouchEnded(lifted); });
 }
 
 void UI_MySquad::ReturnToTheMatch() {
@@ -276,46 +234,23 @@ UI_Mysquad_SubstuteItem* UI_MySquad::BenchRow(int position) const {
 }
 
 void UI_MySquad::TouchBegan(Vector2 at) {
-    touchedButton = isButtonMoving = isMovedToOtherButton = false;
+    BeginTouch(at);
     startTime = engine::Time::RealTimeSinceStartup();
-    touchBeginPos = at;
-    for (int i = 0; i < CountryTeamProperties::StartingCount && !touchedButton; ++i) {
-        if (Slot(i) == nullptr || !Hits(Slot(i)->bt_Choose, at)) continue;
-        chooseButtonType = W::Starting;
-        chooseButtonNumber = i;
-        touchedButton = true;
-    }
-    for (int i = 0; i < UI_MySquad_SubstuteList::kSubstitutes && !touchedButton; ++i) {
-        if (BenchRow(i) == nullptr || !Hits(BenchRow(i)->bt_Choose, at)) continue;
-        chooseButtonType = W::Substutates;
-        chooseButtonNumber = i;
-        touchedButton = true;
-    }
+    for (int i = 0; i < CountryTeamProperties::StartingCount && !touchedButton; ++i)
+        if (Slot(i) != nullptr && Hits(Slot(i)->bt_Choose, at)) Pick(W::Starting, i);
+    for (int i = 0; i < UI_MySquad_SubstuteList::kSubstitutes && !touchedButton; ++i)
+        if (BenchRow(i) != nullptr && Hits(BenchRow(i)->bt_Choose, at)) Pick(W::Substutates, i);
 }
 
 void UI_MySquad::TouchHeld(Vector2 at) {
-    if (!touchedButton) return;
-    touchCurrentPos = at;
-    const Vector2 size = ScreenSize();
-    touchMovePos = {(at.x - touchBeginPos.x) / size.x, (at.y - touchBeginPos.y) / size.y};
-    if (isButtonMoving) {
-        Drag();
-        return;
+    switch (HoldTouch(at, engine::Time::RealTimeSinceStartup() - startTime, ChooseButtonTime)) {
+        case HoldStep::Drag: Drag(); break;
+        case HoldStep::StartDrag: StartDrag(); break;
+        case HoldStep::None: break;
     }
-    if (engine::Time::RealTimeSinceStartup() - startTime < ChooseButtonTime) return;
-    if (std::fabs(touchMovePos.x) >= kGiveUpMove || std::fabs(touchMovePos.y) >= kGiveUpMove) {
-        touchedButton = false;
-        return;
-    }
-    StartDrag();
 }
 
 void UI_MySquad::StartDrag() {
-    isMovedToOtherButton = false;
-    isButtonMoving = true;
-    MoveToButtonNumber = -1;
-    touchBeginPos = touchCurrentPos;
-    touchMovePos = {};
     if (uiMySquadSubstuteList != nullptr) uiMySquadSubstuteList->DisableButtons();
     if (chooseButtonType == W::Substutates) {
         UI_Mysquad_SubstuteItem* row = BenchRow(chooseButtonNumber);
@@ -379,14 +314,13 @@ void UI_MySquad::SetItemLook(ChooseWhitchButton type, int index, bool picked) {
 }
 
 void UI_MySquad::Drag() {
-    const Vector3 at = startPosition + Vector3{touchMovePos.x, touchMovePos.y, 0.0f};
+    const Vector3 at = DragPosition();
     if (chooseButtonType == W::Substutates && objectSubStuteItem != nullptr) objectSubStuteItem->GetTransform().SetPosition(at);
     if (chooseButtonType == W::Starting && objectStartingItem != nullptr) objectStartingItem->GetTransform().SetPosition(at);
     if (isMovedToOtherButton) {
         if (TargetStillUnder(touchCurrentPos)) return;
         SetItemLook(MoveToButtonType, MoveToButtonNumber, false);
-        isMovedToOtherButton = false;
-        MoveToButtonNumber = -1;
+        ClearTarget();
         if (uiMySquadShowPlayerVS != nullptr) uiMySquadShowPlayerVS->Hide();
         return;
     }
@@ -400,18 +334,13 @@ bool UI_MySquad::TargetStillUnder(Vector2 at) const {
 }
 
 void UI_MySquad::FindTarget(Vector2 at) {
-    const auto hit = [this](ChooseWhitchButton type, int index) {
-        isMovedToOtherButton = true;
-        MoveToButtonType = type;
-        MoveToButtonNumber = index;
-    };
     for (int i = 0; i < CountryTeamProperties::StartingCount; ++i) {
         if (chooseButtonType == W::Starting && i == chooseButtonNumber) continue;
-        if (Slot(i) != nullptr && Hits(Slot(i)->bt_Choose, at)) hit(W::Starting, i);
+        if (Slot(i) != nullptr && Hits(Slot(i)->bt_Choose, at)) SetTarget(W::Starting, i);
     }
     if (chooseButtonType == W::Starting) {
         for (int i = 0; i < UI_MySquad_SubstuteList::kSubstitutes; ++i)
-            if (BenchRow(i) != nullptr && Hits(BenchRow(i)->bt_Choose, at)) hit(W::Substutates, i);
+            if (BenchRow(i) != nullptr && Hits(BenchRow(i)->bt_Choose, at)) SetTarget(W::Substutates, i);
     }
     if (isMovedToOtherButton) SetItemLook(MoveToButtonType, MoveToButtonNumber, true);
 }

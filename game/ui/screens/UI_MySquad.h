@@ -19,6 +19,7 @@
 #include "game/data/CountryTeamProperties.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/framework/WhichCallMe.h"
+#include "game/ui/screens/SquadDrag.h"
 #include "game/ui/screens/TutorialSteps.h"
 
 class MyButton;
@@ -36,16 +37,10 @@ class ScreenTexture;
 class TextLabel;
 }  // namespace engine
 
-// Which list a player belongs to.
-enum class ChooseWhitchButton : int { Starting = 0, Substutates = 1, otherTeamMates = 2 };
-
-class UI_MySquad : public UIScreenPattern<UI_MySquad> {
+class UI_MySquad : public UIScreenPattern<UI_MySquad>, public SquadDrag {
 public:
     static inline float ChooseButtonTime = 0.25f;
     static inline WhichCallMe whichCallMe = WhichCallMe::UI_NULL;
-    // A touch moved this far (screen fractions, either axis) by the long-press time is left to
-    // scrolling.
-    static constexpr float kGiveUpMove = 0.05f;
 
     // Splits a team name into the two lines and the middle line.
     struct NameLines {
@@ -85,15 +80,6 @@ public:
 
     bool inputEnable = true;
     float startTime = 0.0f;
-    engine::Vector2 touchBeginPos, touchCurrentPos, touchMovePos;
-    bool touchedButton = false;
-    engine::Vector3 startPosition;
-    bool isButtonMoving = false;
-    ChooseWhitchButton chooseButtonType = ChooseWhitchButton::Starting;
-    int chooseButtonNumber = 0;
-    bool isMovedToOtherButton = false;
-    ChooseWhitchButton MoveToButtonType = ChooseWhitchButton::Starting;
-    int MoveToButtonNumber = -1;
 
     TutorialSteps tutorial{TutorialScript{}};
 

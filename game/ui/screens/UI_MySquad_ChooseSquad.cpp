@@ -34,6 +34,8 @@ void UI_MySquad_ChooseSquad::Pick(int formation) {
     }
     Hide();
     ShowParentSquad();
+    if (AndroidZandorInteract::IsTVModeGame && uiMySquad != nullptr && uiMySquad->uiMySquadIJC != nullptr)
+        uiMySquad->uiMySquadIJC->ResortStartingNodesList();
     BackToTheMainWindow();
 }
 

@@ -1,6 +1,11 @@
 #include "game/ui/screens/UI_MySquad_IJC.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/data/GameData.h"
 #include "game/ui/framework/InputJoystickButtonContainerList.h"
@@ -19,6 +24,8 @@ namespace {
 
 constexpr int kStarter = 0;
 constexpr int kBench = 1;
+
+engine::Vector2 PlaceOf(const InputJoystickButtonNode& node) { return node.ScreenPosition().value_or(engine::Vector2{}); }
 
 void PressedLook(InputJoystickButtonNode& node, engine::Object* marker) {
     node.PressedAniType = BeFocusedAniType::SetTextureEnable;
@@ -42,6 +49,7 @@ void UI_MySquad_IJC::CreateButtonRelative() {
     InputJoystickPool::ClearInputPool();
     if (uiMySquad != nullptr && uiMySquad->uiMySquadStartingList != nullptr && startingList != nullptr) {
         const auto& slots = uiMySquad->uiMySquadStartingList->UI_MySquadStartingList;
+        TakeStartingNodesOutOfRows();
         ListFocusNodes::ClearNodes(*startingList, static_cast<int>(slots.size()));
         for (size_t i = 0; i < slots.size(); ++i) {
             if (slots[i] == nullptr) continue;
@@ -52,6 +60,7 @@ void UI_MySquad_IJC::CreateButtonRelative() {
             node->button = slots[i]->bt_Choose;
             PressedLook(*node, slots[i]->objectChoosed);
         }
+        ResortStartingNodesList();
     }
     if (uiMySquadSubstuteList != nullptr && substituteList != nullptr) {
         const int rows = static_cast<int>(uiMySquadSubstuteList->items.size());
@@ -144,4 +153,71 @@ void UI_MySquad_IJC::SetCurrentSubstituteRunMode(const InputJoystickButtonNode& 
 void UI_MySquad_IJC::SetCurrentSquadRunMode(const InputJoystickButtonNode& node) {
     FollowItemOf(node, uiMySquadSquadList, [this](int i) { return NodeIn(ChildList(SquadList, i / kTilesPerRow), i % kTilesPerRow); },
                  {.lower = XSingleMin, .upper = XSingleMax, .alongX = true});
+}
+
+std::vector<InputJoystickButtonNode*> UI_MySquad_IJC::TakeStartingNodesOutOfRows() {
+    std::vector<InputJoystickButtonNode*> nodes;
+    if (startingList == nullptr) return nodes;
+    if (startingList->buttonLists.empty()) {
+        for (InputJoystickButtonNode* node : startingList->buttonNodes)
+            if (node != nullptr) nodes.push_back(node);
+        return nodes;
+    }
+    for (InputJoystickButtonContainerList* row : startingList->buttonLists) {
+        if (row == nullptr) continue;
+        for (InputJoystickButtonNode* node : row->buttonNodes) {
+            if (node == nullptr) continue;
+            node->Owner().SetParent(&startingList->Owner());
+            nodes.push_back(node);
+        }
+        row->buttonNodes.clear();
+        engine::Scene::Destroy(&row->Owner());
+    }
+    startingList->buttonLists.clear();
+    startingList->buttonNodes = nodes;
+    return nodes;
+}
+
+void UI_MySquad_IJC::ResortStartingNodesList() {
+    if (startingList == nullptr) return;
+    // Lowest first; a node goes before the first that does not stand lower.
+    std::vector<InputJoystickButtonNode*> byHeight;
+    for (InputJoystickButtonNode* node : TakeStartingNodesOutOfRows()) {
+        const float y = PlaceOf(*node).y;
+        byHeight.insert(std::find_if(byHeight.begin(), byHeight.end(),
+                                     [y](const InputJoystickButtonNode* other) { return PlaceOf(*other).y >= y; }),
+                        node);
+    }
+    // Rows from the bottom up, each left to right: a node goes before the first not left of it.
+    std::vector<std::vector<InputJoystickButtonNode*>> rows;
+    float rowFloor = 0.0f;
+    for (InputJoystickButtonNode* node : byHeight) {
+        const engine::Vector2 at = PlaceOf(*node);
+        if (rows.empty() || at.y >= rowFloor + kRowHeight) {
+            rows.emplace_back();
+            rowFloor = at.y;
+        }
+        std::vector<InputJoystickButtonNode*>& row = rows.back();
+        row.insert(std::find_if(row.begin(), row.end(),
+                                [x = at.x](const InputJoystickButtonNode* other) { return PlaceOf(*other).x >= x; }),
+                   node);
+    }
+    startingList->buttonNodes.clear();
+    startingList->currentFocusIndex = -1;
+    startingList->buttonType = InputJoystickButtonContainerListType::TopToDownList;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        engine::Object* object = engine::Templates::Instantiate(InputJoystickButtonContainerList::kTemplate, &startingList->Owner());
+        auto* list = object != nullptr ? object->Get<InputJoystickButtonContainerList>() : nullptr;
+        if (list == nullptr) {
+            engine::Log::Error("UI_MySquad_IJC: no focus list template; the starters stay in one list");
+            TakeStartingNodesOutOfRows();
+            startingList->buttonNodes = byHeight;
+            startingList->buttonType = InputJoystickButtonContainerListType::ButtonTopToDown;
+            return;
+        }
+        list->buttonType = InputJoystickButtonContainerListType::ButtonLeftToRight;
+        list->buttonNodes = *row;
+        for (InputJoystickButtonNode* node : *row) node->Owner().SetParent(object);
+        startingList->buttonLists.push_back(list);
+    }
 }

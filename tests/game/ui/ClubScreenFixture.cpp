@@ -12,7 +12,9 @@
 #include "game/data/ReadTeamAndPlayerData.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/ScreenElements.h"
+#include "game/ui/framework/UIScreen.h"
 #include "game/ui/host/AndroidZandorInteract.h"
+#include "game/ui/screens/UI_Tutorial.h"
 
 void ClubScreenTest::SetUp() {
     screens = &Launch();
@@ -41,6 +43,28 @@ void ClubScreenTest::Tap(const engine::Object* element) {
 void ClubScreenTest::Tap(const MyButton* button) {
     ASSERT_NE(button, nullptr);
     Tap(&button->Owner());
+}
+
+void ClubScreenTest::TouchTheScreen() {
+    backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, {400.0f, 240.0f}));
+    backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, {400.0f, 240.0f}));
+    Frames(4);
+}
+
+void ClubScreenTest::WalkTutorial(const std::vector<int>& texts, const UIScreen& screen, const MyButton& button,
+                                  const std::function<bool()>& shown, const std::function<void(int text)>& beforeTouch) {
+    for (const int text : texts) {
+        EXPECT_EQ(UI_Tutorial::uiTutorialParameter.textNumber, text);
+        EXPECT_FALSE(screen.bt_Enable) << text;
+        EXPECT_EQ(button.buttonState, ButtonState::Disable) << text;
+        EXPECT_FALSE(shown()) << text;
+        if (beforeTouch) beforeTouch(text);
+        TouchTheScreen();
+    }
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(screen.bt_Enable);
+    EXPECT_EQ(button.buttonState, ButtonState::Normal);
+    EXPECT_EQ(LastRequest(), (Request{UI_Manage_Message::UMM_Hide_Tutorial, UI_Manage_Message::UMM_NULL}));
 }
 
 void ClubScreenTest::PressBack() {

@@ -2,14 +2,17 @@
 // The club screens shown through the shell: taps on their elements by the element's picture,
 // the back key, the requests they send and the balances in the store.
 
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/ui/framework/UI_Manage.h"
 #include "tests/game/ui/ShellFixture.h"
 
 class MyButton;
+class UIScreen;
 namespace engine {
 class TextLabel;
 }
@@ -28,6 +31,15 @@ protected:
     void Tap(const engine::Object* element);
     void Tap(const MyButton* button);
     void PressBack();
+    // A finger down and up in the middle of the screen, on no element; a frame each, then two
+    // more for the screen to act on it.
+    void TouchTheScreen();
+    // Walks the screen's first-visit tutorial: each hint shows its text in turn, the screen's
+    // input and `button` off and `shown` not yet stored, and a touch moves on (`beforeTouch` may
+    // act first); after the last the flag is stored, input and button are back on and the
+    // overlay is asked to hide.
+    void WalkTutorial(const std::vector<int>& texts, const UIScreen& screen, const MyButton& button,
+                      const std::function<bool()>& shown, const std::function<void(int text)>& beforeTouch = {});
     void SetBalances(int coins, int points);
     std::pair<int, int> Balances() const;
     Request LastRequest() const;

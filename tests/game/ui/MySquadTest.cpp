@@ -22,6 +22,7 @@
 #include "game/ui/framework/GameLoadingControl.h"
 #include "game/ui/framework/InputJoystickButtonContainerList.h"
 #include "game/ui/framework/InputJoystickButtonNode.h"
+#include "game/ui/framework/InputJoystickPool.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/ScreenElements.h"
 #include "game/ui/framework/UI_Manage.h"
@@ -336,6 +337,22 @@ InputJoystickButtonContainerList& NodeList(const char* name) {
     return *engine::Scene::CreateObject(name)->Add<InputJoystickButtonContainerList>();
 }
 
+// The starters' nodes stand in rows under the list: the one of a slot, found by its button.
+InputJoystickButtonNode* StarterNode(const InputJoystickButtonContainerList& starting, int slot) {
+    InputJoystickButtonNode* found = nullptr;
+    const MyButton* button = UI_MySquad::GetInstance()->uiMySquadStartingList->UI_MySquadStartingList[static_cast<size_t>(slot)]->bt_Choose;
+    starting.ForEachNode([&](InputJoystickButtonNode& node) {
+        if (node.button == button) found = &node;
+    });
+    return found;
+}
+
+size_t NodeCount(const InputJoystickButtonContainerList& list) {
+    size_t count = 0;
+    list.ForEachNode([&count](InputJoystickButtonNode&) { ++count; });
+    return count;
+}
+
 TEST_F(MySquadTest, TheRemotesTwoPressesExchangeAsTheDragDoes) {
     UI_MySquad& screen = Open();
     InputJoystickButtonContainerList& starting = NodeList("Starting");
@@ -351,7 +368,7 @@ TEST_F(MySquadTest, TheRemotesTwoPressesExchangeAsTheDragDoes) {
     remote.startingList = &starting;
     remote.substituteList = &bench;
     remote.CreateButtonRelative();
-    ASSERT_EQ(starting.buttonNodes.size(), 11u);
+    ASSERT_EQ(NodeCount(starting), 11u);
     ASSERT_EQ(bench.buttonNodes.size(), 7u);
 
     remote.SetCurrentButtonPressed(bench.buttonNodes[0]);
@@ -361,13 +378,13 @@ TEST_F(MySquadTest, TheRemotesTwoPressesExchangeAsTheDragDoes) {
     remote.SetCurrentButtonPressed(bench.buttonNodes[1]);
     EXPECT_EQ(remote.pairs.currentChoosedHowMuchButton, ChoosedHowMuchButton::Zero);
 
-    remote.SetCurrentButtonPressed(starting.buttonNodes[2]);
-    remote.SetCurrentButtonPressed(starting.buttonNodes[2]);
+    remote.SetCurrentButtonPressed(StarterNode(starting, 2));
+    remote.SetCurrentButtonPressed(StarterNode(starting, 2));
     EXPECT_EQ(remote.pairs.currentChoosedHowMuchButton, ChoosedHowMuchButton::Zero) << "a starter twice clears the pick";
     EXPECT_EQ(squadtest::Stored(GM_Club).teammatesStarting, squad.teammatesStarting);
 
     const int subID = Row(0).ID;
-    remote.SetCurrentButtonPressed(starting.buttonNodes[3]);
+    remote.SetCurrentButtonPressed(StarterNode(starting, 3));
     remote.SetCurrentButtonPressed(bench.buttonNodes[0]);
     EXPECT_EQ(squadtest::Stored(GM_Club).teammatesStarting[3], subID);
     EXPECT_EQ(Row(0).ID, 4);
@@ -378,7 +395,7 @@ TEST_F(MySquadTest, OnATvBoxTheScreensFocusGraphHasANodePerSlotRowAndTile) {
     AndroidZandorInteract::IsTVModeGame = true;
     UI_MySquad& screen = Open();
     const UI_MySquad_IJC& remote = *screen.uiMySquadIJC;
-    EXPECT_EQ(remote.startingList->buttonNodes.size(), 11u);
+    EXPECT_EQ(NodeCount(*remote.startingList), 11u);
     EXPECT_EQ(remote.substituteList->buttonNodes.size(), 7u);
     EXPECT_EQ(remote.SquadList->buttonLists[1]->buttonNodes.size(), 6u);
     EXPECT_EQ(remote.startFocusNode->CurrentButtonState(), InputJoystickButtonState::FocusState);
@@ -386,6 +403,51 @@ TEST_F(MySquadTest, OnATvBoxTheScreensFocusGraphHasANodePerSlotRowAndTile) {
     screens->HandleMessage(M::UMM_Hide_MySquad, M::UMM_NULL);
     Frames(2);
     EXPECT_FALSE(Open(WhichCallMe::UI_GamePase).uiMySquadIJC->SquadNode->buttonEnable);
+}
+
+// The remote moves over the starters as the formation stands: along a row left and right, up and
+// down to the nearest slot of the next row; a picked formation regroups the rows.
+TEST_F(MySquadTest, OnATvBoxTheRemoteMovesOverTheStartersRowByRow) {
+    AndroidZandorInteract::IsTVModeGame = true;
+    UI_MySquad& screen = Open();
+    UI_MySquad_IJC& remote = *screen.uiMySquadIJC;
+    const InputJoystickButtonContainerList& starting = *remote.startingList;
+    EXPECT_EQ(starting.buttonType, InputJoystickButtonContainerListType::TopToDownList);
+    ASSERT_EQ(starting.buttonLists.size(), 4u) << "4-4-2: forwards, midfield, defence, keeper";
+    const auto focusOn = [&](int slot) {
+        remote.ClearListsNodeIndex();
+        remote.SetCurrentListNodeIndex(StarterNode(starting, slot));
+        remote.SetCurrentButtonFocus(StarterNode(starting, slot));
+    };
+    const auto focused = [&] { return remote.IJBCL->GetCurrentFocusButtonNode(); };
+    using R = RockTypeForUI;
+    // From a slot, a direction, the slot reached.
+    const std::tuple<int, R, int> formation0[] = {
+        {9, R::MoveRight, 10}, {10, R::MoveDown, 7}, {7, R::MoveLeft, 6}, {6, R::MoveDown, 2},
+        {2, R::MoveDown, 0},   {0, R::MoveTop, 3},   {1, R::MoveTop, 5},  {4, R::MoveLeft, 3},
+    };
+    for (const auto& [from, direction, to] : formation0) {
+        focusOn(from);
+        InputJoystickPool::currentRockType = direction;
+        Frames(1);
+        EXPECT_EQ(focused(), StarterNode(starting, to)) << from << " " << static_cast<int>(direction);
+    }
+
+    // Formation 7 puts slots 4 and 5 in a row of their own, between the back three and the
+    // midfield three.
+    screen.uiMySquadChooseSquad->Show(&screen);
+    remote.SetCurrentShowWindow(true);
+    screen.uiMySquadChooseSquad->Pick(7);
+    ASSERT_EQ(squadtest::Stored(GM_Club).teamSquad, 7);
+    EXPECT_EQ(starting.buttonLists.size(), 5u);
+    EXPECT_EQ(NodeCount(starting), 11u);
+    for (const auto& [from, direction, to] : {std::tuple{4, R::MoveRight, 5}, std::tuple{5, R::MoveDown, 3},
+                                              std::tuple{4, R::MoveTop, 6}}) {
+        focusOn(from);
+        InputJoystickPool::currentRockType = direction;
+        Frames(1);
+        EXPECT_EQ(focused(), StarterNode(starting, to)) << from << " " << static_cast<int>(direction);
+    }
 }
 
 }  // namespace

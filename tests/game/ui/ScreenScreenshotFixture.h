@@ -1,11 +1,12 @@
 #pragma once
 // What the screens' screenshot tests share: the offscreen desktop backend at the parameter's
 // size with a counting clock, the registered screens, the screens' camera and the scrolled
-// lists' camera "CameraLayer2", tutorials off; Draw shows a screen from its template, lets it run
-// 59 frames and compares the 60th with its reference.
+// lists' camera "CameraLayer2", tutorials off; Draw shows a screen from its template, lets the
+// test act on it, runs 59 frames and compares the 60th with its reference.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Clock.h"
@@ -53,10 +54,12 @@ protected:
         engine::Screen::height = 480;
     }
 
-    void Draw(const char* name, const char* templatePath, const UIShowArguments& arguments) {
+    void Draw(const char* name, const char* templatePath, const UIShowArguments& arguments,
+              const std::function<void(engine::Object&)>& afterShow = {}) {
         engine::Object* screen = engine::Templates::Instantiate(templatePath);
         ASSERT_NE(screen, nullptr);
         screen->Get<UIScreen>()->Show(arguments);
+        if (afterShow) afterShow(*screen);
         for (int i = 0; i < 59; ++i) loop->RunFrame();
         desktop->CaptureNextFrame();
         loop->RunFrame();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/input/InputFrame.h"
 #include "engine/render/TextLabel.h"
 #include "game/data/CountryTeamProperties.h"
 #include "game/data/GameData.h"
@@ -23,6 +24,7 @@
 #include "game/ui/framework/InputJoystickButtonNode.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/host/AndroidZandorInteract.h"
+#include "game/ui/screens/UI_Tutorial.h"
 #include "tests/game/ui/ClubScreenFixture.h"
 
 namespace {
@@ -197,6 +199,29 @@ TEST_F(TrainingTest, OnATvBoxTheCardNodesAreMadeAgainAfterACard) {
     EXPECT_EQ(Owned(3), 0);
     EXPECT_TRUE(focus.TraningCapacityList->buttonNodes.empty());
     EXPECT_FALSE(focus.TraningCapacityList->Enable) << "no card left: the card list takes no focus";
+}
+
+TEST_F(TrainingTest, TheFirstVisitWithTutorialsShowsThreeHintsTheLastOnlyLeftByANewTouch) {
+    GameData::SaveSettingTutorials(true);
+    OwnCards({{0, 1}});
+    Open();
+    Frames(1);
+    WalkTutorial({12, 13, 14}, Screen(), *Screen().bt_Back, [] { return GameData::ReadTutorialTranningHasShown(); },
+                 [this](int text) {
+                     if (text != 14) return;
+                     // A touch that began before the last hint and ends on it does not leave it.
+                     backend.ScriptedInput().Push(
+                         engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, {400.0f, 240.0f}));
+                     Frames(3);
+                     EXPECT_FALSE(GameData::ReadTutorialTranningHasShown());
+                     EXPECT_EQ(UI_Tutorial::uiTutorialParameter.textNumber, 14);
+                 });
+    EXPECT_EQ(Owned(0), 1) << "the touches used no card";
+
+    Close();
+    Open();
+    Frames(1);
+    EXPECT_TRUE(Screen().bt_Enable) << "no tutorial on the next visit";
 }
 
 }  // namespace

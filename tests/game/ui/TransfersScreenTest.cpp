@@ -272,4 +272,17 @@ TEST_F(TransfersTest, BackReturnsToTheOpenerAlsoAfterAStoreTrip) {
     }
 }
 
+TEST_F(TransfersTest, TheFirstVisitWithTutorialsShowsThreeHintsInOrderWithTheButtonsDead) {
+    GameData::SaveSettingTutorials(true);
+    Open();
+    Frames(1);
+    WalkTutorial({7, 8, 9}, Screen(), *Screen().bt_BuyNow, [] { return GameData::ReadTutorialTransferHasShown(); });
+    EXPECT_EQ(StoredOffer(), ShownIds()) << "the touches bought nothing";
+
+    Close();
+    Open();
+    Frames(1);
+    EXPECT_TRUE(Screen().bt_Enable) << "no tutorial on the next visit";
+}
+
 }  // namespace
