@@ -3,6 +3,7 @@
 // then the kick-off and the stored shown flag.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/MessageDispatcher.h"
+#include "game/match/framework/VectorCal.h"
 #include "game/match/pitch/MatchTutorialHints.h"
 #include "game/match/replay/InputPoolSave.h"
 #include "game/match/tables/GameRegion.h"
@@ -38,6 +40,8 @@ using M = UI_Manage_Message;
 
 class TutorialMatchTest : public PhaseTest {
 protected:
+    static constexpr float kHello = 5.0f;
+
     void SetUp() override {
         GameData::SaveSettingTutorials(true);
         GameData::SaveTutorialPlayingHasShown(false);
@@ -115,6 +119,24 @@ protected:
             panels.push_back(PanelSizes());
         }
     }
+    // Plays the lesson until it stands in `step`; whether it came within the frame limit.
+    bool PlayUntil(Sub step, int limit = 4000) {
+        for (int i = 0; i < limit && InTutorial() && Current() != step; ++i) Answer();
+        return InTutorial() && Current() == step;
+    }
+    // The lesson put straight into `step`, its step timer as given, after its first set-up.
+    void Jump(Sub step, std::optional<float> timerWait) {
+        ASSERT_TRUE(PlayUntil(Sub::StepTwo_WaitingServe));
+        Phase().currentGameTutorialSubStates = step;
+        Phase().tutorialParameter.timeRegulator.reset();
+        if (timerWait) {
+            Phase().tutorialParameter.timeRegulator.emplace();
+            Phase().tutorialParameter.timeRegulator->ResetPeriodTime(*timerWait);
+        }
+    }
+    void SendKickedOff() {
+        MessageDispatcher::GetInstance()->DispatchMsg(0, Match().pitchEntity->ID(), MessageType::Msg_HasKickedOff);
+    }
     // Plays the lesson to the kick-off after it; whether it came within the frame limit.
     bool PlayTheLesson(int limit = 4000) {
         for (int i = 0; i < limit && SoccerPitchData::pitchCurrentState != pitch_state::GameMiddleReserve; ++i) {
@@ -180,22 +202,153 @@ void ExpectRect(const Vector2& leftDown, const Vector2& rightTop, const MatchTut
     EXPECT_FLOAT_EQ(rightTop.y, area.rightTop.y) << hint;
 }
 
-TEST_F(TutorialMatchTest, TheLessonRunsEverySubStateOnceInOrderThenTheUsersSideKicksOff) {
-    ASSERT_TRUE(InTutorial());
-    engine::LogCapture log;
-    ASSERT_TRUE(PlayTheLesson()) << "stuck in sub-state " << static_cast<int>(Current());
-    std::vector<int> expected;
-    for (int s = 0; s < 16; ++s) expected.push_back(s);
-    EXPECT_EQ(subStates, expected);
-    EXPECT_TRUE(GameData::ReadTutorialPlayingHasShown());
-    EXPECT_TRUE(Blue().GetIsServeTeam());
-    EXPECT_EQ(Match().m_pCurrentControlTeam, team_color::blue);
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Tutorial match"));
+// The kick-off after the lesson goes to the side the stored serve flag names; the slide of the
+// lesson is no foul; the next match walks on.
+TEST_F(TutorialMatchTest, TheLessonRunsEverySubStateOnceInOrderThenTheServingSideKicksOff) {
+    for (const bool blueServes : {true, false}) {
+        GameData::SaveTutorialPlayingHasShown(false);
+        GameData::SaveIsMyTeamServe(blueServes);
+        subStates.clear();
+        Reload();
+        ASSERT_TRUE(InTutorial());
+        engine::LogCapture log;
+        ASSERT_TRUE(PlayTheLesson()) << "stuck in sub-state " << static_cast<int>(Current());
+        std::vector<int> expected;
+        for (int s = 0; s < 16; ++s) expected.push_back(s);
+        EXPECT_EQ(subStates, expected);
+        EXPECT_TRUE(GameData::ReadTutorialPlayingHasShown());
+        SoccerTeam& serving = blueServes ? Blue() : Red();
+        EXPECT_TRUE(serving.GetIsServeTeam()) << blueServes;
+        EXPECT_EQ(Match().m_pCurrentControlTeam, serving.Color());
+        EXPECT_EQ(EnteredAt(pitch_state::GameFouled), -1.0f);
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Tutorial match"));
+        Reload();
+        EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameStartState);
+    }
+}
+
+TEST_F(TutorialMatchTest, TheOverlayIsShownAndHiddenAsTheLessonGoes) {
+    ASSERT_TRUE(PlayTheLesson());
     // The overlay: shown four times, hidden, twice, hidden, once, hidden.
     const std::pair<M, M> show{M::UMM_NULL, M::UMM_Show_Tutorial};
     const std::pair<M, M> hide{M::UMM_Hide_Tutorial, M::UMM_NULL};
     EXPECT_EQ(OverlayRequests(), (std::vector<std::pair<M, M>>{show, show, show, show, hide, show, show, hide, show, hide}));
     EXPECT_TRUE(AskedToShow(M::UMM_Show_UIPlaying));
+}
+
+// A match left in the middle of the lesson has it again; in TV mode there is none.
+TEST_F(TutorialMatchTest, OnlyAFinishedLessonIsStoredAndTvModeHasNone) {
+    ASSERT_TRUE(PlayUntil(Sub::StepSix_WaitingTouchShootButton));
+    Reload();
+    EXPECT_TRUE(InTutorial());
+    EXPECT_EQ(Current(), Sub::StepOne_InitState);
+    EXPECT_FALSE(GameData::ReadTutorialPlayingHasShown());
+    GameData::IsTVModeGame = [] { return true; };
+    Reload();
+    GameData::IsTVModeGame = nullptr;
+    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameStartState);
+}
+
+TEST_F(TutorialMatchTest, AKickOffTelegramMovesOnlyTheWaitForTheServe) {
+    ASSERT_TRUE(PlayUntil(Sub::StepFour_ShowingDragRock));
+    SendKickedOff();
+    EXPECT_EQ(Current(), Sub::StepFour_ShowingDragRock);
+    EXPECT_TRUE(InTutorial());
+    Reload();
+    ASSERT_TRUE(PlayUntil(Sub::StepTwo_WaitingServe));
+    SendKickedOff();
+    EXPECT_EQ(Current(), Sub::StepThree_HasServe);
+    EXPECT_TRUE(InTutorial());
+}
+
+// A ball that leaves the playing area without a shot ends the shooting step, and the opponents'
+// kick-off is set up at the next step, without the wait for the shot.
+TEST_F(TutorialMatchTest, ABallOutWithoutAShotGoesStraightToTheOpponentsKickOff) {
+    Jump(Sub::StepSix_WaitingTouchShootButton, std::nullopt);
+    pitch->Ball()->SetPosition({0.0f, 0.1f, 70.0f});
+    loop->RunFrame();
+    ASSERT_EQ(Current(), Sub::StepSix_AfterShootingLetSoccerFly);
+    EXPECT_FALSE(Phase().tutorialParameter.HasTouchShootButton);
+    loop->RunFrame();
+    EXPECT_EQ(Current(), Sub::StepSeven_WaitingOppsServe);
+    EXPECT_TRUE(Red().GetIsServeTeam());
+}
+
+// The farewell ends after 5 s, or at once with a touch that begins in its step; a finger held
+// down from before does not end it.
+TEST_F(TutorialMatchTest, OnlyANewTouchEndsTheFarewellEarly) {
+    struct Case {
+        engine::TouchPhase phase;
+        int steps;
+    };
+    for (const Case c : {Case{engine::TouchPhase::Began, 1}, Case{engine::TouchPhase::Stationary, 160}}) {
+        Reload();
+        Jump(Sub::StepTen_ShowHello, kHello);
+        int steps = 0;
+        while (Current() == Sub::StepTen_ShowHello && steps < 400) {
+            backend->ScriptedInput().Push(engine::InputFrame().AddTouch(0, c.phase, {400.0f, 300.0f}));
+            loop->RunFrame();
+            ++steps;
+        }
+        EXPECT_EQ(Current(), Sub::StepTen_FinishTutorial) << static_cast<int>(c.phase);
+        EXPECT_EQ(steps, c.steps) << static_cast<int>(c.phase);
+    }
+}
+
+// A step that finds no step timer (a restored snapshot has none) makes one that waits its own
+// time from that step, with a warning.
+TEST_F(TutorialMatchTest, AStepWithoutItsTimerMakesOneAndStillEnds) {
+    struct Case {
+        Sub step;
+        Sub next;
+        int steps;
+    };
+    for (const Case c : {Case{Sub::StepFour_HasTouchRock, Sub::StepFive_WaitingTouchPassButton, 1 + 64},
+                         Case{Sub::StepNine_WaitingSliding, Sub::StepTen_ShowHello, 1 + 96},
+                         Case{Sub::StepTen_ShowHello, Sub::StepTen_FinishTutorial, 1 + 160}}) {
+        Reload();
+        Jump(c.step, std::nullopt);
+        engine::LogCapture log;
+        int steps = 0;
+        while (Current() == c.step && steps < 400) {
+            loop->RunFrame();
+            ++steps;
+        }
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no step timer")) << static_cast<int>(c.step);
+        EXPECT_EQ(Current(), c.next);
+        EXPECT_EQ(steps, c.steps) << static_cast<int>(c.step);
+    }
+}
+
+// The ball put before the user's feet goes along his heading when it lay on him; the stick held
+// toward the taker keeps its last angle when the receiver stands on the taker's spot.
+TEST_F(TutorialMatchTest, TheLessonsGeometryHasNoNaNWhereTwoPointsMeet) {
+    Jump(Sub::StepFour_HasTouchRock, 0.0f);
+    Player& user = *Match().m_pControlledPlayer->ControlledPlayer();
+    pitch->Ball()->SetPosition(user.Pos());
+    const Vector3 heading = user.Heading();
+    loop->RunFrame();
+    ASSERT_EQ(Current(), Sub::StepFive_WaitingTouchPassButton);
+    const Vector3 ball = pitch->Ball()->GetPosition();
+    EXPECT_TRUE(std::isfinite(ball.x) && std::isfinite(ball.z));
+    EXPECT_NEAR(ball.x, user.Pos().x + 0.5f * heading.x, 1e-3f);
+    EXPECT_NEAR(ball.z, user.Pos().z + 0.5f * heading.z, 1e-3f);
+
+    struct Case {
+        bool onOneSpot;
+        float angle;
+    };
+    const float toTaker = VectorCal::GetAngleBetweenVec3({0.0f, 0.0f, 1.0f}, GameRegion::kickOffPos - GameRegion::kickOffReceivePos);
+    for (const Case c : {Case{false, toTaker}, Case{true, 37.0f}}) {
+        Reload();
+        Jump(Sub::StepFive_WaitingTouchPassButton, 0.5f);
+        PlayerData::rockPara.angle = 37.0f;
+        if (c.onOneSpot) BlueBody(9).SetPosition(BlueBody(10).Pos());
+        Phase().pitch->m_dSoccerPitchData.pitchEntity->GetFSM()->Update();
+        EXPECT_TRUE(PlayerData::rockPara.isRocking);
+        EXPECT_TRUE(PlayerData::rockPara.rockSentive);
+        EXPECT_FLOAT_EQ(PlayerData::rockPara.angle, c.angle) << c.onOneSpot;
+    }
 }
 
 TEST_F(TutorialMatchTest, TheWaitsAreOnLogicTimeFromWhatEndsTheStepBefore) {
