@@ -199,6 +199,8 @@ std::string SimUsage() {
            "                      nor --seeds)\n"
            "  --no-stall-watch    play on through a stall\n"
            "  --help              show this and exit\n"
+           "The store keeps the match tutorial of a new user's first match as shown before the first match, so\n"
+           "every match starts with the walk-on.\n"
            "A match stops with an error when it stalls: a phase other than open play lasting more than 60 s\n"
            "of logic time (each kick of a shoot-out a phase of its own), the ball outside the pitch for more\n"
            "than 20 s of open play, a footballer in one state with the ball within his reach (2 m) for more\n"

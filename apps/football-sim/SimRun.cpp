@@ -77,6 +77,8 @@ SimRun::SimRun(const SimOptions& options) : options_(options) {
     // Nobody looks at the frames: nothing is drawn.
     engine::EngineModule::Unregister(engine::FrameDrawing::Instance());
     football::GameStartup::OpenSavedGame(dataDir_);
+    // The computer plays both sides: a new user's first-match tutorial has nobody to answer it.
+    GameData::SaveTutorialPlayingHasShown(1);
     if (ChooseTheMatch()) engine::SceneManager::LoadScene(ShellScenes::LaunchSceneName);
 }
 

@@ -41,7 +41,6 @@ void GameStartup::OpenSavedGame(const std::string& dataDir) {
     engine::Store::Open(file);
     ReadConfigure reader;
     FirstStart::RunIfFirstTime(reader);
-    GameData::SaveSettingTutorials(false);
 }
 
 }  // namespace football

@@ -19,8 +19,7 @@ public:
     GameStartup();
 
     // Opens the saved game in `dataDir` (the user's data folder when empty) and runs the first
-    // start of an installation when it is due. Until the tutorial match exists the tutorials are
-    // switched off, so that a match starts with the walk-on.
+    // start of an installation when it is due.
     static void OpenSavedGame(const std::string& dataDir);
 
 private:

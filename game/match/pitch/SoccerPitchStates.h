@@ -132,8 +132,16 @@ public:
     void Execute(SoccerPitchEntity* pitchEntity) override;
 };
 
-// The tutorial match; it has no behaviour yet.
-class GameTutorial : public SingletonState<GameTutorial, SoccerPitchEntity> {};
+// The tutorial match of a new user's first match: sixteen sub-states, one per logic step and
+// strictly forward, kept in the pitch entity's record; the kick-off telegram moves the second on.
+// Leaving it, for the kick-off, stores the tutorial as shown.
+class GameTutorial : public SingletonState<GameTutorial, SoccerPitchEntity> {
+public:
+    void Enter(SoccerPitchEntity* pitchEntity) override;
+    void Execute(SoccerPitchEntity* pitchEntity) override;
+    bool OnMessage(SoccerPitchEntity* pitchEntity, const Telegram& telegram) override;
+    void Exit(SoccerPitchEntity* pitchEntity) override;
+};
 
 // The state of a phase, or null for a value outside the enumeration.
 State<SoccerPitchEntity>* StateOf(int pitchState);

@@ -182,6 +182,7 @@ void RegisterResultScreens() {
 void RegisterMatchScreens() {
     ServeTemplateFiles();
     RegisterWidgetTypes();
+    ComponentTypes::Register<UI_Tutorial>("UI_Tutorial", TutorialFields());
     ComponentTypes::Register<UI_DoubleTouch>("UI_DoubleTouch", {
         {"btButtonA", Field(&UI_DoubleTouch::btButtonA)},
         {"btButtonB", Field(&UI_DoubleTouch::btButtonB)},
@@ -231,7 +232,6 @@ void RegisterScreens() {
     RegisterClubListAndFocusTypes();
     RegisterMenuScreens();
     RegisterClubScreens();
-    ComponentTypes::Register<UI_Tutorial>("UI_Tutorial", TutorialFields());
     RegisterCareerScreens();
     RegisterChooserScreens();
     RegisterMySquadScreens();

@@ -40,6 +40,8 @@ TEST(SimProgramTest, TwoRunsWithTheSameSeedPlayTheSameWholeLeagueMatch) {
 
     const std::string events = testsupport::FileText(folder / "one.jsonl");
     EXPECT_EQ(events, testsupport::FileText(folder / "two.jsonl"));
+    // A fresh store has the tutorials on; the match tutorial is stored as shown before the match.
+    EXPECT_EQ(events.find("\"event\":\"tutorial\""), std::string::npos);
     std::istringstream lines(events);
     int lastStep = 0;
     Json last;
@@ -81,7 +83,8 @@ TEST(SimProgramTest, ABadCommandLineIsRefusedAndHelpExplainsTheFlags) {
     EXPECT_NE(help.out.find("--stand-trace FILE"), std::string::npos);
     EXPECT_NE(help.out.find("--bench N"), std::string::npos);
     for (const char* text : {"--seeds A-B", "--jobs N", "--no-stall-watch", "quality tier seed mod 5",
-                             "country with --cup-stage 32, 16, 8,"}) {
+                             "country with --cup-stage 32, 16, 8,",
+                             "match tutorial of a new user's first match as shown"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
 }
