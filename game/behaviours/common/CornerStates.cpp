@@ -5,9 +5,9 @@
 
 #include "engine/core/Random.h"
 #include "game/behaviours/common/CornerHeader.h"
+#include "game/behaviours/common/RestartSpots.h"
 #include "game/behaviours/common/SharedStateRules.h"
 #include "game/match/ball/SoccerBall.h"
-#include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/VectorCal.h"
@@ -39,22 +39,13 @@ void TellThePitchItIsTaken(const MyPlayerBase& taker) {
                                                   MessageType::Msg_HasKickedOff);
 }
 
-// The corner's ball spot and the taker's start for his foot: a left-region side takes its corners
-// at the z > 0 end, a right-region side at the z < 0 end; the side by where the ball went out.
+// The corner's ball spot and the taker's start for his foot.
 void ChooseTheCorner(MyPlayerBase& taker) {
     MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
-    const bool plusX = SoccerBallData::m_vOutPos.x >= 0.0f;
-    const bool farEnd = !SharedStateRules::DefendsTheRightHalf(taker);
     d.isPlayingLeftAni = d.m_pPlayerCustom.CornerFoot == WitchSide::left;
-    if (farEnd) {
-        d.tempBallPos = plusX ? R::cornerServeBallPosRightDown : R::cornerServeBallPosRightTop;
-        d.standPos = d.isPlayingLeftAni ? (plusX ? R::cornerServeLPlayerRightDown_StartPos : R::cornerServeLPlayerRightTop_StartPos)
-                                        : (plusX ? R::cornerServeRPlayerRightDown_StartPos : R::cornerServeRPlayerRightTop_StartPos);
-    } else {
-        d.tempBallPos = plusX ? R::cornerServeBallPosLeftDown : R::cornerServeBallPosLeftTop;
-        d.standPos = d.isPlayingLeftAni ? (plusX ? R::cornerServeLPlayerLeftDown_StartPos : R::cornerServeLPlayerLeftTop_StartPos)
-                                        : (plusX ? R::cornerServeRPlayerLeftDown_StartPos : R::cornerServeRPlayerLeftTop_StartPos);
-    }
+    const RestartSpots::Spots spots = RestartSpots::Corner(SharedStateRules::DefendsTheRightHalf(taker), d.isPlayingLeftAni);
+    d.tempBallPos = spots.ball;
+    d.standPos = spots.start;
 }
 
 float ReachTime(const MyPlayerBaseData& d) { return d.isPlayingLeftAni ? A::CornerBallLReachTime : A::CornerBallRReachTime; }

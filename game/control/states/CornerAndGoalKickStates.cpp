@@ -2,12 +2,12 @@
 // them. The aim is the camera's: the direction from the camera to the ball.
 #include "engine/core/Object.h"
 #include "game/behaviours/common/CornerHeader.h"
+#include "game/behaviours/common/RestartSpots.h"
 #include "game/control/states/ControlKickClip.h"
 #include "game/control/states/ControlStateSupport.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBall.h"
-#include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/framework/VectorCal.h"
@@ -15,7 +15,6 @@
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/presentation/MainCamera.h"
 #include "game/match/presentation/PlayingControlObject.h"
-#include "game/match/tables/GameRegion.h"
 #include "game/match/tables/TeamFormation.h"
 #include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
@@ -29,7 +28,6 @@ namespace {
 
 using engine::Vector3;
 using A = AnimationPara;
-using R = GameRegion;
 using Serve = goalReserveState;
 namespace Support = ControlStateSupport;
 
@@ -41,11 +39,11 @@ constexpr float kCameraChange = 1.0f;
 // The goal-kick receiver follows the camera this often (s).
 constexpr float kReChoose = 0.5f;
 
-// The restart is at the end where the ball went out: a right-region side takes its corners at the
-// z < 0 end and its goal kicks at the z > 0 end, a left-region side the reverse; x < 0 is the
-// "top" corner.
+using RestartSpots::OutAtTop;
+
 bool RightRegion(const SoccerTeam& team) { return team.m_dSoccerTeamData.m_pTeamRegion == team_region::right; }
-bool OutAtTop() { return SoccerBallData::m_vOutPos.x < 0.0f; }
+
+// The camera looks at the restart's spot.
 
 CameraState CornerCamera(const SoccerTeam& team) {
     if (RightRegion(team)) return OutAtTop() ? CameraState::corner_serve_left_top : CameraState::corner_serve_left_down;
@@ -55,30 +53,6 @@ CameraState CornerCamera(const SoccerTeam& team) {
 CameraState GoalKickCamera(const SoccerTeam& team) {
     if (RightRegion(team)) return OutAtTop() ? CameraState::goal_serve_right_top : CameraState::goal_serve_right_down;
     return OutAtTop() ? CameraState::goal_serve_left_top : CameraState::goal_serve_left_down;
-}
-
-void CornerSpots(const SoccerTeam& team, bool leftFoot, Vector3& ballSpot, Vector3& start) {
-    const bool top = OutAtTop();
-    if (RightRegion(team)) {
-        ballSpot = top ? R::cornerServeBallPosLeftTop : R::cornerServeBallPosLeftDown;
-        start = leftFoot ? (top ? R::cornerServeLPlayerLeftTop_StartPos : R::cornerServeLPlayerLeftDown_StartPos)
-                         : (top ? R::cornerServeRPlayerLeftTop_StartPos : R::cornerServeRPlayerLeftDown_StartPos);
-    } else {
-        ballSpot = top ? R::cornerServeBallPosRightTop : R::cornerServeBallPosRightDown;
-        start = leftFoot ? (top ? R::cornerServeLPlayerRightTop_StartPos : R::cornerServeLPlayerRightDown_StartPos)
-                         : (top ? R::cornerServeRPlayerRightTop_StartPos : R::cornerServeRPlayerRightDown_StartPos);
-    }
-}
-
-void GoalKickSpots(const SoccerTeam& team, Vector3& ballSpot, Vector3& start) {
-    const bool top = OutAtTop();
-    if (RightRegion(team)) {
-        ballSpot = top ? R::goalServeBallPosRightTop : R::goalServeBallPosRightDown;
-        start = top ? R::goalServePlayerRightTop_StartPos : R::goalServePlayerRightDown_StartPos;
-    } else {
-        ballSpot = top ? R::goalServeBallPosLeftTop : R::goalServeBallPosLeftDown;
-        start = top ? R::goalServePlayerLeftTop_StartPos : R::goalServePlayerLeftDown_StartPos;
-    }
 }
 
 // The user's aim on the ground: from the camera to the ball; with no camera in the scene, from
@@ -223,7 +197,9 @@ void GameCornerServe::Enter(MyControlPlayer* owner) {
     if (!d.isServer) return;
     d.isLeft = taker->m_dMyPlayerBaseData.m_pPlayerCustom.CornerFoot == WitchSide::left;
     d.ballOffset = d.isLeft ? A::CornerBallLOffset : A::CornerBallROffset;
-    CornerSpots(team, d.isLeft, d.ballTempPos, d.standPos);
+    const RestartSpots::Spots spots = RestartSpots::Corner(RightRegion(team), d.isLeft);
+    d.ballTempPos = spots.ball;
+    d.standPos = spots.start;
     d.controlPlayer->SetCurrentRunMode(run_mode::Idle, Vector3::zero());
     PlaceTheTaker(d, d.ballOffset);
 }
@@ -299,7 +275,9 @@ void GameGoalServe::Enter(MyControlPlayer* owner) {
     PitchPresentation::Camera(GoalKickCamera(team));
     d.isServer = team.GetIsServeTeam();
     if (!d.isServer) return;
-    GoalKickSpots(team, d.ballTempPos, d.standPos);
+    const RestartSpots::Spots spots = RestartSpots::GoalKick(RightRegion(team));
+    d.ballTempPos = spots.ball;
+    d.standPos = spots.start;
     d.controlPlayer->SetCurrentRunMode(run_mode::Idle, Vector3::zero());
     PlaceTheTaker(d, A::GoalBallOffset);
     d.beforeReceiver = nullptr;
