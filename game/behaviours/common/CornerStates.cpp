@@ -3,24 +3,21 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "game/behaviours/common/CornerHeader.h"
+#include "game/behaviours/common/RestartSpots.h"
 #include "game/behaviours/common/SharedStateRules.h"
 #include "game/match/ball/SoccerBall.h"
-#include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/VectorCal.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
-#include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/match/tables/GameRegion.h"
-#include "game/match/tables/ParamLoader.h"
 #include "game/player/AnimationController.h"
 #include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerCapacitySteeringClass.h"
 #include "game/team/SoccerTeam.h"
 
 namespace {
@@ -32,11 +29,6 @@ using Catch = CatchBallCommonStates;
 using NotServe = CommonGameCornerNotServeState;
 
 constexpr int kXZPlane = 2;
-// The header's wait is cut this much short (s) before the run and at the last re-prediction.
-constexpr float kRunMargin = 0.1f;
-constexpr float kWaitMargin = 0.04f;
-// Afterwards he drops back to the ground at this vertical speed (m/s).
-constexpr float kDropSpeed = -5.0f;
 
 void PlayClip(Player& body, animation_type clip) {
     if (body.animationCtrl != nullptr) body.animationCtrl->PlayAnimation(clip);
@@ -47,22 +39,13 @@ void TellThePitchItIsTaken(const MyPlayerBase& taker) {
                                                   MessageType::Msg_HasKickedOff);
 }
 
-// The corner's ball spot and the taker's start for his foot: a left-region side takes its corners
-// at the z > 0 end, a right-region side at the z < 0 end; the side by where the ball went out.
+// The corner's ball spot and the taker's start for his foot.
 void ChooseTheCorner(MyPlayerBase& taker) {
     MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
-    const bool plusX = SoccerBallData::m_vOutPos.x >= 0.0f;
-    const bool farEnd = !SharedStateRules::DefendsTheRightHalf(taker);
     d.isPlayingLeftAni = d.m_pPlayerCustom.CornerFoot == WitchSide::left;
-    if (farEnd) {
-        d.tempBallPos = plusX ? R::cornerServeBallPosRightDown : R::cornerServeBallPosRightTop;
-        d.standPos = d.isPlayingLeftAni ? (plusX ? R::cornerServeLPlayerRightDown_StartPos : R::cornerServeLPlayerRightTop_StartPos)
-                                        : (plusX ? R::cornerServeRPlayerRightDown_StartPos : R::cornerServeRPlayerRightTop_StartPos);
-    } else {
-        d.tempBallPos = plusX ? R::cornerServeBallPosLeftDown : R::cornerServeBallPosLeftTop;
-        d.standPos = d.isPlayingLeftAni ? (plusX ? R::cornerServeLPlayerLeftDown_StartPos : R::cornerServeLPlayerLeftTop_StartPos)
-                                        : (plusX ? R::cornerServeRPlayerLeftDown_StartPos : R::cornerServeRPlayerLeftTop_StartPos);
-    }
+    const RestartSpots::Spots spots = RestartSpots::Corner(SharedStateRules::DefendsTheRightHalf(taker), d.isPlayingLeftAni);
+    d.tempBallPos = spots.ball;
+    d.standPos = spots.start;
 }
 
 float ReachTime(const MyPlayerBaseData& d) { return d.isPlayingLeftAni ? A::CornerBallLReachTime : A::CornerBallRReachTime; }
@@ -121,72 +104,37 @@ Vector3 CornerSpot(const MyPlayerBase& player, bool start) {
     return Spot(start ? R::CornerServeLeftRegionDefendPosition_1_start : R::CornerServeLeftRegionDefendPosition_1_end, index);
 }
 
-// Where and when the ball's flight passes the header's height; the wait before the header clip
-// starts, cut `margin` short. False when the flight never gets that high.
-bool Predict(MyPlayerBase& player, float margin) {
-    MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
-    if (!player.Pitch()->Ball()->getBallFlyingPosition(d.AniOffset.y, false, d.ballReachPosition, d.ballReachTime)) {
-        return false;
+// The computer's header in his record; he moves into the clip by the offset to the ball, within
+// his limits, and drops back with the velocity alone.
+CornerHeader::Work HeaderWork(MyPlayerBaseData& d) {
+    return {d.catchBallCommonStatesCurrentState, d.timeRegulatorCommonStates, d.updateTimeCommonState,
+            d.CanReachHighest, d.waitTime, d.ballReachTime, d.ballReachPosition, d.runToDestination, d.runOffset,
+            d.useWitchSide, d.tempAngle, d.aniType, d.ReachBallAniTime, d.AfterBallAniTime, d.AniOffset, d.HeadPoint};
+}
+
+class HeaderMoves final : public CornerHeader::Moves {
+public:
+    explicit HeaderMoves(MyPlayerBase& player) : player_(player) {}
+
+    void IntoTheHeader() override {
+        MyPlayerBaseData& d = player_.m_dMyPlayerBaseData;
+        Player& body = *player_.Body();
+        const Vector3 head = body.Pos() + VectorCal::TurnVec3WithAngle(d.AniOffset, body.Angle(), kXZPlane);
+        Vector3 across = (d.ballReachPosition - head).Flat();
+        const float length = across.Magnitude();
+        if (length > d.MaxXZoffset) across = length > 0.0f ? across / length * d.MaxXZoffset : Vector3::zero();
+        d.runOffset = {across.x, std::clamp(d.ballReachPosition.y - head.y, d.MinYoffset, d.MaxYoffset), across.z};
+        body.SetCurrentRunMode(run_mode::AppointVel, body.Pos() + d.runOffset);
+        body.SetVelocity(d.runOffset / d.ReachBallAniTime);
     }
-    d.waitTime = d.ballReachTime - d.ReachBallAniTime - margin;
-    return true;
-}
 
-void FaceTheCross(MyPlayerBase& player) {
-    Player& body = *player.Body();
-    body.SetCurrentRunMode(run_mode::Idle, Vector3::zero());
-    body.SetRotation(player.m_dMyPlayerBaseData.tempAngle);
-}
+    void DropBack(const Vector3& velocity) override { player_.Body()->SetVelocity(velocity); }
 
-void StartTheHeader(MyPlayerBase& player) {
-    MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
-    Player& body = *player.Body();
-    d.ballReachPosition = player.Pitch()->Ball()->GetBallFuturePosition(d.ReachBallAniTime);
-    const Vector3 head = body.Pos() + VectorCal::TurnVec3WithAngle(d.AniOffset, body.Angle(), kXZPlane);
-    Vector3 across = (d.ballReachPosition - head).Flat();
-    const float length = across.Magnitude();
-    if (length > d.MaxXZoffset) across = length > 0.0f ? across / length * d.MaxXZoffset : Vector3::zero();
-    d.runOffset = {across.x, std::clamp(d.ballReachPosition.y - head.y, d.MinYoffset, d.MaxYoffset), across.z};
-    PlayClip(body, d.aniType);
-    body.SetCurrentRunMode(run_mode::AppointVel, body.Pos() + d.runOffset);
-    body.SetVelocity(d.runOffset / d.ReachBallAniTime);
-    d.timeRegulatorCommonStates.ResetPeriodTime(d.ReachBallAniTime);
-    d.catchBallCommonStatesCurrentState = Catch::playAnimaition;
-}
+    Vector3 HeadWithoutPoint() const override { return player_.Pos(); }
 
-// The contact: live, the head point within 1 m of the ball, recorded; in a replay, as recorded.
-bool HeaderMade(const MyPlayerBase& player) {
-    if (SoccerPitch::isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody();
-    const engine::Object* head = player.m_dMyPlayerBaseData.HeadPoint;
-    const Vector3 at = head != nullptr ? const_cast<engine::Object*>(head)->GetTransform().Position() : player.Pos();
-    const bool made = Vector3::SqrDistance(at, SoccerBall::Pos()) < ParamLoader::TouQiuWithHeadSqr;
-    SaveDataRelativeToBody::AddBoolDataRelativeToBody(made);
-    return made;
-}
-
-void Head(MyPlayerBase& player) {
-    MyPlayerBaseData& d = player.m_dMyPlayerBaseData;
-    Player& body = *player.Body();
-    if (HeaderMade(player)) {
-        SoccerBall& ball = *player.Pitch()->Ball();
-        body.HitBall(PlayerCapacitySteeringClass::GetHeadHitSpeed(&player, ball.GetPosition(), ball.GetVelocity()));
-        player.Pitch()->SetControlTeam(player.Team()->Color(), &player);
-        MessageDispatcher::GetInstance()->DispatchMsg(MessageSendTarget::Mst_AllPlayers, player.ID(),
-                                                      MessageType::Msg_HasShoot);
-    }
-    d.runOffset.x = 0.0f;
-    d.runOffset.z = 0.0f;
-    body.SetVelocity({0.0f, kDropSpeed, 0.0f});
-    d.timeRegulatorCommonStates.ResetPeriodTime(d.AfterBallAniTime);
-    d.catchBallCommonStatesCurrentState = Catch::playRestAnimation;
-}
-
-void Land(Player& body) {
-    Vector3 at = body.Pos();
-    at.y = 0.0f;
-    body.SetPosition(at);
-    body.SetVelocity(Vector3::zero());
-}
+private:
+    MyPlayerBase& player_;
+};
 
 }  // namespace
 
@@ -269,81 +217,22 @@ void CommonGameCornerNotReserve::Execute(MyPlayerBase* player) {
 }
 
 void CommonGameCornerServeReceiveBall::Enter(MyPlayerBase* player) {
-    MyPlayerBaseData& d = player->m_dMyPlayerBaseData;
-    Player& body = *player->Body();
-    d.catchBallCommonStatesCurrentState = Catch::initState;
-    d.updateTimeCommonState.ResetPeriodTime(PredictionTime);
-    const bool minusX = SoccerBall::Pos().x < 0.0f;
-    // He faces the touchline the cross comes from.
-    d.tempAngle = minusX ? 270.0f : 90.0f;
-    d.useWitchSide = SharedStateRules::DefendsTheRightHalf(*player) == minusX ? WitchSide::left : WitchSide::right;
-    const bool left = d.useWitchSide == WitchSide::left;
-    d.aniType = left ? animation_type::HeadKick_touQiuLeft : animation_type::HeadKick_touQiuRight;
-    d.ReachBallAniTime = left ? A::TouQiuLeftReachTime : A::TouQiuRightReachTime;
-    d.AfterBallAniTime = left ? A::TouQiuLeftOverTime : A::TouQiuRightOverTime;
-    d.AniOffset = left ? A::TouQiuLeftBallOffset : A::TouQiuRightBallOffset;
-    d.HeadPoint = left ? body.headLeftPoint : body.headRightPoint;
+    CornerHeader::Work work = HeaderWork(player->m_dMyPlayerBaseData);
+    CornerHeader::Begin(work, SharedStateRules::DefendsTheRightHalf(*player), *player->Body());
 }
 
 void CommonGameCornerServeReceiveBall::Execute(MyPlayerBase* player) {
     MyPlayerBaseData& d = player->m_dMyPlayerBaseData;
-    Player& body = *player->Body();
-    FlexibleTimeController& timer = d.timeRegulatorCommonStates;
-    switch (d.catchBallCommonStatesCurrentState) {
-        case Catch::initState:
-            if (!Predict(*player, kRunMargin)) {
-                d.catchBallCommonStatesCurrentState = Catch::finishCatchBall;
-                return;
-            }
-            d.runToDestination =
-                (d.ballReachPosition - VectorCal::TurnVec3WithAngle(d.AniOffset, d.tempAngle, kXZPlane)).Flat();
-            body.SetCurrentRunMode(run_mode::Seek, d.runToDestination);
-            timer.ResetPeriodTime(d.waitTime);
-            d.catchBallCommonStatesCurrentState = Catch::runToDestination;
-            return;
-        case Catch::runToDestination:
-            if (body.IfArriveDestination()) {
-                FaceTheCross(*player);
-                Predict(*player, kWaitMargin);
-                timer.ResetPeriodTime(d.waitTime);
-                d.catchBallCommonStatesCurrentState = Catch::waitBallArrive;
-                return;
-            }
-            if (!timer.IsTimeEnd()) return;
-            Predict(*player, kRunMargin);
-            timer.ResetPeriodTime(d.waitTime);
-            if (d.waitTime <= 0.0f) {
-                FaceTheCross(*player);
-                d.catchBallCommonStatesCurrentState = Catch::waitBallArrive;
-            }
-            return;
-        case Catch::waitBallArrive:
-            if (!timer.IsTimeEnd()) {
-                if (d.updateTimeCommonState.IsTimeEnd()) {
-                    d.updateTimeCommonState.ResetPeriodTime(PredictionTime);
-                    if (Predict(*player, kWaitMargin)) timer.ResetPeriodTime(d.waitTime);
-                }
-                return;
-            }
-            if (Predict(*player, kWaitMargin) && d.waitTime > 0.0f) {
-                timer.ResetPeriodTime(d.waitTime);
-                return;
-            }
-            StartTheHeader(*player);
-            return;
-        case Catch::playAnimaition:
-            if (timer.IsTimeEnd()) Head(*player);
-            return;
-        case Catch::playRestAnimation:
-            if (body.Pos().y < 0.0f) Land(body);
-            if (!timer.IsTimeEnd()) return;
-            Land(body);
+    CornerHeader::Work work = HeaderWork(d);
+    HeaderMoves moves(*player);
+    switch (CornerHeader::Execute(work, *player->Body(), *player, player->Pitch()->Ball(), player->Pitch(), moves)) {
+        case CornerHeader::Step::GivenUp:
             d.catchBallCommonStatesCurrentState = Catch::finishCatchBall;
             return;
-        case Catch::finishCatchBall:
+        case CornerHeader::Step::Finished:
             SharedStateRules::SendToSelf(*player, MessageType::Msg_ReturnCommonState);
             return;
-        default:
+        case CornerHeader::Step::Going:
             return;
     }
 }

@@ -40,8 +40,6 @@ public:
 
 class CommonGameCornerServeReceiveBall : public SingletonState<CommonGameCornerServeReceiveBall, MyPlayerBase> {
 public:
-    static constexpr float PredictionTime = 0.5f;
-
     void Enter(MyPlayerBase* player) override;
     void Execute(MyPlayerBase* player) override;
 };

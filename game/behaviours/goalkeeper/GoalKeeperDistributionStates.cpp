@@ -2,13 +2,13 @@
 // kick and his place at a corner.
 #include <algorithm>
 
+#include "game/behaviours/common/RestartSpots.h"
 #include "game/behaviours/goalkeeper/GoalKeeperBody.h"
 #include "game/behaviours/goalkeeper/GoalKeeperEvents.h"
 #include "game/behaviours/goalkeeper/GoalKeeperStates.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBall.h"
-#include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/framework/VectorCal.h"
@@ -82,18 +82,6 @@ void HandOverToTheReceiver(GoalKeeper& keeper) {
     } else if (MyControlPlayer* user = keeper.Pitch()->m_dSoccerPitchData.m_pControlledPlayer;
                user != nullptr && receiver != nullptr) {
         user->SetControlPlayer(receiver->Body(), MyControlPlayerStates::RunToReceiveBall::GetInstance());
-    }
-}
-
-// The goal kick's spot and his start point by his half and the side the ball went out.
-void GoalKickSpots(const GoalKeeper& keeper, Vector3& ballSpot, Vector3& start) {
-    const bool top = SoccerBallData::m_vOutPos.x < 0.0f;
-    if (keeper.DefendsRightHalf()) {
-        ballSpot = top ? GameRegion::goalServeBallPosRightTop : GameRegion::goalServeBallPosRightDown;
-        start = top ? GameRegion::goalServePlayerRightTop_StartPos : GameRegion::goalServePlayerRightDown_StartPos;
-    } else {
-        ballSpot = top ? GameRegion::goalServeBallPosLeftTop : GameRegion::goalServeBallPosLeftDown;
-        start = top ? GameRegion::goalServePlayerLeftTop_StartPos : GameRegion::goalServePlayerLeftDown_StartPos;
     }
 }
 
@@ -175,7 +163,9 @@ void GameGoalReserve::Enter(GoalKeeper* keeper) {
     // The user takes his own side's goal kick.
     if (!keeper->Team()->IsComputerDriven()) return;
     Player& body = *keeper->Body();
-    GoalKickSpots(*keeper, d.tempBallPos, d.standPos);
+    const RestartSpots::Spots spots = RestartSpots::GoalKick(keeper->DefendsRightHalf());
+    d.tempBallPos = spots.ball;
+    d.standPos = spots.start;
     GoalKeeperBody::Ball(*keeper).SetPosition(d.tempBallPos);
     body.SetPosition(d.standPos);
     body.SetRotationToBall();

@@ -1,12 +1,13 @@
 // The user's corners and goal kicks, the header after his corner, and his waiting while red takes
 // them. The aim is the camera's: the direction from the camera to the ball.
 #include "engine/core/Object.h"
+#include "game/behaviours/common/CornerHeader.h"
+#include "game/behaviours/common/RestartSpots.h"
 #include "game/control/states/ControlKickClip.h"
 #include "game/control/states/ControlStateSupport.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBall.h"
-#include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/framework/VectorCal.h"
@@ -14,14 +15,10 @@
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/presentation/MainCamera.h"
 #include "game/match/presentation/PlayingControlObject.h"
-#include "game/match/replay/SaveDataRelativeToBody.h"
-#include "game/match/tables/GameRegion.h"
-#include "game/match/tables/ParamLoader.h"
 #include "game/match/tables/TeamFormation.h"
 #include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerCapacitySteeringClass.h"
 #include "game/player/PlayerData.h"
 #include "game/team/SoccerTeam.h"
 
@@ -31,8 +28,6 @@ namespace {
 
 using engine::Vector3;
 using A = AnimationPara;
-using R = GameRegion;
-using Catch = CatchBallCommonStates;
 using Serve = goalReserveState;
 namespace Support = ControlStateSupport;
 
@@ -41,19 +36,14 @@ constexpr int kXZPlane = 2;
 constexpr float kLongestWait = 7.0f;
 // The camera's change, with a fade, after the decision.
 constexpr float kCameraChange = 1.0f;
-// The goal-kick receiver follows the camera this often (s); the header re-predicts as often.
+// The goal-kick receiver follows the camera this often (s).
 constexpr float kReChoose = 0.5f;
-// The header's wait is cut this much short (s) while running and while waiting.
-constexpr float kRunMargin = 0.1f;
-constexpr float kWaitMargin = 0.04f;
-// After the header the body falls back at this vertical speed (m/s).
-constexpr float kDropSpeed = -5.0f;
 
-// The restart is at the end where the ball went out: a right-region side takes its corners at the
-// z < 0 end and its goal kicks at the z > 0 end, a left-region side the reverse; x < 0 is the
-// "top" corner.
+using RestartSpots::OutAtTop;
+
 bool RightRegion(const SoccerTeam& team) { return team.m_dSoccerTeamData.m_pTeamRegion == team_region::right; }
-bool OutAtTop() { return SoccerBallData::m_vOutPos.x < 0.0f; }
+
+// The camera looks at the restart's spot.
 
 CameraState CornerCamera(const SoccerTeam& team) {
     if (RightRegion(team)) return OutAtTop() ? CameraState::corner_serve_left_top : CameraState::corner_serve_left_down;
@@ -63,30 +53,6 @@ CameraState CornerCamera(const SoccerTeam& team) {
 CameraState GoalKickCamera(const SoccerTeam& team) {
     if (RightRegion(team)) return OutAtTop() ? CameraState::goal_serve_right_top : CameraState::goal_serve_right_down;
     return OutAtTop() ? CameraState::goal_serve_left_top : CameraState::goal_serve_left_down;
-}
-
-void CornerSpots(const SoccerTeam& team, bool leftFoot, Vector3& ballSpot, Vector3& start) {
-    const bool top = OutAtTop();
-    if (RightRegion(team)) {
-        ballSpot = top ? R::cornerServeBallPosLeftTop : R::cornerServeBallPosLeftDown;
-        start = leftFoot ? (top ? R::cornerServeLPlayerLeftTop_StartPos : R::cornerServeLPlayerLeftDown_StartPos)
-                         : (top ? R::cornerServeRPlayerLeftTop_StartPos : R::cornerServeRPlayerLeftDown_StartPos);
-    } else {
-        ballSpot = top ? R::cornerServeBallPosRightTop : R::cornerServeBallPosRightDown;
-        start = leftFoot ? (top ? R::cornerServeLPlayerRightTop_StartPos : R::cornerServeLPlayerRightDown_StartPos)
-                         : (top ? R::cornerServeRPlayerRightTop_StartPos : R::cornerServeRPlayerRightDown_StartPos);
-    }
-}
-
-void GoalKickSpots(const SoccerTeam& team, Vector3& ballSpot, Vector3& start) {
-    const bool top = OutAtTop();
-    if (RightRegion(team)) {
-        ballSpot = top ? R::goalServeBallPosRightTop : R::goalServeBallPosRightDown;
-        start = top ? R::goalServePlayerRightTop_StartPos : R::goalServePlayerRightDown_StartPos;
-    } else {
-        ballSpot = top ? R::goalServeBallPosLeftTop : R::goalServeBallPosLeftDown;
-        start = top ? R::goalServePlayerLeftTop_StartPos : R::goalServePlayerLeftDown_StartPos;
-    }
 }
 
 // The user's aim on the ground: from the camera to the ball; with no camera in the scene, from
@@ -176,61 +142,26 @@ void Cross(MyControlPlayer* owner) {
     }
 }
 
-// --- The header ---
-
-// Where and when the ball's flight comes down through the head's height; the wait before the
-// clip starts, cut `margin` short. False when the flight never gets that high.
-bool Predict(MyControlePlayerData& d, float margin) {
-    d.CanReachHighest = d.ball != nullptr && d.ball->getBallFlyingPosition(d.AniOffset.y, false, d.ballReachPos, d.ballReachTime);
-    if (d.CanReachHighest) d.waitTime = d.ballReachTime - d.animationReachTime - margin;
-    return d.CanReachHighest;
+// The user's header in his record; he stands through the clip and drops back in his run mode.
+CornerHeader::Work HeaderWork(MyControlePlayerData& d) {
+    return {d.currentCatchBallCommonStates, d.commonTimeRegulator, d.commonUpdateTimeRegulator,
+            d.CanReachHighest, d.waitTime, d.ballReachTime, d.ballReachPos, d.runToDesination, d.ballOffset,
+            d.useWitchSide, d.desAngle, d.aniType, d.animationReachTime, d.animationAfterTime, d.AniOffset, d.HeadPoint};
 }
 
-void FaceTheCross(MyControlPlayer* owner) {
-    Player& body = *owner->ControlledPlayer();
-    body.SetCurrentRunMode(run_mode::Idle, Vector3::zero());
-    body.SetRotation(owner->m_dMyControlePlayerData.desAngle);
-}
+class HeaderMoves final : public CornerHeader::Moves {
+public:
+    explicit HeaderMoves(MyControlPlayer* owner) : owner_(owner) {}
 
-void StartTheHeader(MyControlPlayer* owner) {
-    MyControlePlayerData& d = owner->m_dMyControlePlayerData;
-    if (d.ball != nullptr) d.ballReachPos = d.ball->GetBallFuturePosition(d.animationReachTime);
-    Support::PlayClip(*d.controlPlayer, d.aniType);
-    Support::StandStill(owner);
-    d.commonTimeRegulator.ResetPeriodTime(d.animationReachTime);
-    d.currentCatchBallCommonStates = Catch::playAnimaition;
-}
-
-// The touch: live, the head within 1 m of the ball, recorded; in a replay, as recorded.
-bool HeaderMade(const MyControlPlayer* owner) {
-    if (SoccerPitch::isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody();
-    const MyControlePlayerData& d = owner->m_dMyControlePlayerData;
-    const Vector3 head = d.HeadPoint != nullptr ? d.HeadPoint->GetTransform().Position() : Support::TurnedOffset(owner, d.AniOffset);
-    const bool made = Vector3::SqrDistance(head, SoccerBall::Pos()) < ParamLoader::TouQiuWithHeadSqr;
-    SaveDataRelativeToBody::AddBoolDataRelativeToBody(made);
-    return made;
-}
-
-void Head(MyControlPlayer* owner) {
-    MyControlePlayerData& d = owner->m_dMyControlePlayerData;
-    MyPlayerBase* header = Support::EntityOf(owner);
-    if (HeaderMade(owner) && d.ball != nullptr) {
-        d.controlPlayer->HitBall(
-            PlayerCapacitySteeringClass::GetHeadHitSpeed(header, d.ball->GetPosition(), d.ball->GetVelocity()));
-        if (SoccerPitch* pitch = SoccerPitch::GetInstance()) pitch->SetControlTeam(header->Team()->Color(), header);
-        MessageDispatcher::GetInstance()->DispatchMsg(MessageSendTarget::Mst_AllPlayers, header->ID(), MessageType::Msg_HasShoot);
+    void IntoTheHeader() override { Support::StandStill(owner_); }
+    void DropBack(const Vector3& velocity) override { Support::MoveAt(owner_, velocity); }
+    Vector3 HeadWithoutPoint() const override {
+        return Support::TurnedOffset(owner_, owner_->m_dMyControlePlayerData.AniOffset);
     }
-    d.ballOffset.x = 0.0f;
-    d.ballOffset.z = 0.0f;
-    Support::MoveAt(owner, {0.0f, kDropSpeed, 0.0f});
-    d.commonTimeRegulator.ResetPeriodTime(d.animationAfterTime);
-    d.currentCatchBallCommonStates = Catch::playRestAnimation;
-}
 
-void Land(Player& body) {
-    body.SetPositionYzero();
-    body.SetVelocity(Vector3::zero());
-}
+private:
+    MyControlPlayer* owner_;
+};
 
 // The goal-kick receiver among the defenders, by the camera: a new one is sent out and the
 // previous one back.
@@ -266,7 +197,9 @@ void GameCornerServe::Enter(MyControlPlayer* owner) {
     if (!d.isServer) return;
     d.isLeft = taker->m_dMyPlayerBaseData.m_pPlayerCustom.CornerFoot == WitchSide::left;
     d.ballOffset = d.isLeft ? A::CornerBallLOffset : A::CornerBallROffset;
-    CornerSpots(team, d.isLeft, d.ballTempPos, d.standPos);
+    const RestartSpots::Spots spots = RestartSpots::Corner(RightRegion(team), d.isLeft);
+    d.ballTempPos = spots.ball;
+    d.standPos = spots.start;
     d.controlPlayer->SetCurrentRunMode(run_mode::Idle, Vector3::zero());
     PlaceTheTaker(d, d.ballOffset);
 }
@@ -302,82 +235,18 @@ bool GameCornerServe::OnMessage(MyControlPlayer* owner, const Telegram& msg) {
 
 void CommonGameCornerServeReceiveBall::Enter(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
-    Player& body = *d.controlPlayer;
-    d.currentCatchBallCommonStates = Catch::initState;
-    d.commonUpdateTimeRegulator.ResetPeriodTime(kReChoose);
-    const bool minusX = SoccerBall::Pos().x < 0.0f;
-    d.useWitchSide = RightRegion(*Support::TeamOf(owner)) == minusX ? WitchSide::left : WitchSide::right;
-    // He faces the touchline the cross comes from.
-    d.desAngle = minusX ? 270.0f : 90.0f;
-    const bool left = d.useWitchSide == WitchSide::left;
-    d.aniType = left ? animation_type::HeadKick_touQiuLeft : animation_type::HeadKick_touQiuRight;
-    d.animationReachTime = left ? A::TouQiuLeftReachTime : A::TouQiuRightReachTime;
-    d.animationAfterTime = left ? A::TouQiuLeftOverTime : A::TouQiuRightOverTime;
-    d.AniOffset = left ? A::TouQiuLeftBallOffset : A::TouQiuRightBallOffset;
-    d.HeadPoint = left ? body.headLeftPoint : body.headRightPoint;
+    CornerHeader::Work work = HeaderWork(d);
+    CornerHeader::Begin(work, RightRegion(*Support::TeamOf(owner)), *d.controlPlayer);
 }
 
+// A low cross gives the header up at once; after it, as after the landing, he runs on.
 void CommonGameCornerServeReceiveBall::Execute(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
-    Player& body = *d.controlPlayer;
-    FlexibleTimeController& timer = d.commonTimeRegulator;
-    switch (d.currentCatchBallCommonStates) {
-        case Catch::initState:
-            if (!Predict(d, kRunMargin)) {
-                // A low cross: the header is given up.
-                owner->GetFSM()->ChangeState(RunWithoutBall::GetInstance());
-                return;
-            }
-            d.runToDesination = (d.ballReachPos - VectorCal::TurnVec3WithAngle(d.AniOffset, d.desAngle, kXZPlane)).Flat();
-            body.SetCurrentRunMode(run_mode::Seek, d.runToDesination);
-            timer.ResetPeriodTime(d.waitTime);
-            d.currentCatchBallCommonStates = Catch::runToDestination;
-            return;
-        case Catch::runToDestination:
-            if (body.IfArriveDestination()) {
-                FaceTheCross(owner);
-                Predict(d, kWaitMargin);
-                timer.ResetPeriodTime(d.waitTime);
-                d.currentCatchBallCommonStates = Catch::waitBallArrive;
-                return;
-            }
-            if (!timer.IsTimeEnd()) return;
-            Predict(d, kRunMargin);
-            timer.ResetPeriodTime(d.waitTime);
-            if (d.waitTime <= 0.0f) {
-                FaceTheCross(owner);
-                d.currentCatchBallCommonStates = Catch::waitBallArrive;
-            }
-            return;
-        case Catch::waitBallArrive:
-            if (!timer.IsTimeEnd()) {
-                if (d.commonUpdateTimeRegulator.IsTimeEnd()) {
-                    d.commonUpdateTimeRegulator.ResetPeriodTime(kReChoose);
-                    if (Predict(d, kWaitMargin)) timer.ResetPeriodTime(d.waitTime);
-                }
-                return;
-            }
-            if (Predict(d, kWaitMargin) && d.waitTime > 0.0f) {
-                timer.ResetPeriodTime(d.waitTime);
-                return;
-            }
-            StartTheHeader(owner);
-            return;
-        case Catch::playAnimaition:
-            if (timer.IsTimeEnd()) Head(owner);
-            return;
-        case Catch::playRestAnimation:
-            if (body.Pos().y < 0.0f) Land(body);
-            if (!timer.IsTimeEnd()) return;
-            Land(body);
-            d.currentCatchBallCommonStates = Catch::finishCatchBall;
-            return;
-        case Catch::finishCatchBall:
-            owner->GetFSM()->ChangeState(RunWithoutBall::GetInstance());
-            return;
-        default:
-            return;
-    }
+    CornerHeader::Work work = HeaderWork(d);
+    HeaderMoves moves(owner);
+    const CornerHeader::Step step =
+        CornerHeader::Execute(work, *d.controlPlayer, *Support::EntityOf(owner), d.ball, SoccerPitch::GetInstance(), moves);
+    if (step != CornerHeader::Step::Going) owner->GetFSM()->ChangeState(RunWithoutBall::GetInstance());
 }
 
 void GameCornerWaitingKickOff::Enter(MyControlPlayer* owner) {
@@ -406,7 +275,9 @@ void GameGoalServe::Enter(MyControlPlayer* owner) {
     PitchPresentation::Camera(GoalKickCamera(team));
     d.isServer = team.GetIsServeTeam();
     if (!d.isServer) return;
-    GoalKickSpots(team, d.ballTempPos, d.standPos);
+    const RestartSpots::Spots spots = RestartSpots::GoalKick(RightRegion(team));
+    d.ballTempPos = spots.ball;
+    d.standPos = spots.start;
     d.controlPlayer->SetCurrentRunMode(run_mode::Idle, Vector3::zero());
     PlaceTheTaker(d, A::GoalBallOffset);
     d.beforeReceiver = nullptr;

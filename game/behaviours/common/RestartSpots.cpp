@@ -1,0 +1,38 @@
+#include "game/behaviours/common/RestartSpots.h"
+
+#include "game/match/ball/SoccerBallData.h"
+#include "game/match/tables/GameRegion.h"
+
+namespace RestartSpots {
+
+namespace {
+
+using R = GameRegion;
+
+}  // namespace
+
+bool OutAtTop() { return SoccerBallData::m_vOutPos.x < 0.0f; }
+
+Spots Corner(bool rightRegion, bool leftFoot) {
+    const bool top = OutAtTop();
+    if (rightRegion) {
+        return {top ? R::cornerServeBallPosLeftTop : R::cornerServeBallPosLeftDown,
+                leftFoot ? (top ? R::cornerServeLPlayerLeftTop_StartPos : R::cornerServeLPlayerLeftDown_StartPos)
+                         : (top ? R::cornerServeRPlayerLeftTop_StartPos : R::cornerServeRPlayerLeftDown_StartPos)};
+    }
+    return {top ? R::cornerServeBallPosRightTop : R::cornerServeBallPosRightDown,
+            leftFoot ? (top ? R::cornerServeLPlayerRightTop_StartPos : R::cornerServeLPlayerRightDown_StartPos)
+                     : (top ? R::cornerServeRPlayerRightTop_StartPos : R::cornerServeRPlayerRightDown_StartPos)};
+}
+
+Spots GoalKick(bool rightRegion) {
+    const bool top = OutAtTop();
+    if (rightRegion) {
+        return {top ? R::goalServeBallPosRightTop : R::goalServeBallPosRightDown,
+                top ? R::goalServePlayerRightTop_StartPos : R::goalServePlayerRightDown_StartPos};
+    }
+    return {top ? R::goalServeBallPosLeftTop : R::goalServeBallPosLeftDown,
+            top ? R::goalServePlayerLeftTop_StartPos : R::goalServePlayerLeftDown_StartPos};
+}
+
+}  // namespace RestartSpots

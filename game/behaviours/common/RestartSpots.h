@@ -1,0 +1,21 @@
+#pragma once
+// Where a corner or a goal kick is taken and where its taker starts: by the end of the taking
+// side (a right-region side takes its corners at the z < 0 end and its goal kicks at the z > 0
+// end, a left-region side the reverse) and the side where the ball went out (x < 0 is the "top").
+
+#include "engine/core/Vector3.h"
+
+namespace RestartSpots {
+
+struct Spots {
+    engine::Vector3 ball;
+    engine::Vector3 start;
+};
+
+// The ball went out at the "top", x < 0.
+bool OutAtTop();
+// The corner taker's start is by the foot he crosses with.
+Spots Corner(bool rightRegion, bool leftFoot);
+Spots GoalKick(bool rightRegion);
+
+}  // namespace RestartSpots
