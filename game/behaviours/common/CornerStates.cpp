@@ -21,6 +21,7 @@
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
+#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 
 namespace {
@@ -169,10 +170,12 @@ void Head(MyPlayerBase& player) {
     Player& body = *player.Body();
     if (HeaderMade(player)) {
         SoccerBall& ball = *player.Pitch()->Ball();
-        body.HitBall(PlayerCapacitySteeringClass::GetHeadHitSpeed(&player, ball.GetPosition(), ball.GetVelocity()));
+        Vector3 aim;
+        body.HitBall(PlayerCapacitySteeringClass::GetHeadHitSpeed(&player, ball.GetPosition(), ball.GetVelocity(), &aim));
         player.Pitch()->SetControlTeam(player.Team()->Color(), &player);
         MessageDispatcher::GetInstance()->DispatchMsg(MessageSendTarget::Mst_AllPlayers, player.ID(),
                                                       MessageType::Msg_HasShoot);
+        OpenPlayEvents::Shot(player, aim);
     }
     d.runOffset.x = 0.0f;
     d.runOffset.z = 0.0f;
