@@ -187,6 +187,12 @@ std::vector<std::string> SummaryMismatches(const Json& summary, const MatchCount
     for (const auto& [name, pair] : counts.openPlay.items()) {
         compare("open_play." + name, openPlay.contains(name) ? openPlay[name] : Json(), pair);
     }
+    for (const char* side : {"blue", "red"}) {
+        const std::array<int, kCounts>& counted = std::string(side) == "blue" ? counts.blue : counts.red;
+        const bool has = summary.contains(side) && summary[side].contains("goals");
+        compare(std::string(side) + ".goals", has ? summary[side]["goals"] : Json(),
+                counted[static_cast<size_t>(Count::goals)]);
+    }
     compare("shootout", summary.contains("shootout") ? summary["shootout"] : Json(), counts.shootout);
     return mismatches;
 }

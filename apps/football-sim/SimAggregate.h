@@ -51,8 +51,9 @@ struct MatchCounts {
 // A line that is not JSON is named in `errors`.
 MatchCounts CountEvents(std::istream& lines, std::vector<std::string>& errors);
 
-// Where the summary (football-sim --json) disagrees with the counts of its own event file: one
-// line per value that differs; none when they agree.
+// Where the summary (football-sim --json) disagrees with the counts of its own event file (its
+// open play, each side's goals, its shoot-out): one line per value that differs; none when they
+// agree.
 std::vector<std::string> SummaryMismatches(const nlohmann::ordered_json& summary, const MatchCounts& counts);
 
 class SimAggregate {

@@ -29,11 +29,14 @@ int BluePossessionPercent(const SimResult& result) {
 
 double PerSecond(double count, double seconds) { return seconds > 0.0 ? count / seconds : 0.0; }
 
-Json Side(int id, const std::string& name, int goals) {
+// A side's goals are the match's own, as its goal events count them; its score is the game's, as
+// the screens show it, with the goals of a shoot-out added.
+Json Side(int id, const std::string& name, int score, int shootoutGoals) {
     Json side;
     side["id"] = id;
     side["name"] = name;
-    side["goals"] = goals;
+    side["goals"] = score - shootoutGoals;
+    side["score"] = score;
     return side;
 }
 
@@ -100,11 +103,13 @@ std::string MatchText(const SimOptions& o, const SimResult& r) {
     const GoalScoresController& s = r.score;
     std::string text = Format("football-sim: %s match of %d s, seed %d, quality tier %d, frames of %.6g s\n",
                               ModeName(o.mode), o.matchLength, o.seed, o.qualityTier, o.frameLength);
-    text += Format("blue  %-24s (%2d)  %d\n", s.BlueTeamName.c_str(), s.BlueTeamID, s.GetBlueTeamScores());
-    text += Format("red   %-24s (%2d)  %d\n", s.RedTeamName.c_str(), s.RedTeamID, s.GetRedTeamScores());
-    text += r.shootout.kicks == 0 ? std::string("shoot-out: none\n")
-                                  : Format("shoot-out: blue %d of %d, red %d of %d\n", r.shootout.blueScored,
-                                           r.shootout.blueTaken, r.shootout.redScored, r.shootout.redTaken);
+    const ShootoutTally& kicks = r.shootout;
+    text += Format("blue  %-24s (%2d)  %d\n", s.BlueTeamName.c_str(), s.BlueTeamID, s.GetBlueTeamScores() - kicks.blueScored);
+    text += Format("red   %-24s (%2d)  %d\n", s.RedTeamName.c_str(), s.RedTeamID, s.GetRedTeamScores() - kicks.redScored);
+    text += kicks.kicks == 0 ? std::string("shoot-out: none\n")
+                             : Format("shoot-out: blue %d of %d, red %d of %d, the score shown %d-%d\n", kicks.blueScored,
+                                      kicks.blueTaken, kicks.redScored, kicks.redTaken, s.GetBlueTeamScores(),
+                                      s.GetRedTeamScores());
     text += "end: " + EndText(r) + "\n";
     text += Format("statistics, blue-red: shots on target %d-%d, possession %d%%-%d%%, fouls %d-%d, bookings %d-%d, ",
                    s.BlueShootInTarget, s.RedShootInTarget, BluePossessionPercent(r), 100 - BluePossessionPercent(r),
@@ -128,8 +133,8 @@ std::string MatchJson(const SimOptions& o, const SimResult& r) {
     json["match_length"] = o.matchLength;
     json["quality_tier"] = o.qualityTier;
     json["frame_length"] = JsonFloat(o.frameLength);
-    json["blue"] = Side(s.BlueTeamID, s.BlueTeamName, s.GetBlueTeamScores());
-    json["red"] = Side(s.RedTeamID, s.RedTeamName, s.GetRedTeamScores());
+    json["blue"] = Side(s.BlueTeamID, s.BlueTeamName, s.GetBlueTeamScores(), r.shootout.blueScored);
+    json["red"] = Side(s.RedTeamID, s.RedTeamName, s.GetRedTeamScores(), r.shootout.redScored);
     if (r.shootout.kicks == 0) {
         json["shootout"] = nullptr;
     } else {

@@ -80,7 +80,7 @@ float PlayerCapacitySteeringClass::GetMaxShootSpeed(float playerShootPower) {
 }
 
 Vector3 PlayerCapacitySteeringClass::GetHeadHitSpeed(const MyPlayerBase* shooter, const Vector3& ballPosition,
-                                                     const Vector3&) {
+                                                     const Vector3&, Vector3* aimed) {
     const Goal* goal = shooter != nullptr && shooter->Team() != nullptr ? shooter->Team()->OpponentsGoal() : nullptr;
     if (goal == nullptr) {
         engine::Log::Warning("PlayerCapacitySteeringClass: a header without a goal to aim at leaves the ball still");
@@ -92,6 +92,7 @@ Vector3 PlayerCapacitySteeringClass::GetHeadHitSpeed(const MyPlayerBase* shooter
     target.x = Draw(low.x, high.x);
     target.y = Draw(low.y, high.y);
     target.z = Draw(low.z, high.z);
+    if (aimed != nullptr) *aimed = target;
     const float speed = GetMaxShootSpeed(shooter->Capacity().ShootPower) / kHeaderSpeedDivisor;
     Vector3 velocity = (target - ballPosition).Flat().Normalized() * speed;
     velocity.y = SoccerBall::GetYShootSpeed(speed, ballPosition, target);

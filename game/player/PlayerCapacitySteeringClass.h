@@ -24,9 +24,10 @@ public:
                                                const engine::Vector3& toPosition);
     // The fastest shot, (0.6 s + 0.4) of the ball's fastest.
     static float GetMaxShootSpeed(float playerShootPower);
-    // A header's velocity toward a random point of the opponents' goal mouth.
+    // A header's velocity toward a random point of the opponents' goal mouth; the point goes to
+    // `aimed` when it is given.
     static engine::Vector3 GetHeadHitSpeed(const MyPlayerBase* shooter, const engine::Vector3& ballPosition,
-                                           const engine::Vector3& ballVelocity);
+                                           const engine::Vector3& ballVelocity, engine::Vector3* aimed = nullptr);
     // The keeper reaches a ball of that velocity with his hand at that squared distance.
     static bool GetGoalKeeperCanGetBall(float GKcapacity, const engine::Vector3& ballVelocity, float HandToBallDisSqr);
     // The keeper guesses the side of a penalty right.

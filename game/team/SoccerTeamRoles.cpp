@@ -13,7 +13,6 @@
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
-#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 
 namespace {
@@ -105,10 +104,8 @@ void SoccerTeam::StealSuccessful(MyPlayerBase*) {
     CalculateClosestPlayerToBall();
     MyPlayerBase* const winner = m_dSoccerTeamData.m_pPlayerClosestToBall;
     if (Pitch() != nullptr) {
-        const bool changesSides = Pitch()->m_dSoccerPitchData.m_pCurrentControlTeam != Color();
         ForgetThePendingPass();
         Pitch()->SetControlTeam(Color(), winner);
-        if (changesSides) OpenPlayEvents::Possession(*this, winner);
     }
     SetSupportingPlayer(GetBestSupportingAttacker());
 }

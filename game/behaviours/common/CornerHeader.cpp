@@ -13,6 +13,7 @@
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
+#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 
 namespace CornerHeader {
@@ -69,9 +70,11 @@ bool HeaderMade(const Work& w, const Moves& moves) {
 // On a contact the ball is headed on and the heading side attacks; in every case he drops back.
 void Head(Work& w, Player& body, MyPlayerBase& header, SoccerBall* ball, SoccerPitch* pitch, Moves& moves) {
     if (HeaderMade(w, moves) && ball != nullptr) {
-        body.HitBall(PlayerCapacitySteeringClass::GetHeadHitSpeed(&header, ball->GetPosition(), ball->GetVelocity()));
+        Vector3 aim;
+        body.HitBall(PlayerCapacitySteeringClass::GetHeadHitSpeed(&header, ball->GetPosition(), ball->GetVelocity(), &aim));
         if (pitch != nullptr) pitch->SetControlTeam(header.Team()->Color(), &header);
         MessageDispatcher::GetInstance()->DispatchMsg(MessageSendTarget::Mst_AllPlayers, header.ID(), MessageType::Msg_HasShoot);
+        OpenPlayEvents::Shot(header, aim);
     }
     w.moveOffset.x = 0.0f;
     w.moveOffset.z = 0.0f;

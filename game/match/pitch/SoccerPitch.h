@@ -81,9 +81,11 @@ public:
     bool IsKnockoutLevel() const;
     // The two sides swap halves.
     void ChangeTeamRegion();
-    // A side wins the ball with that footballer.
+    // A side wins the ball with that footballer; when it is not the side in control, the ball's
+    // change of sides is reported to the match's event log.
     void SetControlTeam(team_color team, MyPlayerBase* controlPlayer);
-    // A keeper has caught or picked up the ball.
+    // A keeper has caught or picked up the ball; a ball won from the other side is reported as for
+    // SetControlTeam.
     void GoalKeeperGetTheBall(team_color teamColor, MyPlayerBase* keeper);
     // Arms the ten line timers by the line kind of a side's new controlling player.
     void ResetLineUpdateTime(PlayerFourPosition position);

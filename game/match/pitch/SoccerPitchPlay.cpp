@@ -20,6 +20,7 @@
 #include "game/match/tables/GameRegion.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 #include "game/team/SoccerTeamEntity.h"
 #include "game/team/SoccerTeamStates.h"
@@ -84,11 +85,13 @@ void SoccerPitch::SetControlTeam(team_color team, MyPlayerBase* controlPlayer) {
     SoccerTeam* side = TeamOf(team);
     if (side != nullptr) {
         SoccerTeam* other = side->GetOpponents();
+        const bool changesSides = m_dSoccerPitchData.m_pCurrentControlTeam != team;
         m_dSoccerPitchData.m_pCurrentControlTeam = team;
         other->SetControllingPlayer(nullptr);
         side->SetControllingPlayer(controlPlayer);
         side->TeamEntity()->GetFSM()->ChangeState(SoccerTeamStates::Attacking::GetInstance());
         other->TeamEntity()->GetFSM()->ChangeState(SoccerTeamStates::Defending::GetInstance());
+        if (changesSides) OpenPlayEvents::Possession(*side, controlPlayer);
     }
     SoccerPitchData::lastTouchTheSoccerTeam = team;
 
@@ -131,9 +134,11 @@ void SoccerPitch::GoalKeeperGetTheBall(team_color teamColor, MyPlayerBase* keepe
     MessageDispatcher::GetInstance()->DispatchMsg(MessageSendTarget::Mst_Pitch, keeper ? keeper->ID() : 0,
                                                   MessageType::Msg_GoalKeeperGetTheBall);
     if (team != nullptr) {
+        const bool changesSides = m_dSoccerPitchData.m_pCurrentControlTeam != teamColor;
         m_dSoccerPitchData.m_pCurrentControlTeam = teamColor;
         team->GetOpponents()->SetControllingPlayer(nullptr);
         team->SetControllingPlayer(keeper);
+        if (changesSides) OpenPlayEvents::Possession(*team, keeper);
     }
 }
 

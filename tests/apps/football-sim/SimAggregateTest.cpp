@@ -76,14 +76,22 @@ TEST(SimAggregateTest, CountsEachSidesEventsOfTheLiveMatch) {
     EXPECT_NE(errors.front().find("line 2"), std::string::npos);
 }
 
-// A summary whose open play or shoot-out differs from its event file is caught, value by value.
+// A summary whose open play, goals or shoot-out differs from its event file is caught, value by value.
 TEST(SimAggregateTest, ASummaryThatDisagreesWithItsEventFileIsCaught) {
     std::vector<std::string> errors;
     const MatchCounts counts = CountsOf(kFixture, errors);
     Json summary;
+    summary["blue"]["goals"] = 1;
+    summary["red"]["goals"] = 0;
     summary["open_play"] = counts.openPlay;
     summary["shootout"] = counts.shootout;
     EXPECT_TRUE(SummaryMismatches(summary, counts).empty());
+
+    // The shoot-out's goals are not the match's: a summary that counts them among its goals is caught.
+    Json withShootoutGoals = summary;
+    withShootoutGoals["blue"]["goals"] = 2;
+    ASSERT_EQ(SummaryMismatches(withShootoutGoals, counts).size(), 1u);
+    EXPECT_NE(SummaryMismatches(withShootoutGoals, counts).front().find("blue.goals"), std::string::npos);
 
     Json passes = summary;
     passes["open_play"]["passes"]["blue"] = 3;

@@ -7,6 +7,7 @@
 #include "game/behaviours/goalkeeper/GoalKeeper.h"
 #include "game/behaviours/goalkeeper/GoalKeeperStates.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchEventLog.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/player/MyPlayerBase.h"
@@ -65,7 +66,8 @@ TEST_F(CornerHeaderTest, ACrossThatNeverReachesHeadHeightIsLeftToRollOn) {
 // The contact, at the end of the header clip: live it is the head point within 1 m of the ball,
 // and is recorded; in a replay the recorded answer holds wherever the ball is. A made header
 // heads the ball at blue's goal, makes red the side in control and tells everyone of the shot,
-// so blue's keeper answers it with his save; a failed one touches nothing.
+// so blue's keeper answers it with his save, and is one red shot on target among the match's
+// events; a failed one touches nothing.
 TEST_F(CornerHeaderTest, TheHeadersContactIsMeasuredLiveAndReadBackInAReplay) {
     struct Case {
         const char* name;
@@ -91,6 +93,10 @@ TEST_F(CornerHeaderTest, TheHeadersContactIsMeasuredLiveAndReadBackInAReplay) {
         Match().m_pCurrentControlTeam = team_color::blue;
         State<GoalKeeper>* keeperBefore = Keeper().GetFSM()->GetCurrentState();
 
+        std::vector<MatchEvent> shots;
+        MatchEventLog::Listen([&shots](const MatchEvent& event) {
+            if (event.kind == "shot") shots.push_back(event);
+        });
         SoccerPitch::enablePlayingBack = true;
         const int recordedBefore = SaveDataRelativeToBody::m_dDataRelativeToBody.Length();
         if (c.replay) {
@@ -102,7 +108,18 @@ TEST_F(CornerHeaderTest, TheHeadersContactIsMeasuredLiveAndReadBackInAReplay) {
         const int recordedAfter = SaveDataRelativeToBody::m_dDataRelativeToBody.Length();
         SoccerPitch::isPlayingBack = false;
         SoccerPitch::enablePlayingBack = false;
+        MatchEventLog::Listen(nullptr);
 
+        ASSERT_EQ(shots.size(), c.made ? 1u : 0u);
+        if (c.made) {
+            const auto& fields = shots.front().fields;
+            EXPECT_EQ(fields.front(), (std::pair<std::string, MatchEvent::Value>{"side", std::string("red")}));
+            for (const auto& [field, value] : fields) {
+                if (field == "on_target") {
+                    EXPECT_EQ(std::get<int>(value), 1);
+                }
+            }
+        }
         EXPECT_EQ(d.catchBallCommonStatesCurrentState, Catch::playRestAnimation);
         // Live the contact is recorded; a replay records nothing more.
         EXPECT_EQ(recordedAfter, recordedBefore + 1);

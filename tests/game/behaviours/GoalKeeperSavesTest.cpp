@@ -152,8 +152,9 @@ protected:
 };
 
 // A slow ball rolling away across his area, nobody near it: he comes for it, chases it, picks it
-// up low once he can stop it, and runs out with it. (The fixture's footballers have no record, so
-// he is given his legs.)
+// up low once he can stop it, and runs out with it: the ball, red's, is blue's now, one change of
+// possession to him among the match's events. (The fixture's footballers have no record, so he is
+// given his legs.)
 TEST_F(UsersKeeperSavesTest, HeChasesALooseBallInHisAreaAndPicksItUp) {
     PlayerCapacity& capacity = Record().m_pPlayerCapacity;
     capacity.MaxSpeedRun = 7.0f;
@@ -167,6 +168,9 @@ TEST_F(UsersKeeperSavesTest, HeChasesALooseBallInHisAreaAndPicksItUp) {
     EXPECT_EQ(Count("save"), 1);
     EXPECT_TRUE(Blue().m_dSoccerTeamData.m_pGoalKeeperGetTheBall);
     EXPECT_TRUE(RunUntil([this] { return KeeperState() == K::GK_HungBallRunAndThrowBall::GetInstance(); }, 1.5f));
+    EXPECT_EQ(pitch->m_dSoccerPitchData.m_pCurrentControlTeam, team_color::blue);
+    ASSERT_EQ(Count("possession"), 1);
+    EXPECT_EQ(LastEvent("possession")->Text("side"), "blue");
 }
 
 }  // namespace
