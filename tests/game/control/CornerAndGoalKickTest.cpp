@@ -73,7 +73,9 @@ TEST_F(ServeByCameraTest, AnUntouchedCornerIsCrossedAfterSevenSecondsToTheMateTh
         MyPlayerBase* receiver = Blue().GetReceiver();
         ASSERT_NE(receiver, nullptr);
         EXPECT_NE(receiver, Member(7));
-        if (!atTheTaker) EXPECT_EQ(receiver, Member(target));
+        if (!atTheTaker) {
+            EXPECT_EQ(receiver, Member(target));
+        }
         EXPECT_LT(FlatAngle(BallVelocity(), receiver->Pos() - SoccerBall::Pos()), 10.0f);
         EXPECT_GT(BallVelocity().y, 0.0f);
         for (int i = 0; i < 100 && InState(GameCornerServe::GetInstance()); ++i) Step();
