@@ -300,6 +300,11 @@ void StealBall::Tackle(MyPlayerBase& player, MyPlayerBase* opponent) {
     const Vector3 heading = player.Heading();
     body.HitBall(heading * (HeadsForANearLine(heading, SoccerBall::Pos()) ? kKnockOnSpeedNearALine : kKnockOnSpeed));
     OpenPlayEvents::Tackle(player, false, TackleOutcome::won);
+    // A robbed computer carrier is told before his side turns to defending, as when the user robs
+    // him: he falls or brakes and recovers instead of tackling straight back.
+    if (opponent != nullptr && !IsUsersFootballer(*opponent)) {
+        SoccerTeam::SendToPlayer(opponent, MessageType::Msg_BeStealed, player.ID());
+    }
     side.StealSuccessful(&player);
     side.CalculateClosestPlayerToBall();
     if (opponent != nullptr && IsUsersFootballer(*opponent)) {

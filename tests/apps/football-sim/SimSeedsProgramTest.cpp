@@ -80,11 +80,11 @@ TEST(SimSeedsProgramTest, BadSeedsJobsAndEventsAreRefused) {
     }
 }
 
-// Two matches of the soak's mix (the World Cup's round of 16 at frames of 0.04 s, one with
+// Two matches of the soak's mix (the World Cup's quarter-finals at frames of 1/30 s, one with
 // replays, both to a shoot-out), in two processes at once; under the sanitizer build this is the
 // soak's sanitizer check.
 TEST(SimSeedsProgramTest, TwoMatchesOfTheMixEndWithoutAStall) {
-    const Ran ran = RunSim("--json --seeds 677-678 --mix --jobs 2");
+    const Ran ran = RunSim("--json --seeds 382-383 --mix --jobs 2");
     ASSERT_EQ(ran.exitCode, 0) << ran.err;
     const Json run = Json::parse(ran.out, nullptr, false);
     ASSERT_TRUE(run.is_object()) << ran.out;

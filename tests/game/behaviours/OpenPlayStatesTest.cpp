@@ -1,7 +1,8 @@
 // The computer's footballers in open play, each state entered as the role machine enters it (by a
 // telegram) and stepped on logic steps: the dribble's forgotten receiver and must-shoot first step;
 // the pass's receiver and kick kinds and the shot's kick; the reception's plan, offside and ball
-// taken at once; the steal start's choice, shadowing's strike, and the slide's foul.
+// taken at once; the steal start's choice, shadowing's strike, the robbed carrier's recovery and the
+// slide's foul.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -387,6 +388,32 @@ TEST_F(OpenPlayStatesTest, AShadowingStealerStrikesByTheDrawButNeverWhileTheOppo
         Step(stealer);
         EXPECT_EQ(SubState(stealer), c.next) << c.name;
     }
+}
+
+// A standing tackle that wins the ball from the computer's carrier tells him he was robbed: he
+// falls or brakes and recovers, and is not sent straight back at the ball by his side's pressing,
+// which would turn one tackle into a tackle back and forth every few steps.
+TEST_F(OpenPlayStatesTest, ACarrierRobbedByAStandingTackleRecoversBeforeHePressesAgain) {
+    using namespace StealBallSubStates;
+    Load();
+    SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
+    MyPlayerBase& carrier = Of(blue, 9);
+    MyPlayerBase& stealer = Of(red, 6);
+    Place(carrier, {0.0f, 0.0f, 0.0f});
+    Place(stealer, {0.0f, 0.0f, 0.9f});
+    HoldBallAt(*pitch, {0.0f, 0.1f, 0.4f});
+    carrier.HostSharedState(CommonDribble::GetInstance());
+    blue->m_dSoccerTeamData.m_pControllingPlayer = &carrier;
+    // A still ball on hard difficulty is attacked at once; the carrier standing still next to it
+    // loses it without a draw.
+    SoccerTeam::SendToPlayer(&stealer, M::Msg_RunToPursitBall);
+    ASSERT_EQ(SubState(stealer), StealBall::GetInstance());
+    Step(stealer);
+    Step(stealer);
+    ASSERT_EQ(red->GetControllingPlayer(), &stealer);
+    EXPECT_EQ(SubState(carrier), CommonBeStealed::GetInstance());
+    SoccerTeam::SendToPlayer(&carrier, M::Msg_RunToPursitBall);
+    EXPECT_EQ(SubState(carrier), CommonBeStealed::GetInstance());
 }
 
 // The receiver runs to where he meets the ball, unless the ball is there before him (or rolls away
