@@ -390,30 +390,49 @@ TEST_F(OpenPlayStatesTest, AShadowingStealerStrikesByTheDrawButNeverWhileTheOppo
     }
 }
 
-// A standing tackle that wins the ball from the computer's carrier tells him he was robbed: he
-// falls or brakes and recovers, and is not sent straight back at the ball by his side's pressing,
-// which would turn one tackle into a tackle back and forth every few steps.
-TEST_F(OpenPlayStatesTest, ACarrierRobbedByAStandingTackleRecoversBeforeHePressesAgain) {
+// A tackle that wins the ball from the computer's carrier, standing or sliding, tells him he was
+// robbed: he falls or brakes and recovers, and is not sent straight back at the ball by his side's
+// pressing, which would turn one tackle into a tackle back and forth every few steps.
+TEST_F(OpenPlayStatesTest, ACarrierRobbedByATackleRecoversBeforeHePressesAgain) {
     using namespace StealBallSubStates;
-    Load();
-    SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
-    MyPlayerBase& carrier = Of(blue, 9);
-    MyPlayerBase& stealer = Of(red, 6);
-    Place(carrier, {0.0f, 0.0f, 0.0f});
-    Place(stealer, {0.0f, 0.0f, 0.9f});
-    HoldBallAt(*pitch, {0.0f, 0.1f, 0.4f});
-    carrier.HostSharedState(CommonDribble::GetInstance());
-    blue->m_dSoccerTeamData.m_pControllingPlayer = &carrier;
-    // A still ball on hard difficulty is attacked at once; the carrier standing still next to it
-    // loses it without a draw.
-    SoccerTeam::SendToPlayer(&stealer, M::Msg_RunToPursitBall);
-    ASSERT_EQ(SubState(stealer), StealBall::GetInstance());
-    Step(stealer);
-    Step(stealer);
-    ASSERT_EQ(red->GetControllingPlayer(), &stealer);
-    EXPECT_EQ(SubState(carrier), CommonBeStealed::GetInstance());
-    SoccerTeam::SendToPlayer(&carrier, M::Msg_RunToPursitBall);
-    EXPECT_EQ(SubState(carrier), CommonBeStealed::GetInstance());
+    struct Case {
+        const char* name;
+        bool slide;
+        float stealerZ;
+        Vector3 ball;
+    };
+    // A still ball on hard difficulty is attacked at once, and the carrier standing still next to
+    // it loses it without a draw; the slide reaches the ball, 1 m ahead, before the carrier.
+    const Case cases[] = {
+        {"standing tackle", false, 0.9f, {0.0f, 0.1f, 0.4f}},
+        {"slide", true, -2.0f, {0.0f, 0.1f, -1.0f}},
+    };
+    for (const Case& c : cases) {
+        Load();
+        SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
+        MyPlayerBase& carrier = Of(blue, 9);
+        MyPlayerBase& stealer = Of(red, 6);
+        Place(carrier, {0.0f, 0.0f, 0.0f});
+        Place(stealer, {0.0f, 0.0f, c.stealerZ});
+        stealer.Body()->SetRotation(c.slide ? 180.0f : 0.0f);
+        HoldBallAt(*pitch, c.ball);
+        carrier.HostSharedState(CommonDribble::GetInstance());
+        blue->m_dSoccerTeamData.m_pControllingPlayer = &carrier;
+        SoccerTeam::SendToPlayer(&stealer, M::Msg_RunToPursitBall);
+        if (c.slide) {
+            stealer.m_dMyPlayerBaseData.m_pSubMathchine->ChangeState(SlidingBall::GetInstance());
+            StepWhileIn(stealer, SlidingBall::GetInstance(), 90);
+        } else {
+            ASSERT_EQ(SubState(stealer), StealBall::GetInstance());
+            Step(stealer);
+            Step(stealer);
+        }
+        ASSERT_TRUE(red->InControl()) << c.name;
+        EXPECT_FALSE(blue->InControl()) << c.name;
+        EXPECT_EQ(SubState(carrier), CommonBeStealed::GetInstance()) << c.name;
+        SoccerTeam::SendToPlayer(&carrier, M::Msg_RunToPursitBall);
+        EXPECT_EQ(SubState(carrier), CommonBeStealed::GetInstance()) << c.name;
+    }
 }
 
 // The receiver runs to where he meets the ball, unless the ball is there before him (or rolls away
