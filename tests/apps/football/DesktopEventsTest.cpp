@@ -89,14 +89,16 @@ bool ExitDialogShowing() {
     return exit != nullptr && exit->IsShowing();
 }
 
-// A game pad of SDL's own, attached while the game runs: the standard stick axes and buttons of
-// SDL's game-controller layer. Its values reach the game at the next frame's events. SDL keeps a
-// pad's events from a program none of whose windows has the keyboard focus, and an offscreen
-// window never has it: here they are let through.
+// A game pad of SDL's own: the standard stick axes and buttons of SDL's game-controller layer.
+// Its values reach the game with the next frame's events. SDL keeps a pad's events from a program
+// none of whose windows has the keyboard focus, and an offscreen window never has it: here they
+// are let through.
 class VirtualPad {
 public:
     VirtualPad() {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
+        joysticks_ = true;
         index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                            SDL_CONTROLLER_BUTTON_MAX, 0);
         if (index_ >= 0) joystick_ = SDL_JoystickOpen(index_);
@@ -104,6 +106,7 @@ public:
     ~VirtualPad() {
         if (joystick_) SDL_JoystickClose(joystick_);
         if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
+        if (joysticks_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
@@ -116,6 +119,7 @@ public:
     }
 
 private:
+    bool joysticks_ = false;
     int index_ = -1;
     SDL_Joystick* joystick_ = nullptr;
 };
@@ -149,7 +153,10 @@ protected:
         return reached();
     }
 
+    // After a failed wait the later ones wait no more, so that one missing screen does not cost
+    // each of them its limit.
     void WaitFor(const std::string& what, const std::function<bool()>& reached) {
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(RunUntil(reached)) << "no " << what << " within " << kFrameLimit << " frames; screens showing: "
                                        << Joined(Showing());
     }
@@ -187,10 +194,10 @@ protected:
         for (int i = 0; i < count; ++i) ASSERT_TRUE(loop_->RunFrame()) << "the game quit";
     }
 
-    // A left click at the centre of the element's picture: the pointer moves there, the button
-    // goes down for a frame and comes up. On the offscreen driver a window point is a pixel, from
-    // the top left.
-    void Click(const std::string& element) {
+    // A left click at the centre of the element's picture: the pointer moves there and the
+    // button goes down, then up a frame later or, a quick click, before the next frame begins.
+    // On the offscreen driver a window point is a pixel, from the top left.
+    void Click(const std::string& element, bool quick = false) {
         const engine::Object* target = FindTapTarget(element);
         ASSERT_NE(target, nullptr) << element;
         const engine::Vector2 point = TapPoint(*target);
@@ -198,12 +205,11 @@ protected:
         const int y = engine::Screen::height - static_cast<int>(point.y);
         Push(MouseEvent(SDL_MOUSEMOTION, x, y));
         Push(MouseEvent(SDL_MOUSEBUTTONDOWN, x, y));
-        Frames(1);
+        if (!quick) Frames(1);
         Push(MouseEvent(SDL_MOUSEBUTTONUP, x, y));
-        Frames(1);
+        Frames(quick ? 2 : 1);
     }
 
-    // A key pressed for a frame, then let go for a frame.
     void Press(VirtualPad& pad, SDL_GameControllerButton button) {
         pad.Button(button, true);
         Frames(1);
@@ -226,21 +232,25 @@ private:
     const testsupport::TempFolder data_;
 };
 
-TEST_F(DesktopEventsTest, AClickOnFriendlyOpensTheSelectionAndEscapeGoesBackToTheMenuThenToTheExitDialog) {
-    LaunchToTheMainMenu(false);
-    Click("UI_MainMenu/bt_Friendiy");
+TEST_F(DesktopEventsTest, AClickOnFriendlyOpensTheSelectionEscapeGoesBackAndNoClosesTheExitDialog) {
+    ASSERT_NO_FATAL_FAILURE(LaunchToTheMainMenu(false));
+    Click("UI_MainMenu/bt_Friendiy", true);
     WaitForSelection();
     Tap(SDLK_ESCAPE);
     CloseTheLoginAward();
     EXPECT_FALSE(ExitDialogShowing());
     Tap(SDLK_ESCAPE);
-    WaitFor("exit dialog", ExitDialogShowing);
+    WaitFor("exit dialog taking input", [] {
+        return ExitDialogShowing() && UI_ExitTheGame::Find()->btNo_NotShowing->buttonState != ButtonState::Disable;
+    });
+    Click("btNo_NotShowing");
+    WaitFor("main menu after No", [] { return !ExitDialogShowing() && MenuTakesInput(); });
 }
 
 // The menu's focus graph: League, World Cup, Friendly down the left; More games, Options and the
 // offer (not shown on a first launch) down the right, a move across keeping the row where it can.
 TEST_F(DesktopEventsTest, UnderTvTheDirectionKeysMoveTheFocusKPressesItAndEscapeGoesBack) {
-    LaunchToTheMainMenu(true);
+    ASSERT_NO_FATAL_FAILURE(LaunchToTheMainMenu(true));
     EXPECT_EQ(FocusedButton(), "bt_League");
     Tap(SDLK_s);
     EXPECT_EQ(FocusedButton(), "bt_WorldCup");
@@ -270,28 +280,36 @@ TEST_F(DesktopEventsTest, UnderTvTheDirectionKeysMoveTheFocusKPressesItAndEscape
     EXPECT_TRUE(RunUntil([this] { return loop_->IsStopped(); })) << "the game did not quit";
 }
 
-// A pad plugged in once the game runs is opened: its stick moves the focus once per push from
-// the centre, A presses, and Back is the back key.
-TEST_F(DesktopEventsTest, UnderTvAPadPluggedInLaterMovesTheFocusAndPresses) {
-    LaunchToTheMainMenu(true);
-    VirtualPad pad;
-    if (!pad.Attached()) GTEST_SKIP() << "SDL attaches no virtual game pad here: " << SDL_GetError();
+// A pad plugged in before the game starts, or once its menu shows, is opened: its stick moves
+// the focus once per push from the centre, A presses, and Back is the back key.
+class DesktopPadTest : public DesktopEventsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DesktopPadTest, UnderTvThePadMovesTheFocusAndPresses) {
+    const bool beforeLaunch = GetParam();
+    std::optional<VirtualPad> pad;
+    if (beforeLaunch) pad.emplace();
+    ASSERT_NO_FATAL_FAILURE(LaunchToTheMainMenu(true));
+    if (!beforeLaunch) pad.emplace();
+    if (!pad->Attached()) GTEST_SKIP() << "SDL attaches no virtual game pad here: " << SDL_GetError();
     Frames(1);
     EXPECT_EQ(FocusedButton(), "bt_League");
-    pad.StickY(32767);
+    pad->StickY(32767);
     Frames(3);
     EXPECT_EQ(FocusedButton(), "bt_WorldCup");
-    pad.StickY(0);
+    pad->StickY(0);
     Frames(1);
-    pad.StickY(32767);
+    pad->StickY(32767);
     Frames(1);
     EXPECT_EQ(FocusedButton(), "bt_Friendiy");
-    pad.StickY(0);
-    Press(pad, SDL_CONTROLLER_BUTTON_A);
+    pad->StickY(0);
+    Press(*pad, SDL_CONTROLLER_BUTTON_A);
     WaitForSelection();
-    Press(pad, SDL_CONTROLLER_BUTTON_BACK);
+    Press(*pad, SDL_CONTROLLER_BUTTON_BACK);
     WaitForScreen<UI_LoginAward>({"UI_MainMenu", "UI_LoginAward"});
 }
+
+INSTANTIATE_TEST_SUITE_P(PluggedIn, DesktopPadTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "BeforeTheLaunch" : "OnceTheMenuShows"; });
 
 }  // namespace
 }  // namespace football
