@@ -41,6 +41,10 @@ void ScriptedUser::BeforeFrame() {
     } else {
         PlayTheMatch(*pitch);
     }
+    // His stick is held through the pad's own calls, not as a touch: between his taps and swipes
+    // no finger stays on the screen. A lifted finger left in the pad's sample (his farewell tap, a
+    // tap on the rest screen's Resume) would end his stick again every other step.
+    if (swipeFrame_ < 0 && screen_.Pending() == 0) InputTouch::touchCount = 0;
 }
 
 void ScriptedUser::AnswerTheTutorial(const SoccerPitch& pitch) {
@@ -68,7 +72,6 @@ void ScriptedUser::AnswerTheTutorial(const SoccerPitch& pitch) {
             screen_.Push(engine::InputFrame().AddTouch(
                 0, engine::TouchPhase::Began,
                 {static_cast<float>(engine::Screen::width) * 0.5f, static_cast<float>(engine::Screen::height) * 0.5f}));
-            tapped_ = true;
             break;
         default:
             break;
@@ -80,8 +83,6 @@ void ScriptedUser::PlayTheMatch(const SoccerPitch& pitch) {
     if (!nextA_) {
         nextA_ = now + kPeriodOfA;
         nextB_ = now + kPeriodOfB;
-        // The farewell's finger is off the screen.
-        if (tapped_) InputTouch::touchCount = 0;
     }
     HoldTheStick(pitch);
     if (now >= *nextA_) {

@@ -37,6 +37,4 @@ private:
     // The frame of the swipe under way, or -1.
     int swipeFrame_ = -1;
     bool inPenaltyInput_ = false;
-    // Whether the screen was tapped in the tutorial: the finger is lifted when the match begins.
-    bool tapped_ = false;
 };

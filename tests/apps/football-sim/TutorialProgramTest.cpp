@@ -14,7 +14,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kSeeds = 3;
+constexpr int kSeeds = 5;
 
 struct TutorialLines {
     std::vector<int> subStates;

@@ -4,10 +4,13 @@
 // and no restart left waiting, and plays the same twice.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/input/InputFrame.h"
+#include "game/control/input/InputEntity.h"
 #include "game/control/input/InputTouch.h"
 #include "game/control/input/ScriptedUser.h"
 #include "game/match/ball/SoccerBall.h"
@@ -110,5 +113,42 @@ TEST_P(ScriptedMatchTest, TheUsersMatchEndsWithNoRestartLeftWaitingAndPlaysTheSa
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ScriptedMatchTest, ::testing::Values(1, 2, 3, 4, 5));
+
+class ScriptedUserTest : public PhaseTest {
+protected:
+    void SetUp() override {
+        SoccerPitch::ComputerDrivesBothSides = false;
+        PhaseTest::SetUp();
+        user.emplace(backend->ScriptedInput());
+    }
+    void TearDown() override {
+        InputTouch::touchCount = 0;
+        PlayerData::rockPara = {};
+        SoccerPitch::ComputerDrivesBothSides = true;
+        PhaseTest::TearDown();
+    }
+    void Frame() {
+        user->BeforeFrame();
+        loop->RunFrame();
+    }
+
+    std::optional<ScriptedUser> user;
+};
+
+// A tap on the screen (the rest screen's Resume) leaves its lifted finger in the pad's sample
+// until the next touch; the scripted user's stick, held through the pad's own calls, stays held
+// from step to step after it all the same.
+TEST_F(ScriptedUserTest, AFingerLiftedAfterATapDoesNotEndTheHeldStick) {
+    for (int frame = 0; frame < 2000 && SoccerPitchData::pitchCurrentState != pitch_state::GamePlaying; ++frame) Frame();
+    ASSERT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePlaying);
+    backend->ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, {400.0f, 211.0f}));
+    backend->ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, {400.0f, 211.0f}));
+    Frame();
+    Frame();
+    for (int frame = 0; frame < 8; ++frame) {
+        Frame();
+        EXPECT_TRUE(Match().inputEntity->m_dInputEntityData.isTouching) << frame;
+    }
+}
 
 }  // namespace
