@@ -75,6 +75,13 @@ TEST_F(TransformTest, WorldValuesReadBeforeAParentChangesFollowTheChange) {
         {"parent turned", [](Object& p, Object&) { p.GetTransform().SetLocalEulerAngles({0, -60, 0}); }},
         {"parent scaled", [](Object& p, Object&) { p.GetTransform().SetLocalScale({1, 1, 4}); }},
         {"child given no parent", [](Object&, Object& c) { c.SetParent(nullptr, false); }},
+        {"new parent moved after the grandchild was read under it",
+         [](Object&, Object& c) {
+             Object* other = Scene::CreateObject("other");
+             c.SetParent(other, false);
+             (void)c.Child(0)->GetTransform().Position();
+             other->GetTransform().SetLocalPosition({5, -2, 0});
+         }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.change);
