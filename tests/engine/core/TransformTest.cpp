@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
@@ -87,10 +89,13 @@ TEST_F(TransformTest, WorldValuesReadBeforeAParentChangesFollowTheChange) {
         SCOPED_TRACE(c.change);
         (void)g.Position();
         (void)g.Rotation();
+        (void)g.Yaw();
         c.apply(*parent, *child);
         const Transform& middle = child->GetTransform();
         ExpectNear(g.Position(), middle.TransformPoint({0, 0, 1}));
         EXPECT_LT(Quaternion::Angle(g.Rotation(), middle.Rotation() * g.LocalRotation()), 0.01f);
+        const Vector3 forward = g.Forward();
+        EXPECT_EQ(g.Yaw(), std::atan2(forward.x, forward.z) * Mathf::Rad2Deg);
     }
 }
 
