@@ -4,6 +4,8 @@
 // stick held and let go, the pass with A, the shot with B, the switch with A and the slide with B.
 // In play: the stick held toward the opponents' goal (toward the ball while his footballer chases
 // it), A every 1.5 s and B every 4 s of logic time, and a swipe each time the penalty input begins.
+// Once a period's time is up and the referee waits to whistle (he whistles while the side on the
+// ball keeps it in its own half), the user in play only carries the ball back toward his own goal.
 // One scripted user plays one match.
 
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
+#include "game/match/pitch/GameTimeController.h"
 #include "game/match/pitch/PitchSubStates.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
@@ -67,9 +70,27 @@ private:
         }
     }
 
+    static bool WaitingForTheWhistle(const SoccerPitch& pitch) {
+        using Stage = CurrentGameTimeStage;
+        switch (pitch.m_dSoccerPitchData.gameTimeControl.currentGameTimeStage) {
+            case Stage::half_time_add_time_waiting_whistle:
+            case Stage::second_half_add_time_waiting_whistle:
+            case Stage::add_time_half_Time_waiting_whistle:
+            case Stage::add_time_Second_Time_waiting_whistle:
+                return true;
+            default:
+                return false;
+        }
+    }
+
     void Kick(const SoccerPitch& pitch) {
         const float now = SoccerPitchData::LogicTime;
-        HoldTheStick(pitch);
+        const bool runDownTheClock = SoccerPitchData::pitchCurrentState == pitch_state::GamePlaying && WaitingForTheWhistle(pitch);
+        HoldTheStick(pitch, runDownTheClock);
+        if (runDownTheClock) {
+            Swipe();
+            return;
+        }
         if (now >= nextA_) {
             InputEntity::ButtonAClicked(0.5f);
             nextA_ = now + 1.5f;
@@ -85,10 +106,10 @@ private:
         Swipe();
     }
 
-    // Pushed a tenth of the screen: toward the goal the blue side attacks, or toward the ball while
-    // the user's footballer is without it (his team-mates leave the chase to him). The stick's
-    // world angle is 270 degrees past its screen angle (clockwise from screen-up).
-    static void HoldTheStick(const SoccerPitch& pitch) {
+    // Pushed a tenth of the screen: toward the goal the blue side attacks (its own when `back`), or
+    // toward the ball while the user's footballer is without it (his team-mates leave the chase to
+    // him). The stick's world angle is 270 degrees past its screen angle (clockwise from screen-up).
+    static void HoldTheStick(const SoccerPitch& pitch, bool back) {
         const SoccerPitchData& match = pitch.m_dSoccerPitchData;
         const engine::Vector2 centre = InputEntityStates::DoubleTouchState::RockStartPosition();
         if (!match.inputEntity->m_dInputEntityData.isTouching && !InputPool::isFirstTouchTheRock) {
@@ -98,8 +119,8 @@ private:
         const Player* body = user.ControlledPlayer();
         const bool chasing = body != nullptr && user.GetFSM() != nullptr &&
                              user.GetFSM()->IsInState(MyControlPlayerStates::RunWithoutBall::GetInstance());
-        const engine::Vector3 toward =
-            chasing ? (SoccerBall::Pos() - body->Pos()).Flat() : pitch.GetBlueTeam()->HomeGoal()->Facing();
+        const engine::Vector3 forward = pitch.GetBlueTeam()->HomeGoal()->Facing();
+        const engine::Vector3 toward = chasing ? (SoccerBall::Pos() - body->Pos()).Flat() : back ? -forward : forward;
         const float screenAngle = std::atan2(toward.x, toward.z) + 1.5707963f;
         const float aspect = static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
         InputEntity::MoveTouchTheRock(

@@ -11,7 +11,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputFrame.h"
