@@ -1,6 +1,7 @@
-// The game played headless from a new installation's first launch, as a new user would: a
+// The whole game played headless from a new installation's first launch, as a new user would: a
 // friendly with the first match's lesson (the scripted user on the pad), then a league match with
-// the walk-on and the line-up cards (the computer on both sides); the store checked after each. Two runs leave the same store; each
+// the walk-on and the line-up cards and a World Cup match (the computer on both sides); the store
+// checked after each. Two runs leave the same store; each
 // keeps its store and log in the build tree (playthrough/run-N).
 #include <gtest/gtest.h>
 
@@ -234,6 +235,11 @@ std::string PlayTheWholeGame(const fs::path& folder) {
     d.Frames(600);
     EXPECT_EQ(UI_Manage::GetInstance()->ShowingScreens(), std::vector<std::string>{"UI_MainMenu"}) << "without input the menu waits";
     int coins = 400;
+    const auto play = [&run](const char* match, MatchEnd& end, bool computerPlays) {
+        const ::testing::AssertionResult played = run.PlayMatch(end, computerPlays);
+        if (!played) ADD_FAILURE() << match << ": " << played.message();
+        return static_cast<bool>(played);
+    };
 
     // A friendly: the selection, the kits, My Squad with its tutorial, the first match with its
     // lesson and the half-time rest, the results, back on the selection.
@@ -247,10 +253,7 @@ std::string PlayTheWholeGame(const fs::path& folder) {
     EXPECT_TRUE(GameData::ReadTutorialMySquadHasShown());
     EXPECT_TRUE(d.Tap("UI_MySquad/bt_Next"));
     MatchEnd friendly;
-    if (::testing::AssertionResult played = run.PlayMatch(friendly); !played) {
-        ADD_FAILURE() << "the friendly: " << played.message();
-        return run.End();
-    }
+    if (!play("the friendly", friendly, false)) return run.End();
     EXPECT_TRUE(friendly.screensSeen.contains("UI_Tutorial")) << "the first match's lesson";
     EXPECT_FALSE(friendly.screensSeen.contains("UI_GameStart")) << "no line-up cards in the first match";
     EXPECT_TRUE(friendly.screensSeen.contains("rest"));
@@ -281,17 +284,46 @@ std::string PlayTheWholeGame(const fs::path& folder) {
     EXPECT_TRUE(d.WaitForScreen("UI_MySquad", kScreenWait));
     EXPECT_TRUE(d.Tap("UI_MySquad/bt_Next"));
     MatchEnd league;
-    if (::testing::AssertionResult played = run.PlayMatch(league, true); !played) {
-        ADD_FAILURE() << "the league match: " << played.message();
-        return run.End();
-    }
+    if (!play("the league match", league, true)) return run.End();
     EXPECT_TRUE(league.screensSeen.contains("UI_GameStart")) << "the line-up cards";
     EXPECT_FALSE(league.screensSeen.contains("UI_Tutorial"));
     EXPECT_TRUE(run.LeaveTheResults());
     coins += league.Coins();
     EXPECT_EQ(GameData::ReadMySumCoins(), coins) << league.user << ":" << league.opponent;
     ExpectTheLeagueRound(league);
-    EXPECT_TRUE(d.WaitForScreen("UI_Career", kScreenWait) || GameDriver::Showing("UI_Club_HintsShouldTraning"));
+    for (int frame = 0; frame < kScreenWait && !GameDriver::Showing("UI_Career"); ++frame) {
+        if (GameDriver::Showing("UI_Club_HintsShouldTraning")) {
+            EXPECT_TRUE(d.Tap("UI_Club_HintsShouldTraning/bt_Cancel"));
+        } else {
+            d.Frames(1);
+        }
+    }
+    EXPECT_TRUE(d.WaitForScreen("UI_Career", 1)) << "the career, or the training hint before it";
+
+    // The menu, with the offer that opens itself after a league round closed; the World Cup: the
+    // country chooser, the group screen, the kits, My Squad, a match, the results, the group
+    // screen again.
+    EXPECT_TRUE(d.Tap("UI_Career/bt_Back"));
+    EXPECT_TRUE(d.WaitForScreen("UI_LimitedTimeBuy", kScreenWait));
+    EXPECT_TRUE(d.Tap("UI_LimitedTimeBuy/btExit"));
+    EXPECT_TRUE(d.WaitUntilGone("UI_LimitedTimeBuy", kScreenWait));
+    EXPECT_TRUE(d.Tap("UI_MainMenu/bt_WorldCup"));
+    EXPECT_TRUE(d.WaitForScreen("UI_ChooseClubOrCountry_HighLevel", kScreenWait));
+    EXPECT_TRUE(d.Tap("UI_ChooseClubOrCountry_HighLevel/bt_Next"));
+    EXPECT_TRUE(d.WaitForScreen("UI_GroupStage", kScreenWait));
+    EXPECT_TRUE(d.Tap("UI_GroupStage/bt_Next"));
+    EXPECT_TRUE(d.WaitForScreen("UI_ChooseKits", kScreenWait));
+    EXPECT_TRUE(d.Tap("UI_ChooseKits/bt_Next"));
+    EXPECT_TRUE(d.WaitForScreen("UI_MySquad", kScreenWait));
+    EXPECT_TRUE(d.Tap("UI_MySquad/bt_Next"));
+    MatchEnd cup;
+    if (!play("the World Cup match", cup, true)) return run.End();
+    EXPECT_TRUE(run.LeaveTheResults());
+    coins += cup.Coins();
+    EXPECT_EQ(GameData::ReadMySumCoins(), coins) << cup.user << ":" << cup.opponent;
+    EXPECT_EQ(GameData::ReadWorldCupCurrentProgressSumSets(), 1);
+    EXPECT_EQ(GameData::ReadWorldCupCountryCurrentProgress(), Progress_32);
+    EXPECT_TRUE(d.WaitForScreen("UI_GroupStage", kScreenWait));
 
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     for (const engine::LogLine& line : log.Lines()) {
@@ -302,7 +334,7 @@ std::string PlayTheWholeGame(const fs::path& folder) {
 
 // Each run is a launch of the game in a process of its own, as two installations' first launches
 // would be: the two play side by side, and their stores are compared when both have ended.
-TEST(PlayThroughTest, ANewUserPlaysAFriendlyAndALeagueMatchAndTwoRunsLeaveOneStore) {
+TEST(PlayThroughTest, ANewUserPlaysAFriendlyALeagueMatchAndAWorldCupMatchAndTwoRunsLeaveOneStore) {
     const fs::path runs(FOOTBALL_PLAYTHROUGH_DIR);
     std::vector<pid_t> players;
     for (const char* run : {"run-1", "run-2"}) {
