@@ -72,6 +72,7 @@ struct MatchEnd {
     int user = 0;
     int opponent = 0;
     std::set<std::string> screensSeen;
+    std::set<std::string> phasesSeen;
 
     // The coins the result gives: 60 for a win and 5 for each goal of its margin, 20 for a draw,
     // 5 for a loss.
@@ -153,6 +154,7 @@ private:
             }
             const SoccerPitch* pitch = SoccerPitch::GetInstance();
             const bool inMatch = pitch != nullptr && engine::SceneManager::ActiveSceneName() == "football";
+            if (inMatch) end.phasesSeen.insert(PitchStateName(SoccerPitchData::pitchCurrentState));
             if (inMatch && GameDriver::Showing("UI_GameOver")) {
                 end.user = pitch->m_dSoccerPitchData.m_pScoreController->GetBlueTeamScores();
                 end.opponent = pitch->m_dSoccerPitchData.m_pScoreController->GetRedTeamScores();
@@ -215,6 +217,14 @@ void ExpectTheLeagueRound(const MatchEnd& match) {
     EXPECT_EQ(goalsFor, goalsAgainst);
 }
 
+// The kits screen's Next, then My Squad's.
+void FromTheKitsToTheKickOff(GameDriver& d) {
+    EXPECT_TRUE(d.WaitForScreen("UI_ChooseKits", kScreenWait));
+    EXPECT_TRUE(d.Tap("UI_ChooseKits/bt_Next"));
+    EXPECT_TRUE(d.WaitForScreen("UI_MySquad", kScreenWait));
+    EXPECT_TRUE(d.Tap("UI_MySquad/bt_Next"));
+}
+
 // Plays the run, its store's contents kept as store.txt in the folder at the end.
 std::string PlayTheWholeGame(const fs::path& folder) {
     engine::LogCapture log;
@@ -255,6 +265,7 @@ std::string PlayTheWholeGame(const fs::path& folder) {
     MatchEnd friendly;
     if (!play("the friendly", friendly, false)) return run.End();
     EXPECT_TRUE(friendly.screensSeen.contains("UI_Tutorial")) << "the first match's lesson";
+    EXPECT_FALSE(friendly.phasesSeen.contains("GameStartState")) << "no walk-on in the first match";
     EXPECT_FALSE(friendly.screensSeen.contains("UI_GameStart")) << "no line-up cards in the first match";
     EXPECT_TRUE(friendly.screensSeen.contains("rest"));
     EXPECT_TRUE(GameData::ReadTutorialPlayingHasShown());
@@ -279,12 +290,10 @@ std::string PlayTheWholeGame(const fs::path& folder) {
     EXPECT_TRUE(d.StepTutorial());
     EXPECT_TRUE(GameData::ReadTutorialCareerHasShown());
     EXPECT_TRUE(d.Tap("UI_Career/bt_Next"));
-    EXPECT_TRUE(d.WaitForScreen("UI_ChooseKits", kScreenWait));
-    EXPECT_TRUE(d.Tap("UI_ChooseKits/bt_Next"));
-    EXPECT_TRUE(d.WaitForScreen("UI_MySquad", kScreenWait));
-    EXPECT_TRUE(d.Tap("UI_MySquad/bt_Next"));
+    FromTheKitsToTheKickOff(d);
     MatchEnd league;
     if (!play("the league match", league, true)) return run.End();
+    EXPECT_TRUE(league.phasesSeen.contains("GameStartState")) << "the walk-on";
     EXPECT_TRUE(league.screensSeen.contains("UI_GameStart")) << "the line-up cards";
     EXPECT_FALSE(league.screensSeen.contains("UI_Tutorial"));
     EXPECT_TRUE(run.LeaveTheResults());
@@ -312,10 +321,7 @@ std::string PlayTheWholeGame(const fs::path& folder) {
     EXPECT_TRUE(d.Tap("UI_ChooseClubOrCountry_HighLevel/bt_Next"));
     EXPECT_TRUE(d.WaitForScreen("UI_GroupStage", kScreenWait));
     EXPECT_TRUE(d.Tap("UI_GroupStage/bt_Next"));
-    EXPECT_TRUE(d.WaitForScreen("UI_ChooseKits", kScreenWait));
-    EXPECT_TRUE(d.Tap("UI_ChooseKits/bt_Next"));
-    EXPECT_TRUE(d.WaitForScreen("UI_MySquad", kScreenWait));
-    EXPECT_TRUE(d.Tap("UI_MySquad/bt_Next"));
+    FromTheKitsToTheKickOff(d);
     MatchEnd cup;
     if (!play("the World Cup match", cup, true)) return run.End();
     EXPECT_TRUE(run.LeaveTheResults());
