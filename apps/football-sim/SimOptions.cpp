@@ -76,6 +76,7 @@ const Flags& SimFlags() {
             {"--no-stall-watch", [](SimOptions& o) { o.stallWatch = false; }},
             {"--season", Flags::TurnOn(&SimOptions::season)},
             {"--cup", Flags::TurnOn(&SimOptions::cup)},
+            {"--tutorial", Flags::TurnOn(&SimOptions::tutorial)},
         },
         {
             {"--seed", NumberFlag<int32_t>(&SimOptions::seed, INT32_MIN, INT32_MAX)},
@@ -139,6 +140,7 @@ std::string ConflictOfCompetition(SimOptions& o) {
     if (o.cupStageChosen) return flag + " plays from its own start: it does not go with --cup-stage";
     if (o.bench > 0) return flag + " does not go with --bench";
     if (o.seeds) return flag + " plays one run: it does not go with --seeds";
+    if (o.tutorial) return flag + " is the computer's on both sides: it does not go with --tutorial";
     o.mode = o.season ? GM_Club : GM_Country;
     return "";
 }
@@ -167,7 +169,8 @@ ParsedSimOptions ParseSimOptions(const std::vector<std::string>& args) {
 
 std::string SimUsage() {
     return "usage: football-sim [options]\n"
-           "Plays whole matches on the headless backend, the computer driving both sides, and prints a summary.\n"
+           "Plays whole matches on the headless backend, the computer driving both sides (but see --tutorial),\n"
+           "and prints a summary.\n"
            "  --seed N            seed of the random generator and the clock (default 1): equal seeds, equal runs\n"
            "  --teams U,O         the user's team and the opponent, 0 to 31 (default 0,1)\n"
            "  --mode M            club, country (the World Cup) or quickplay (default club)\n"
@@ -197,10 +200,15 @@ std::string SimUsage() {
            "                      champion: a line per match, then the stage reached, the reward, coins and points\n"
            "                      (--season and --cup go with neither each other, --mode, --cup-stage, --bench\n"
            "                      nor --seeds)\n"
+           "  --tutorial          play each match as a new user's first match: the stored match tutorial is\n"
+           "                      cleared, and a scripted user controls the blue side, answering each step of\n"
+           "                      the tutorial with the touch it waits for, then from the kick-off after it\n"
+           "                      holding the stick toward the goal, A every 1.5 s, B every 4 s and a swipe at\n"
+           "                      each penalty, until the match ends (not with --season or --cup)\n"
            "  --no-stall-watch    play on through a stall\n"
            "  --help              show this and exit\n"
-           "The store keeps the match tutorial of a new user's first match as shown before the first match, so\n"
-           "every match starts with the walk-on.\n"
+           "Without --tutorial the store keeps the match tutorial of a new user's first match as shown before\n"
+           "the first match, so every match starts with the walk-on.\n"
            "A match stops with an error when it stalls: a phase other than open play lasting more than 60 s\n"
            "of logic time (each kick of a shoot-out a phase of its own), the ball outside the pitch for more\n"
            "than 20 s of open play, a footballer in one state with the ball within his reach (2 m) for more\n"

@@ -54,6 +54,9 @@ struct SimOptions {
     bool stallWatch = true;
     // Each seed's mode, World Cup round, tier and frame length chosen from the seed.
     bool mix = false;
+    // Each match played as a new user's first match: the stored match tutorial cleared, the blue
+    // side under a scripted user's control through the tutorial and the match.
+    bool tutorial = false;
     bool help = false;
 };
 

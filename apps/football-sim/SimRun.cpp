@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/FrameDrawing.h"
+#include "game/control/input/ScriptedUser.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
 #include "game/match/pitch/SoccerPitch.h"
@@ -77,7 +78,8 @@ SimRun::SimRun(const SimOptions& options) : options_(options) {
     // Nobody looks at the frames: nothing is drawn.
     engine::EngineModule::Unregister(engine::FrameDrawing::Instance());
     football::GameStartup::OpenSavedGame(dataDir_);
-    // The computer plays both sides: a new user's first-match tutorial has nobody to answer it.
+    // The computer plays both sides: a new user's first-match tutorial has nobody to answer it
+    // (with --tutorial each match clears it again, for the scripted user).
     GameData::SaveTutorialPlayingHasShown(1);
     if (ChooseTheMatch()) engine::SceneManager::LoadScene(ShellScenes::LaunchSceneName);
 }
@@ -180,13 +182,22 @@ SoccerPitch* SimRun::EnterTheMatch() {
 std::optional<SimResult> SimRun::PlayMatch() {
     if (!error_.empty()) return std::nullopt;
     events_.Listen();
-    // The computer plays both sides.
-    SoccerPitch::ComputerDrivesBothSides = true;
+    // The computer plays both sides, or the red side against a new user on the blue.
+    SoccerPitch::ComputerDrivesBothSides = !options_.tutorial;
+    if (options_.tutorial) GameData::SaveTutorialPlayingHasShown(0);
     SimResult result;
     SoccerPitch* pitch = EnterTheMatch();
     if (pitch == nullptr) {
         error_ = "no match could be built (the log says why)";
         return std::nullopt;
+    }
+    std::optional<ScriptedUser> user;
+    if (options_.tutorial) {
+        if (SoccerPitchData::pitchCurrentState != pitch_state::GameTutorial) {
+            error_ = "the match began without its tutorial: the stored settings have the tutorials off";
+            return std::nullopt;
+        }
+        user.emplace(engine_->backend.ScriptedInput());
     }
     standTrace_.Follow(*pitch);
     if (options_.stallWatch) stallWatch_.Follow(*pitch);
@@ -220,6 +231,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
             result.end = "frozen";
         } else {
             const int stepsBefore = pitch->StepsRun();
+            if (user) user->BeforeFrame();
             engine_->loop.RunFrame();
             ++result.frames;
             framesWithoutStep = pitch->StepsRun() == stepsBefore ? framesWithoutStep + 1 : 0;

@@ -5,7 +5,8 @@
 // first frame, until GameOver, a forfeit or the step limit. The breaks are resumed through the
 // rest screen's resume; a match that ended is taken through the result screens until it leaves
 // for "GameLoading", where the next match starts. A match whose frames run no logic step for as many frames in a row as the
-// step limit is stopped as frozen, with an error line.
+// step limit is stopped as frozen, with an error line. With --tutorial each match begins with the
+// match tutorial, and the scripted user touches the pad before every frame of it.
 
 #include <cstddef>
 #include <memory>

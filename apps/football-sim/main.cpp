@@ -1,5 +1,5 @@
-// football-sim: whole matches on the headless backend, the computer driving both sides, with a
-// summary, an event file and a benchmark.
+// football-sim: whole matches on the headless backend, the computer driving both sides (or, with
+// --tutorial, a scripted new user on the blue side), with a summary, an event file and a benchmark.
 #include <cstdio>
 #include <string>
 #include <vector>

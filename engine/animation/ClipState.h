@@ -53,7 +53,8 @@ public:
     // Sampling, for blending: the time into the clip its tracks are sampled at now, wrapped
     // into the clip as its wrap mode says.
     float SampleTime() const;
-    bool Covers(int node) const { return mixingNodes_.empty() || coveredNodes_[node]; }
+    bool Covers(int node) const { return CoversAll() || coveredNodes_[node]; }
+    bool CoversAll() const { return mixingNodes_.empty(); }
     // Whether the clip has a track for the node.
     bool Tracks(int node) const { return trackOfNode_[node] >= 0; }
     // The node's offset from its rest place at a sample time; a node without a track in this

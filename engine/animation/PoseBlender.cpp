@@ -1,16 +1,17 @@
 #include "engine/animation/PoseBlender.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace engine::animation {
 
 namespace {
 
-// Weighted value of one target over the layers; false when no clip with weight covers it.
-template <class Value, class Covers, class SampleAt>
-bool BlendTarget(std::span<const PlayingClip> playing, Covers covers, SampleAt sampleAt, Value& out) {
-    Value sum{};
+// Hands `take` each clip that counts for a target (those `covers` gives) with its share, layer
+// by layer from the highest, and returns the sum of the shares.
+template <class Covers, class Take>
+float ShareOut(std::span<const PlayingClip> playing, Covers covers, Take take) {
     float total = 0.0f;
     float remaining = 1.0f;
     for (std::size_t first = 0; first < playing.size() && remaining > 0.0f;) {
@@ -24,21 +25,53 @@ bool BlendTarget(std::span<const PlayingClip> playing, Covers covers, SampleAt s
             for (std::size_t i = first; i < end; ++i) {
                 if (!covers(*playing[i].state)) continue;
                 const float contribution = playing[i].state->Weight() * share;
-                sum = sum + sampleAt(playing[i]) * contribution;
+                take(i, contribution);
                 total += contribution;
             }
             remaining -= remaining * std::min(layerWeight, 1.0f);
         }
         first = end;
     }
+    return total;
+}
+
+// Weighted value of one target over the layers; false when no clip with weight covers it.
+template <class Value, class Covers, class SampleAt>
+bool BlendTarget(std::span<const PlayingClip> playing, Covers covers, SampleAt sampleAt, Value& out) {
+    Value sum{};
+    const float total = ShareOut(playing, covers, [&](std::size_t i, float contribution) {
+        sum = sum + sampleAt(playing[i]) * contribution;
+    });
     if (total <= 0.0f) return false;
     out = sum / total;
     return true;
 }
 
-}  // namespace
+// The shares of the playing clips when every one covers every node: then they are the same for
+// all nodes and are worked out once.
+struct CommonShares {
+    static constexpr std::size_t kMost = 8;
+    std::array<std::size_t, kMost> clip{};
+    std::array<float, kMost> share{};
+    std::size_t count = 0;
+    float total = 0.0f;
+};
 
-void PoseBlender::Blend(std::span<const PlayingClip> playing, std::span<const int> nodes, Pose& pose) {
+bool ShareOutOnce(std::span<const PlayingClip> playing, CommonShares& shares) {
+    if (playing.size() > CommonShares::kMost) return false;
+    if (!std::all_of(playing.begin(), playing.end(), [](const PlayingClip& p) { return p.state->CoversAll(); }))
+        return false;
+    shares.total = ShareOut(
+        playing, [](const ClipState&) { return true; },
+        [&](std::size_t i, float contribution) {
+            shares.clip[shares.count] = i;
+            shares.share[shares.count] = contribution;
+            ++shares.count;
+        });
+    return true;
+}
+
+void BlendNodes(std::span<const PlayingClip> playing, std::span<const int> nodes, Pose& pose) {
     for (const int node : nodes) {
         Vector3 offset;
         if (BlendTarget(
@@ -46,6 +79,30 @@ void PoseBlender::Blend(std::span<const PlayingClip> playing, std::span<const in
                 [node](const PlayingClip& p) { return p.state->NodeOffsetAt(node, p.time); }, offset))
             pose.SetNodeOffset(node, offset);
     }
+}
+
+// The same sums as BlendNodes, with the shares worked out once.
+void BlendNodes(const CommonShares& common, std::span<const PlayingClip> playing, std::span<const int> nodes,
+                Pose& pose) {
+    if (common.total <= 0.0f) return;
+    for (const int node : nodes) {
+        Vector3 sum{};
+        for (std::size_t k = 0; k < common.count; ++k) {
+            const PlayingClip& p = playing[common.clip[k]];
+            sum = sum + p.state->NodeOffsetAt(node, p.time) * common.share[k];
+        }
+        pose.SetNodeOffset(node, sum / common.total);
+    }
+}
+
+}  // namespace
+
+void PoseBlender::Blend(std::span<const PlayingClip> playing, std::span<const int> nodes, Pose& pose) {
+    CommonShares common;
+    if (ShareOutOnce(playing, common))
+        BlendNodes(common, playing, nodes, pose);
+    else
+        BlendNodes(playing, nodes, pose);
     for (int slot = 0; slot < pose.PropertyCount(); ++slot) {
         PropertyValue value;
         if (BlendTarget(

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-
 bool Component::ReceivesCallbacks() const { return !destroyed_ && enabled_ && owner_->IsActiveInHierarchy(); }
 
 void Component::AddMessageHandler(std::string method, MessageHandler handler) {

@@ -40,7 +40,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     Object& Owner() const { return *owner_; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *transform_; }
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -75,6 +75,7 @@ private:
     bool Deliver(std::string_view method, const MessageArg& arg);
 
     Object* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, kept at hand for the many reads of it
     CallbackSet overridden_;
     bool enabled_ = true;
     bool created_ = false;

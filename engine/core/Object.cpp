@@ -110,6 +110,7 @@ Component* Object::Attach(std::unique_ptr<Component> component, CallbackSet over
     }
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->transform_ = &transform_;
     raw->overridden_ = overridden;
     components_.push_back(std::move(component));
     Scene::Register(*raw);

@@ -1,9 +1,9 @@
 #include "engine/core/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/core/SameBits.h"
 
 namespace engine {
 
@@ -11,51 +11,37 @@ namespace {
 
 float InverseOf(float scale) { return std::fabs(scale) > 1e-12f ? 1.0f / scale : 0.0f; }
 
-Vector3 DivideByScale(const Vector3& v, const Vector3& scale) {
-    return {v.x * InverseOf(scale.x), v.y * InverseOf(scale.y), v.z * InverseOf(scale.z)};
-}
+Vector3 InverseOf(const Vector3& scale) { return {InverseOf(scale.x), InverseOf(scale.y), InverseOf(scale.z)}; }
 
 }  // namespace
 
-std::uint64_t Transform::ChainVersion() const {
-    std::uint64_t version = changeStamp_;
-    for (const Transform* t = ParentTransform(); t; t = t->ParentTransform())
-        version = std::max(version, t->changeStamp_);
-    return version;
+void Transform::LetGoOfWorld() {
+    worldKept_ = false;
+    for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i)->GetTransform().NoteChange();
 }
 
-template <class Value>
-bool Transform::StillHolds(Kept<Value>& kept, std::uint64_t& version) const {
-    if (kept.checkedAt == lastChangeStamp_) return true;
-    version = ChainVersion();
-    if (kept.version != version) return false;
-    kept.checkedAt = lastChangeStamp_;
-    return true;
+void Transform::TakeScale(const Vector3& scale) {
+    localScale_ = scale;
+    localInverseScale_ = InverseOf(scale);
 }
 
-Vector3 Transform::Position() const {
-    std::uint64_t version = 0;
-    if (!StillHolds(position_, version)) {
-        const Transform* parent = ParentTransform();
-        position_ = {parent ? parent->TransformPoint(localPosition_) : localPosition_, version, lastChangeStamp_};
+void Transform::KeepWorld() const {
+    const Transform* parent = ParentTransform();
+    if (parent) {
+        if (!parent->worldKept_) parent->KeepWorld();
+        worldPosition_ = parent->TransformPoint(localPosition_);
+        worldRotation_ = parent->worldRotation_ * localRotation_;
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
     }
-    return position_.value;
+    worldKept_ = true;
 }
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = ParentTransform();
     localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
     NoteChange();
-}
-
-Quaternion Transform::Rotation() const {
-    std::uint64_t version = 0;
-    if (!StillHolds(rotation_, version)) {
-        const Transform* parent = ParentTransform();
-        const Quaternion rotation = parent ? parent->Rotation() * localRotation_ : localRotation_;
-        rotation_ = {rotation, version, lastChangeStamp_};
-    }
-    return rotation_.value;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -75,13 +61,19 @@ void Transform::SetWorldPlacement(const Placement& placement) {
     SetRotation(placement.rotation);
     const Transform* parent = ParentTransform();
     const Vector3 parentScale = parent ? parent->WorldScale() : Vector3::one();
-    localScale_ = DivideByScale(placement.scale, parentScale);
+    TakeScale(Vector3::Scale(placement.scale, InverseOf(parentScale)));
     NoteChange();
 }
 
 float Transform::Yaw() const {
-    const Vector3 f = Forward();
-    return std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+    // Kept while the rotation stands bit for bit, so that a still object skips the arc tangent.
+    const Quaternion rotation = Rotation();
+    if (yawKept_ && SameBits(rotation, yawRotation_)) return yaw_;
+    const Vector3 f = rotation * Vector3::forward();
+    yaw_ = std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+    yawRotation_ = rotation;
+    yawKept_ = true;
+    return yaw_;
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space space) { Turn(Quaternion::Euler(eulerDegrees), space); }
@@ -119,7 +111,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
     const Transform* parent = ParentTransform();
     const Vector3 inParent = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
     const Vector3 unturned = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
-    return DivideByScale(unturned, localScale_);
+    return Vector3::Scale(unturned, localInverseScale_);
 }
 
 }  // namespace engine

@@ -2,13 +2,12 @@
 // Placement of an object: position, rotation and scale relative to its parent (local) and in the
 // world. World values are computed through the parent chain, so a moved parent carries its
 // children at once; the world position and rotation are kept from one read to the next until the
-// object or a parent is moved, turned, scaled or given another parent.
+// object or a parent is moved, turned, scaled or given another parent (a change lets go of the
+// kept values of the object and of everything below it).
 //
 // Points go from local to world space by scale, then rotation, then translation, through every
 // parent in turn; directions only turn. Scale components of 0 map every point to the same world
 // point, so the inverse maps back 0 along those axes.
-
-#include <cstdint>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -28,7 +27,7 @@ public:
         Vector3 scale = Vector3::one();
     };
 
-    explicit Transform(Object& owner) : owner_(owner) { NoteChange(); }
+    explicit Transform(Object& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -46,7 +45,7 @@ public:
     }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& scale) {
-        localScale_ = scale;
+        TakeScale(scale);
         NoteChange();
     }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
@@ -55,9 +54,15 @@ public:
         NoteChange();
     }
 
-    Vector3 Position() const;
+    Vector3 Position() const {
+        if (!worldKept_) KeepWorld();
+        return worldPosition_;
+    }
     void SetPosition(const Vector3& position);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (!worldKept_) KeepWorld();
+        return worldRotation_;
+    }
     void SetRotation(const Quaternion& rotation);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
@@ -94,29 +99,24 @@ public:
 private:
     friend class Object;
 
-    // A world value read through the parent chain, kept with the chain's version it was read at
-    // and the last stamp of all transforms when that version was last found to hold.
-    template <class Value>
-    struct Kept {
-        Value value;
-        std::uint64_t version = 0;
-        std::uint64_t checkedAt = 0;
-    };
-
     const Transform* ParentTransform() const { return parent_; }
     // Called by the owner when it is given another parent (null for none).
     void SetParentTransform(const Transform* parent) {
         parent_ = parent;
         NoteChange();
     }
-    // Whether the kept value still holds, refreshing its check stamp when it does.
-    template <class Value>
-    bool StillHolds(Kept<Value>& kept, std::uint64_t& version) const;
-    // Marks the local values (or the parent) as changed since any world value was kept.
-    void NoteChange() { changeStamp_ = ++lastChangeStamp_; }
-    // The latest change stamp of this transform and its parents: a kept world value read at this
-    // version still holds.
-    std::uint64_t ChainVersion() const;
+    // Marks the local values (or the parent) as changed: the kept world values of this transform
+    // and of its descendants no longer hold. Kept values hang only below kept values, so a
+    // transform whose values are let go already has nothing kept below it.
+    void NoteChange() {
+        if (worldKept_) LetGoOfWorld();
+    }
+    void LetGoOfWorld();
+    // Sets the local scale with its inverse, which maps world points back.
+    void TakeScale(const Vector3& scale);
+    // Reads the world position and rotation through the parent chain and keeps them, keeping the
+    // parent's first.
+    void KeepWorld() const;
     // Applies a turn given in world axes or in the object's own axes.
     void Turn(const Quaternion& turn, Space space);
 
@@ -125,12 +125,14 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
-    std::uint64_t changeStamp_ = 0;
-    mutable Kept<Vector3> position_;
-    mutable Kept<Quaternion> rotation_;
-
-    // Stamps rise with every change of any transform, so a version is never met again.
-    static inline std::uint64_t lastChangeStamp_ = 0;
+    Vector3 localInverseScale_ = Vector3::one();  // 0 along an axis of scale 0
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable bool worldKept_ = false;
+    // The last yaw read, with the world rotation it was read from.
+    mutable float yaw_ = 0.0f;
+    mutable Quaternion yawRotation_;
+    mutable bool yawKept_ = false;
 };
 
 }  // namespace engine

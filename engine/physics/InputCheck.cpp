@@ -30,9 +30,13 @@ bool IsPositiveInput(float value, std::string_view what) {
     return false;
 }
 
-bool IsRotationInput(const Quaternion& value, std::string_view what) {
+bool IsUsableRotation(const Quaternion& value) {
     const float length = Quaternion::Dot(value, value);
-    if (std::isfinite(length) && length > 1e-12f) return true;
+    return std::isfinite(length) && length > 1e-12f;
+}
+
+bool IsRotationInput(const Quaternion& value, std::string_view what) {
+    if (IsUsableRotation(value)) return true;
     WarnIgnored(what, value);
     return false;
 }

@@ -1,26 +1,37 @@
 #include "engine/physics/PhysicsCollider.h"
 
+#include "engine/core/SameBits.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/InputCheck.h"
 
 namespace engine::physics {
 
 PhysicsCollider::PhysicsCollider(const Shape& shape, const Pose& offset)
     : ColliderMember(Collider(shape)), offset_(offset) {}
 
-Pose PhysicsCollider::WorldPose() const {
-    const Transform& transform = GetTransform();
-    const Quaternion rotation = transform.Rotation();
-    return {transform.Position() + rotation * offset_.position, rotation * offset_.rotation};
+Pose PhysicsCollider::WorldPose(const Vector3& position, const Quaternion& rotation) const {
+    return {position + rotation * offset_.position, rotation * offset_.rotation};
 }
 
 void PhysicsCollider::PlaceEntry(Collider& collider) {
-    const Pose pose = WorldPose();
+    const Transform& transform = GetTransform();
+    const Vector3 position = transform.Position();
+    const Quaternion rotation = transform.Rotation();
+    if (placementHolds_ && SameBits(position, placedFromPosition_) && SameBits(rotation, placedFromRotation_) &&
+        SameBits(collider.GetPose(), placedPose_))
+        return;
+    const Pose pose = WorldPose(position, rotation);
     if (placed_ && Vector3::Distance(pose.position, collider.GetPose().position) <= kPlacementDistance) {
         collider.MoveTo(pose);
-        return;
+    } else {
+        collider.SetPose(pose);
+        placed_ = true;
     }
-    collider.SetPose(pose);
-    placed_ = true;
+    // A pose the collider refuses leaves it where it was, and the next step offers it again.
+    placedFromPosition_ = position;
+    placedFromRotation_ = rotation;
+    placedPose_ = collider.GetPose();
+    placementHolds_ = pose.position.IsFinite() && IsUsableRotation(pose.rotation);
 }
 
 }  // namespace engine::physics

@@ -30,12 +30,18 @@ protected:
     void PlaceEntry(Collider& collider) override;
 
 private:
-    // The object's world placement with the offset applied.
-    Pose WorldPose() const;
+    // The world placement with the offset applied.
+    Pose WorldPose(const Vector3& position, const Quaternion& rotation) const;
 
     Pose offset_;
     // Whether it has been set down where its object stands; the first step places it.
     bool placed_ = false;
+    // The object's world placement at the last placing and the pose the collider took from it:
+    // while both stand bit for bit, placing it again would change nothing, so it is skipped.
+    Vector3 placedFromPosition_;
+    Quaternion placedFromRotation_;
+    Pose placedPose_;
+    bool placementHolds_ = false;
 };
 
 }  // namespace engine::physics

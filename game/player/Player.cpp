@@ -83,8 +83,6 @@ void Player::MyUpdate() {
     if (d.m_pPlayerMoveMachine) d.m_pPlayerMoveMachine->Update();
 }
 
-engine::Vector3 Player::Pos() const { return GetTransform().Position(); }
-
 void Player::SetPosition(const engine::Vector3& position) { GetTransform().SetPosition(position); }
 
 void Player::SetPositionYzero() {

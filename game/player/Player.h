@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "game/match/tables/PlayerRole.h"
 #include "game/player/AnimationType.h"
@@ -50,7 +51,7 @@ public:
     void FitMovementToCapacity();
 
     // --- Position and facing ---
-    engine::Vector3 Pos() const;
+    engine::Vector3 Pos() const { return GetTransform().Position(); }
     // Places the body at once; the run destination stays.
     void SetPosition(const engine::Vector3& position);
     // Puts the body on the ground, keeping x and z.

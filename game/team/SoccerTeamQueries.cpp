@@ -82,12 +82,12 @@ MyPlayerBase* SoccerTeam::GetMyTeamClosestPlayer(const MyPlayerBase* player) con
 MyPlayerBase* SoccerTeam::GetPitchClosestPlayer(const MyPlayerBase* player) const {
     MyPlayerBase* closest = nullptr;
     float closestSq = kInfinity;
+    const engine::Vector3 at = player->Pos();
     KeepNearest(
-        m_dSoccerTeamData.m_pPlayers, player->Pos(),
+        m_dSoccerTeamData.m_pPlayers, at,
         [player](const MyPlayerBase* member) { return member->Role() != player->Role(); }, closest, closestSq);
     if (const SoccerTeam* opponents = GetOpponents()) {
-        KeepNearest(
-            opponents->GetMembers(), player->Pos(), [](const MyPlayerBase*) { return true; }, closest, closestSq);
+        KeepNearest(opponents->GetMembers(), at, [](const MyPlayerBase*) { return true; }, closest, closestSq);
     }
     return closest;
 }

@@ -173,6 +173,7 @@ void SlidingBall::Finish(MyPlayerBase& player) {
         default:
             break;
     }
+    TellTheRobbedCarrier(player, Opponent(player));
     side.StealSuccessful(&player);
 }
 

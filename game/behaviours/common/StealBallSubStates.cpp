@@ -95,6 +95,12 @@ bool IsReceiving(const MyPlayerBase& opponent) {
     return sub != nullptr && sub->IsInState(CommonRuntoReceiveBall::GetInstance());
 }
 
+void TellTheRobbedCarrier(const MyPlayerBase& winner, const MyPlayerBase* opponent) {
+    if (opponent != nullptr && !IsUsersFootballer(*opponent)) {
+        SoccerTeam::SendToPlayer(opponent, MessageType::Msg_BeStealed, winner.ID());
+    }
+}
+
 void StealBallStartState::Enter(MyPlayerBase* player) {
     MyPlayerBaseData& d = player->m_dMyPlayerBaseData;
     d.gameDifficulty = SoccerTeam::GetGameDifficulty();
@@ -300,6 +306,7 @@ void StealBall::Tackle(MyPlayerBase& player, MyPlayerBase* opponent) {
     const Vector3 heading = player.Heading();
     body.HitBall(heading * (HeadsForANearLine(heading, SoccerBall::Pos()) ? kKnockOnSpeedNearALine : kKnockOnSpeed));
     OpenPlayEvents::Tackle(player, false, TackleOutcome::won);
+    TellTheRobbedCarrier(player, opponent);
     side.StealSuccessful(&player);
     side.CalculateClosestPlayerToBall();
     if (opponent != nullptr && IsUsersFootballer(*opponent)) {

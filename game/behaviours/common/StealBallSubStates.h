@@ -31,6 +31,10 @@ namespace StealBallSubStates {
 MyPlayerBase* Opponent(const MyPlayerBase& stealer);
 // Whether the opponent is receiving a pass now.
 bool IsReceiving(const MyPlayerBase& opponent);
+// A computer carrier who loses the ball to a won tackle is told so (Msg_BeStealed from the winner)
+// before the winner's side takes possession: he falls or brakes and recovers instead of being
+// sent straight back at the ball as his side's nearest. The user's footballer has his own states.
+void TellTheRobbedCarrier(const MyPlayerBase& winner, const MyPlayerBase* opponent);
 
 class StealBallStartState : public SingletonState<StealBallStartState, MyPlayerBase> {
 public:

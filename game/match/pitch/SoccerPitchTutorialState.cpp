@@ -45,7 +45,6 @@ constexpr float kLetTheShotFlyTime = 4.0f;
 constexpr float kSlidingTime = 3.0f;
 constexpr float kHelloTime = 5.0f;
 constexpr float kBallBeforeFeet = 0.5f;
-constexpr int kLeftMouseButton = 0;
 
 constexpr int kKeeper = 0;
 constexpr int kTaker = 10;
@@ -187,12 +186,7 @@ bool UserSaidGoodbye() {
     const engine::Input& input = engine::Input::Main();
     if (input.TouchCount() > 0 && input.Touches().front().phase == engine::TouchPhase::Began) return true;
     if (!AndroidZandorInteract::IsTVModeGame) return false;
-    if (!input.MouseButtonReleased(kLeftMouseButton) && !InputJoystickPool::ButtonJoystickAClicked &&
-        !InputJoystickPool::ButtonJoystickBClicked)
-        return false;
-    InputJoystickPool::ButtonJoystickAClicked = false;
-    InputJoystickPool::ButtonJoystickBClicked = false;
-    return true;
+    return InputJoystickPool::TakeRemoteClick(input);
 }
 
 void HandOverToTheKickOff(SoccerPitchEntity* pitchEntity) {

@@ -12,6 +12,10 @@
 
 #include "engine/core/Vector3.h"
 
+namespace engine {
+class Input;
+}
+
 // A direction for the focus.
 enum class RockTypeForUI : int { Null = 0, MoveLeft = 1, MoveRight = 2, MoveTop = 3, MoveDown = 4 };
 
@@ -39,4 +43,6 @@ public:
     // Both axes to (0, 0), every button flag and HasArriveCenter cleared, no direction; the two
     // ranges stay.
     static void ClearInputPool();
+    // A click on a TV box: a release of the left mouse button, or a click of A or B (both taken).
+    static bool TakeRemoteClick(const engine::Input& input);
 };

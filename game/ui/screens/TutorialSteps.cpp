@@ -10,8 +10,6 @@ namespace {
 
 using M = UI_Manage_Message;
 
-constexpr int kLeftMouseButton = 0;
-
 void Send(M hide, M show) {
     if (UI_Manage* screens = UI_Manage::GetInstance()) screens->HandleMessage(hide, show);
 }
@@ -50,12 +48,7 @@ bool TutorialSteps::UserMovedOn() {
     const engine::Input& input = engine::Input::Main();
     if (input.TouchCount() > 0) return input.Touches().front().phase == engine::TouchPhase::Ended;
     if (!AndroidZandorInteract::IsTVModeGame) return false;
-    if (!input.MouseButtonReleased(kLeftMouseButton) && !InputJoystickPool::ButtonJoystickAClicked &&
-        !InputJoystickPool::ButtonJoystickBClicked)
-        return false;
-    InputJoystickPool::ButtonJoystickAClicked = false;
-    InputJoystickPool::ButtonJoystickBClicked = false;
-    return true;
+    return InputJoystickPool::TakeRemoteClick(input);
 }
 
 void TutorialSteps::DealWithTutorial() {

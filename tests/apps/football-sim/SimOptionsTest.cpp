@@ -48,7 +48,8 @@ TEST(SimOptionsTest, RefusesWhatItCannotRead) {
              {"--seeds", "5-1"}, {"--seeds", "x"}, {"--seeds", "3"}, {"--seeds", "1-"}, {"--seeds", "1-2-3"},
              {"--jobs", "0"}, {"--mix"}, {"--seeds", "1-2", "--bench", "2"}, {"--seeds", "1-2", "--stand-trace", "t"},
              {"--season", "--cup"}, {"--season", "--mode", "club"}, {"--cup", "--mode", "country"},
-             {"--cup", "--cup-stage", "32"}, {"--season", "--bench", "2"}, {"--cup", "--seeds", "1-2"}}) {
+             {"--cup", "--cup-stage", "32"}, {"--season", "--bench", "2"}, {"--cup", "--seeds", "1-2"},
+             {"--season", "--tutorial"}, {"--tutorial", "--cup"}}) {
         const ParsedSimOptions parsed = ParseSimOptions(args);
         EXPECT_FALSE(parsed.options) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(parsed.error.empty());

@@ -84,7 +84,8 @@ TEST(SimProgramTest, ABadCommandLineIsRefusedAndHelpExplainsTheFlags) {
     EXPECT_NE(help.out.find("--bench N"), std::string::npos);
     for (const char* text : {"--seeds A-B", "--jobs N", "--no-stall-watch", "quality tier seed mod 5",
                              "country with --cup-stage 32, 16, 8,",
-                             "match tutorial of a new user's first match as shown"}) {
+                             "match tutorial of a new user's first match as shown",
+                             "--tutorial          play each match as a new user's first match"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
 }

@@ -80,11 +80,11 @@ TEST(SimSeedsProgramTest, BadSeedsJobsAndEventsAreRefused) {
     }
 }
 
-// Two matches of the soak's mix (the World Cup's round of 16 at frames of 0.04 s, one with
-// replays, both to a shoot-out), in two processes at once; under the sanitizer build this is the
-// soak's sanitizer check.
+// Two matches of the soak's mix (the World Cup's semi-finals at frames of 0.04 s, on the tiers of
+// the 720- and 1080-line screens, which replay goals, both to a shoot-out), in two processes at
+// once; under the sanitizer build this is the soak's sanitizer check.
 TEST(SimSeedsProgramTest, TwoMatchesOfTheMixEndWithoutAStall) {
-    const Ran ran = RunSim("--json --seeds 677-678 --mix --jobs 2");
+    const Ran ran = RunSim("--json --seeds 718-719 --mix --jobs 2");
     ASSERT_EQ(ran.exitCode, 0) << ran.err;
     const Json run = Json::parse(ran.out, nullptr, false);
     ASSERT_TRUE(run.is_object()) << ran.out;
@@ -93,7 +93,8 @@ TEST(SimSeedsProgramTest, TwoMatchesOfTheMixEndWithoutAStall) {
         EXPECT_EQ(match["mode"], "country");
         EXPECT_FALSE(match["shootout"].is_null());
     }
-    EXPECT_EQ(run["matches"][1]["quality_tier"], 3);
+    EXPECT_EQ(run["matches"][0]["quality_tier"], 3);
+    EXPECT_EQ(run["matches"][1]["quality_tier"], 4);
     EXPECT_EQ(run["aggregate"]["counts"]["shootouts"]["total"]["mean"], 1.0);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
@@ -75,15 +77,25 @@ TEST_F(TransformTest, WorldValuesReadBeforeAParentChangesFollowTheChange) {
         {"parent turned", [](Object& p, Object&) { p.GetTransform().SetLocalEulerAngles({0, -60, 0}); }},
         {"parent scaled", [](Object& p, Object&) { p.GetTransform().SetLocalScale({1, 1, 4}); }},
         {"child given no parent", [](Object&, Object& c) { c.SetParent(nullptr, false); }},
+        {"new parent moved after the grandchild was read under it",
+         [](Object&, Object& c) {
+             Object* other = Scene::CreateObject("other");
+             c.SetParent(other, false);
+             (void)c.Child(0)->GetTransform().Position();
+             other->GetTransform().SetLocalPosition({5, -2, 0});
+         }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.change);
         (void)g.Position();
         (void)g.Rotation();
+        (void)g.Yaw();
         c.apply(*parent, *child);
         const Transform& middle = child->GetTransform();
         ExpectNear(g.Position(), middle.TransformPoint({0, 0, 1}));
         EXPECT_LT(Quaternion::Angle(g.Rotation(), middle.Rotation() * g.LocalRotation()), 0.01f);
+        const Vector3 forward = g.Forward();
+        EXPECT_EQ(g.Yaw(), std::atan2(forward.x, forward.z) * Mathf::Rad2Deg);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "tests/engine/physics/PhysicsLoopFixture.h"
@@ -105,6 +106,29 @@ TEST_F(PhysicsComponentsTest, PlayerMovedStepByStepIsKinematicButAJumpPlacesHim)
         ASSERT_NEAR(body.Velocity().z, -5.0f, 1e-3f);
     }
     EXPECT_LT(ball->Get<PhysicsBody>()->Velocity().z, -5.0f);
+}
+
+TEST_F(PhysicsComponentsTest, AStillPlayerKeepsHisPlaceAndARefusedPlaceIsOfferedAgainEachFrame) {
+    Scene::CreateObject("Ground")->Add<PhysicsCollider>(Plane{});
+    Object* player = MakePlayer({0.0f, 0.0f, 0.0f});
+    const PhysicsCollider& body = *player->Get<PhysicsCollider>();
+    loop->RunFrame();
+    player->GetTransform().SetPosition({0.0f, 0.0f, 0.05f});
+    loop->RunFrame();
+    EXPECT_GT(body.Velocity().z, 0.0f);
+    loop->RunFrame();
+    EXPECT_EQ(body.Velocity(), Vector3::zero());
+
+    LogCapture log;
+    player->GetTransform().SetPosition({std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f});
+    loop->RunFrame();
+    const int refusals = log.Count(LogLevel::Warning);
+    EXPECT_GT(refusals, 0);
+    loop->RunFrame();
+    EXPECT_GT(log.Count(LogLevel::Warning), refusals);
+    player->GetTransform().SetPosition({0.0f, 0.0f, 0.1f});
+    loop->RunFrame();
+    EXPECT_NEAR(body.Velocity().z, 0.05f / kFrame, 1e-3f);
 }
 
 TEST_F(PhysicsComponentsTest, InactiveOrRemovedPhysicsSitsOut) {

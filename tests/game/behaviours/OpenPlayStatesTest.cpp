@@ -1,7 +1,8 @@
 // The computer's footballers in open play, each state entered as the role machine enters it (by a
 // telegram) and stepped on logic steps: the dribble's forgotten receiver and must-shoot first step;
 // the pass's receiver and kick kinds and the shot's kick; the reception's plan, offside and ball
-// taken at once; the steal start's choice, shadowing's strike, and the slide's foul.
+// taken at once; the steal start's choice, shadowing's strike, the robbed carrier's recovery and the
+// slide's foul.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -386,6 +387,51 @@ TEST_F(OpenPlayStatesTest, AShadowingStealerStrikesByTheDrawButNeverWhileTheOppo
         d.updateTimeCommonState.ResetPeriodTime(c.opponentZ == 0.0f ? 0.0f : 100.0f);
         Step(stealer);
         EXPECT_EQ(SubState(stealer), c.next) << c.name;
+    }
+}
+
+// A tackle that wins the ball from the computer's carrier, standing or sliding, tells him he was
+// robbed: he falls or brakes and recovers, and is not sent straight back at the ball by his side's
+// pressing, which would turn one tackle into a tackle back and forth every few steps.
+TEST_F(OpenPlayStatesTest, ACarrierRobbedByATackleRecoversBeforeHePressesAgain) {
+    using namespace StealBallSubStates;
+    struct Case {
+        const char* name;
+        bool slide;
+        float stealerZ;
+        Vector3 ball;
+    };
+    // A still ball on hard difficulty is attacked at once, and the carrier standing still next to
+    // it loses it without a draw; the slide reaches the ball, 1 m ahead, before the carrier.
+    const Case cases[] = {
+        {"standing tackle", false, 0.9f, {0.0f, 0.1f, 0.4f}},
+        {"slide", true, -2.0f, {0.0f, 0.1f, -1.0f}},
+    };
+    for (const Case& c : cases) {
+        Load();
+        SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
+        MyPlayerBase& carrier = Of(blue, 9);
+        MyPlayerBase& stealer = Of(red, 6);
+        Place(carrier, {0.0f, 0.0f, 0.0f});
+        Place(stealer, {0.0f, 0.0f, c.stealerZ});
+        stealer.Body()->SetRotation(c.slide ? 180.0f : 0.0f);
+        HoldBallAt(*pitch, c.ball);
+        carrier.HostSharedState(CommonDribble::GetInstance());
+        blue->m_dSoccerTeamData.m_pControllingPlayer = &carrier;
+        SoccerTeam::SendToPlayer(&stealer, M::Msg_RunToPursitBall);
+        if (c.slide) {
+            stealer.m_dMyPlayerBaseData.m_pSubMathchine->ChangeState(SlidingBall::GetInstance());
+            StepWhileIn(stealer, SlidingBall::GetInstance(), 90);
+        } else {
+            ASSERT_EQ(SubState(stealer), StealBall::GetInstance());
+            Step(stealer);
+            Step(stealer);
+        }
+        ASSERT_TRUE(red->InControl()) << c.name;
+        EXPECT_FALSE(blue->InControl()) << c.name;
+        EXPECT_EQ(SubState(carrier), CommonBeStealed::GetInstance()) << c.name;
+        SoccerTeam::SendToPlayer(&carrier, M::Msg_RunToPursitBall);
+        EXPECT_EQ(SubState(carrier), CommonBeStealed::GetInstance()) << c.name;
     }
 }
 

@@ -1,22 +1,26 @@
-// Whole matches with the blue side under user control, fed the scripted user's touches; the
+// Whole matches with the blue side under user control, fed the scripted user's touches (the stick
+// held toward the opponents' goal, A every 1.5 s, B every 4 s and a swipe at every penalty); the
 // breaks are resumed as the simulator resumes them. Each seed's match reaches its end with no NaN
 // and no restart left waiting, and plays the same twice.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/input/InputFrame.h"
+#include "game/control/input/InputEntity.h"
 #include "game/control/input/InputTouch.h"
+#include "game/control/input/ScriptedUser.h"
+#include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/screens/UI_GamePause.h"
-#include "tests/game/control/ScriptedUser.h"
 #include "tests/game/match/pitch/PhaseFixture.h"
 
 namespace {
 
-using engine::Vector2;
 using engine::Vector3;
 
 // A phase that waits for a taker: none may last longer than this (logic seconds).
@@ -63,7 +67,7 @@ protected:
         MatchEnd end;
         std::ostringstream restarts;
         float restartSince = -1.0f;
-        ScriptedUser user;
+        ScriptedUser user(backend->ScriptedInput());
         for (int frame = 0; frame < kMostFrames; ++frame) {
             const pitch_state phase = SoccerPitchData::pitchCurrentState;
             const bool frozen = engine::Time::Scale() == 0.0f;
@@ -83,7 +87,7 @@ protected:
             } else {
                 restartSince = -1.0f;
             }
-            user.Play(*pitch);
+            user.BeforeFrame();
             loop->RunFrame();
             const Vector3 ball = SoccerBall::Pos();
             if (!std::isfinite(ball.x) || !std::isfinite(ball.y) || !std::isfinite(ball.z)) end.finite = false;
@@ -97,7 +101,6 @@ protected:
         end.summary = summary.str();
         return end;
     }
-
 };
 
 TEST_P(ScriptedMatchTest, TheUsersMatchEndsWithNoRestartLeftWaitingAndPlaysTheSameTwice) {
@@ -110,5 +113,42 @@ TEST_P(ScriptedMatchTest, TheUsersMatchEndsWithNoRestartLeftWaitingAndPlaysTheSa
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ScriptedMatchTest, ::testing::Values(1, 2, 3, 4, 5));
+
+class ScriptedUserTest : public PhaseTest {
+protected:
+    void SetUp() override {
+        SoccerPitch::ComputerDrivesBothSides = false;
+        PhaseTest::SetUp();
+        user.emplace(backend->ScriptedInput());
+    }
+    void TearDown() override {
+        InputTouch::touchCount = 0;
+        PlayerData::rockPara = {};
+        SoccerPitch::ComputerDrivesBothSides = true;
+        PhaseTest::TearDown();
+    }
+    void Frame() {
+        user->BeforeFrame();
+        loop->RunFrame();
+    }
+
+    std::optional<ScriptedUser> user;
+};
+
+// A tap on the screen (the rest screen's Resume) leaves its lifted finger in the pad's sample
+// until the next touch; the scripted user's stick, held through the pad's own calls, stays held
+// from step to step after it all the same.
+TEST_F(ScriptedUserTest, AFingerLiftedAfterATapDoesNotEndTheHeldStick) {
+    for (int frame = 0; frame < 2000 && SoccerPitchData::pitchCurrentState != pitch_state::GamePlaying; ++frame) Frame();
+    ASSERT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePlaying);
+    backend->ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, {400.0f, 211.0f}));
+    backend->ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, {400.0f, 211.0f}));
+    Frame();
+    Frame();
+    for (int frame = 0; frame < 8; ++frame) {
+        Frame();
+        EXPECT_TRUE(Match().inputEntity->m_dInputEntityData.isTouching) << frame;
+    }
+}
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/TestHost.h"
 #include "engine/store/Store.h"
+#include "game/control/input/ScriptedUser.h"
 #include "game/data/GameData.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/GoalScoresController.h"
@@ -34,7 +35,6 @@
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/ui/framework/ShellScenes.h"
 #include "game/ui/framework/UI_Manage.h"
-#include "tests/game/control/ScriptedUser.h"
 #include "tests/game/ui/GameDriver.h"
 #include "tests/game/ui/SetClock.h"
 #include "tests/game/ui/ShellFixture.h"
@@ -147,7 +147,7 @@ public:
 private:
     ::testing::AssertionResult PlayToTheEnd(MatchEnd& end, bool computerPlays) {
         constexpr int kMostFrames = 60 * 60 * 15;
-        ScriptedUser user;
+        ScriptedUser user(backend.ScriptedInput());
         for (int frame = 0; frame < kMostFrames; ++frame) {
             if (UI_Manage::GetInstance() != nullptr) {
                 for (const std::string& screen : UI_Manage::GetInstance()->ShowingScreens()) end.screensSeen.insert(screen);
@@ -165,7 +165,7 @@ private:
                 end.screensSeen.insert("rest");
                 continue;
             }
-            if (inMatch && !computerPlays) user.Play(*pitch);
+            if (inMatch && !computerPlays) user.BeforeFrame();
             driver.Frames(1);
             const engine::Vector3 ball = SoccerBall::Pos();
             if (inMatch && !(std::isfinite(ball.x) && std::isfinite(ball.y) && std::isfinite(ball.z))) {

@@ -10,6 +10,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputFrame.h"
+#include "game/control/input/InputEntity.h"
+#include "game/control/input/InputEntityStates.h"
+#include "game/control/input/InputPool.h"
 #include "game/control/input/InputTouch.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
@@ -26,7 +29,6 @@
 #include "game/ui/framework/UI_ScreenCreators.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 #include "game/ui/screens/UI_Tutorial.h"
-#include "tests/game/control/ScriptedUser.h"
 #include "tests/game/match/pitch/PhaseFixture.h"
 
 namespace {
@@ -75,9 +77,41 @@ protected:
     Player& BlueBody(int index) { return *Blue().GetMembers()[static_cast<size_t>(index)]->Body(); }
     Player& RedBody(int index) { return *Red().GetMembers()[static_cast<size_t>(index)]->Body(); }
 
+    void HoldTheStick() {
+        const Vector2 centre = InputEntityStates::DoubleTouchState::RockStartPosition();
+        if (!InputPool::isMoveTouchTheRock) InputEntity::FirstTouchTheRock(centre);
+        InputEntity::MoveTouchTheRock({centre.x + 0.1f, centre.y});
+    }
+
     // The user's answer to the sub-state the lesson stands in; a frame of the match after it.
     void Answer() {
-        user.Play(*pitch);
+        const float now = SoccerPitchData::LogicTime;
+        switch (Current()) {
+            case Sub::StepTwo_WaitingServe:
+                InputEntity::ButtonAClicked(0.5f);
+                break;
+            case Sub::StepFour_ShowingDragRock:
+                if (firstStickAt < 0.0f) firstStickAt = now;
+                HoldTheStick();
+                break;
+            case Sub::StepFour_HasTouchRock:
+                if (InputPool::isMoveTouchTheRock) InputEntity::EndTouchTheRock();
+                break;
+            case Sub::StepFive_WaitingTouchPassButton:
+                if (!PlayerData::rockPara.isRocking) InputEntity::ButtonAClicked(0.5f);
+                break;
+            case Sub::StepSix_WaitingTouchShootButton:
+                InputEntity::ButtonBClicked();
+                break;
+            case Sub::StepEight_WaitingTouchSwitchButton:
+                InputEntity::ButtonAClicked(0.5f);
+                break;
+            case Sub::StepNine_WaitingTouchSlidingButton:
+                InputEntity::ButtonBClicked();
+                break;
+            default:
+                break;
+        }
         loop->RunFrame();
         // The overlay lays the record out as it shows it (and takes the finger's flag).
         while (laidOut.size() < hints.size()) {
@@ -152,7 +186,7 @@ protected:
     // As each hint wrote it, and as the overlay left it after laying it out.
     std::vector<UI_Tutorial_Parameter> hints, laidOut;
     std::vector<std::vector<Vector2>> panels;
-    ScriptedUser user;
+    float firstStickAt = -1.0f;
     std::optional<Placement> afterFirstSetUp, afterSecondSetUp;
 };
 
@@ -319,7 +353,7 @@ TEST_F(TutorialMatchTest, TheLessonsGeometryHasNoNaNWhereTwoPointsMeet) {
 
 TEST_F(TutorialMatchTest, TheWaitsAreOnLogicTimeFromWhatEndsTheStepBefore) {
     ASSERT_TRUE(PlayTheLesson());
-    EXPECT_FLOAT_EQ(subStateAt[4], user.firstStickAt + kStep);
+    EXPECT_FLOAT_EQ(subStateAt[4], firstStickAt + kStep);
     EXPECT_NEAR(subStateAt[5] - subStateAt[4], 2.0f, kStep);
     EXPECT_NEAR(subStateAt[8] - subStateAt[7], 4.0f, kStep);
     EXPECT_NEAR(subStateAt[14] - subStateAt[13], 3.0f, kStep);
