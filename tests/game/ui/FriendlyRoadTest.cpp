@@ -11,7 +11,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputFrame.h"
@@ -25,7 +24,6 @@
 #include "game/player/Player.h"
 #include "game/team/SoccerTeam.h"
 #include "game/ui/framework/MyButton.h"
-#include "game/ui/framework/ScreenElements.h"
 #include "game/ui/framework/ShellScenes.h"
 #include "game/ui/framework/UI_Manage.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryAll.h"
@@ -37,6 +35,7 @@
 #include "game/ui/screens/UI_SelectTeams.h"
 #include "game/ui/screens/UI_SelectTeamsList.h"
 #include "tests/game/ui/ChoosersOwnTemplates.h"
+#include "tests/game/ui/GameDriver.h"
 #include "tests/game/ui/ShellFixture.h"
 
 namespace {
@@ -55,32 +54,6 @@ protected:
     }
     ~FriendlyRoadTest() override { engine::Time::SetScale(1.0f); }
 
-    static engine::Object* Element(const std::string& path) {
-        const size_t slash = path.find('/');
-        engine::Object* root = engine::Scene::Find(path.substr(0, slash));
-        if (root == nullptr || slash == std::string::npos) return root;
-        return root->FindChild(path.substr(slash + 1));
-    }
-    static bool Tappable(const engine::Object* element) {
-        const MyButton* button = element != nullptr ? element->Get<MyButton>() : nullptr;
-        return button != nullptr && element->IsActiveInHierarchy() && button->buttonState == ButtonState::Normal;
-    }
-    // A tap on the button at the path; false when it does not show or is off.
-    bool Tap(const std::string& path) {
-        engine::Object* element = Element(path);
-        if (!Tappable(element)) return false;
-        const engine::Vector2 at = ScreenElements::ScreenRect(*element)->Center();
-        Touch(at, at);
-        return true;
-    }
-    void Step(engine::TouchPhase phase, engine::Vector2 at) {
-        backend.ScriptedInput().Push(engine::InputFrame().AddTouch(0, phase, at));
-        Frames(1);
-    }
-    void Hold(engine::Vector2 at, int frames) {
-        Step(engine::TouchPhase::Began, at);
-        for (int i = 0; i < frames; ++i) Step(engine::TouchPhase::Stationary, at);
-    }
     bool Showing(M show) const {
         return !screens->requests.empty() && screens->requests.back().second == show;
     }
@@ -91,6 +64,7 @@ protected:
     }
 
     engine::physics::PhysicsModule physics;
+    GameDriver driver{backend, loop};
     UI_Manage* screens = nullptr;
 };
 
@@ -99,13 +73,13 @@ TEST_F(FriendlyRoadTest, FromTheSelectionToTheKickOffWithTheChosenClubsAndKits) 
     Frames(300);  // the first start, "GameLoading" and the menus with the main menu
     screens = UI_Manage::GetInstance();
     ASSERT_NE(screens, nullptr);
-    ASSERT_NE(Element("UI_MainMenu"), nullptr) << "the menus are up";
+    ASSERT_NE(GameDriver::Element("UI_MainMenu"), nullptr) << "the menus are up";
 
     engine::Random::Platform().Reseed(kSeed);
     engine::Random draws(kSeed);
     const int left = draws.Range(0, 32);
     const int right = draws.Range(0, 32);
-    ASSERT_TRUE(Tap("UI_MainMenu/bt_Friendiy"));
+    ASSERT_TRUE(driver.Tap("UI_MainMenu/bt_Friendiy"));
     EXPECT_EQ(GameData::ReadCurrentSelectWhichGameMode(), GM_QuickPlay);
     Frames(kCurtainFrames);
     UI_SelectTeams* selection = UI_SelectTeams::GetInstance();
@@ -113,18 +87,18 @@ TEST_F(FriendlyRoadTest, FromTheSelectionToTheKickOffWithTheChosenClubsAndKits) 
     EXPECT_EQ(selection->uiLeftTeamList->listItemPara.currentShowNumber, left);
     EXPECT_EQ(selection->uiRightTeamList->listItemPara.currentShowNumber, right);
 
-    ASSERT_TRUE(Tap("UI_SelectTeams/bt_ChooseRightTeam"));
+    ASSERT_TRUE(driver.Tap("UI_SelectTeams/bt_ChooseRightTeam"));
     Frames(kCurtainFrames);
     ASSERT_TRUE(Showing(M::UMM_Show_UIChooseSelectRightTeamAll));
     UI_ChooseClubOrCountryAll* grid = UI_ChooseClubOrCountryAll::GetInstance();
     ASSERT_NE(grid, nullptr);
     const MyButton* cell5 = grid->uiClubOrCountryItemList->items[5]->bt_Choose;
-    ASSERT_TRUE(Tappable(&cell5->Owner()));
-    const engine::Vector2 at = ScreenElements::ScreenRect(cell5->Owner())->Center();
+    ASSERT_TRUE(GameDriver::Tappable(&cell5->Owner()));
+    const engine::Vector2 at = GameDriver::CentreOf(cell5->Owner());
     Touch(at, {at.x + 0.02f * 800.0f, at.y});
     Frames(2);
     EXPECT_TRUE(Showing(M::UMM_Show_UIChooseSelectRightTeamAll)) << "a touch moved 2 % picks nothing";
-    const engine::Vector2 still = ScreenElements::ScreenRect(cell5->Owner())->Center();
+    const engine::Vector2 still = GameDriver::CentreOf(cell5->Owner());
     Touch(still, still);
     Frames(kCurtainFrames);
     ASSERT_TRUE(Showing(M::UMM_Show_SelectTeams));
@@ -132,7 +106,7 @@ TEST_F(FriendlyRoadTest, FromTheSelectionToTheKickOffWithTheChosenClubsAndKits) 
     EXPECT_EQ(selection->uiLeftTeamList->listItemPara.currentShowNumber, left) << "the left kept";
     EXPECT_EQ(selection->uiRightTeamList->listItemPara.currentShowNumber, 5);
 
-    ASSERT_TRUE(Tap("UI_SelectTeams/bt_Next"));
+    ASSERT_TRUE(driver.Tap("UI_SelectTeams/bt_Next"));
     EXPECT_EQ(GameData::ReadQuickPlayMyTeamNumber(), left);
     EXPECT_EQ(GameData::ReadQuickPlayOppsTeamNumber(), 5);
     const auto record = ReadTeamAndPlayerData::GetTeamQuickPlayCurrentData();
@@ -146,10 +120,10 @@ TEST_F(FriendlyRoadTest, FromTheSelectionToTheKickOffWithTheChosenClubsAndKits) 
     const bool home = GameData::ReadQuickPlayModeServe();
     EXPECT_EQ(GameData::ReadIsMyTeamServe(), home);
     EXPECT_EQ(kits->leftTeamNumber, home ? left : 5) << "the home side on the left";
-    ASSERT_TRUE(Tap(home ? "UI_ChooseKits/bt_LeftRight" : "UI_ChooseKits/bt_RightRight"));
+    ASSERT_TRUE(driver.Tap(home ? "UI_ChooseKits/bt_LeftRight" : "UI_ChooseKits/bt_RightRight"));
     Frames(60);
     GameData::SaveTutorialMySquadHasShown(true);  // My Squad's own hints are tested with the screen
-    ASSERT_TRUE(Tap("UI_ChooseKits/bt_Next"));
+    ASSERT_TRUE(driver.Tap("UI_ChooseKits/bt_Next"));
     EXPECT_EQ(GameData::ReadQuick_PlayerMyTeamClothesNumber(), 2);
     EXPECT_EQ(GameData::ReadQuick_PlayerOppsTeamClothesNumber(), 1);
     Frames(kCurtainFrames);
@@ -158,17 +132,17 @@ TEST_F(FriendlyRoadTest, FromTheSelectionToTheKickOffWithTheChosenClubsAndKits) 
     // Slot 2 held, dragged onto slot 9 and let go there: the two starters swap.
     const std::vector<int> before = ReadTeamAndPlayerData::GetTeamQuickPlayCurrentData()->teammatesStarting;
     UI_MySquad_StartingList& slots = *UI_MySquad::GetInstance()->uiMySquadStartingList;
-    const engine::Vector2 from = ScreenElements::ScreenRect(slots.UI_MySquadStartingList[2]->bt_Choose->Owner())->Center();
-    const engine::Vector2 onto = ScreenElements::ScreenRect(slots.UI_MySquadStartingList[9]->bt_Choose->Owner())->Center();
-    Hold(from, 20);
-    for (int i = 0; i < 3; ++i) Step(engine::TouchPhase::Moved, onto);
-    Step(engine::TouchPhase::Ended, onto);
+    const engine::Vector2 from = GameDriver::CentreOf(slots.UI_MySquadStartingList[2]->bt_Choose->Owner());
+    const engine::Vector2 onto = GameDriver::CentreOf(slots.UI_MySquadStartingList[9]->bt_Choose->Owner());
+    driver.Hold(from, 20);
+    for (int i = 0; i < 3; ++i) driver.Step(engine::TouchPhase::Moved, onto);
+    driver.Step(engine::TouchPhase::Ended, onto);
     Frames(2);
     const std::vector<int> starting = ReadTeamAndPlayerData::GetTeamQuickPlayCurrentData()->teammatesStarting;
     ASSERT_EQ(starting.size(), before.size());
     EXPECT_EQ(starting[2], before[9]);
     EXPECT_EQ(starting[9], before[2]);
-    ASSERT_TRUE(Tap("UI_MySquad/bt_Next"));
+    ASSERT_TRUE(driver.Tap("UI_MySquad/bt_Next"));
     EXPECT_TRUE(Showing(M::UMM_Loading_GameLoadingScene));
     SoccerPitch* pitch = nullptr;
     for (int frame = 0; frame < 600 && pitch == nullptr; ++frame) {

@@ -16,14 +16,16 @@
 class UI_Manage;
 
 class ShellTest : public ::testing::Test {
+public:
+    // The class-wide values of a new run of the program.
+    static void StartNewRun();
+
 protected:
     static constexpr float kFrame = 1.0f / 64.0f;
 
     explicit ShellTest(float frameLength = kFrame);
     ~ShellTest() override;
 
-    // The class-wide values of a new run of the program.
-    static void StartNewRun();
     void Frames(int count);
     // A finger down at `from` and up at `to` (moving there first when they differ), then the
     // frames a screen takes to read the click the lift makes.
