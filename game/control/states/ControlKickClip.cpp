@@ -10,6 +10,7 @@
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
+#include "game/team/OpenPlayEvents.h"
 
 namespace ControlKickClip {
 
@@ -87,6 +88,17 @@ void PlayShotSound() {
 
 void RequestSnapshot() {
     if (SoccerPitch* pitch = SoccerPitch::GetInstance()) pitch->ShouldSaveCurrentFrameData();
+}
+
+void ReportTheShot(const MyPlayerBase& shooter, const SoccerBall& ball) {
+    const engine::Vector3 from = ball.GetPosition();
+    engine::Vector3 aim = from.Flat();
+    MathCal::GetIntersectPointWithPitch(from, ball.GetVelocity().Flat(), aim);
+    engine::Vector3 crossing;
+    engine::Vector3 crossingVelocity;
+    float time = 0.0f;
+    if (ball.GetPositionAndVelocityAppointZPos(aim.z, crossing, crossingVelocity, time)) aim.y = crossing.y;
+    OpenPlayEvents::Shot(shooter, aim);
 }
 
 }  // namespace ControlKickClip

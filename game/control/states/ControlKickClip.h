@@ -7,6 +7,8 @@
 #include "game/behaviours/common/TimedKickClip.h"
 
 class MyControlPlayer;
+class MyPlayerBase;
+class SoccerBall;
 
 namespace ControlKickClip {
 
@@ -30,5 +32,8 @@ bool Step(MyControlPlayer* owner, Kick&& kick) {
 // The pass's own kick sound and the replay's snapshot request.
 void PlayShotSound();
 void RequestSnapshot();
+// The shot just kicked, among the match's events: aimed where the ball's course leaves the
+// pitch, at the height its flight has there (on the ground when it stops short).
+void ReportTheShot(const MyPlayerBase& shooter, const SoccerBall& ball);
 
 }  // namespace ControlKickClip

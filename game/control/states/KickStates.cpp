@@ -12,6 +12,7 @@
 #include "game/match/presentation/PlayingControlObject.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 
 namespace MyControlPlayerStates {
@@ -41,10 +42,12 @@ MyPlayerBase* PassReceiver(MyControlPlayer* owner, bool tutorialReceiver) {
     return team->GetReceiverWhenControlling(MyControlPlayer::progress, Support::EntityOf(owner), d.hitDir);
 }
 
-// Reported by the receiver once he has the ball.
-void RecordAnOffside(const MyPlayerBase& passer, MyPlayerBase& receiver, const Vector3& speed) {
+// Reported by the receiver once he has the ball. True when the pass is offside.
+bool RecordAnOffside(const MyPlayerBase& passer, MyPlayerBase& receiver, const Vector3& speed) {
     SoccerPitch* pitch = SoccerPitch::GetInstance();
-    if (pitch != nullptr && passer.Team()->HasOffSide(&passer, &receiver, speed)) pitch->HasOffsideSaveState(&receiver);
+    if (pitch == nullptr || !passer.Team()->HasOffSide(&passer, &receiver, speed)) return false;
+    pitch->HasOffsideSaveState(&receiver);
+    return true;
 }
 
 // The receiver and the velocity for the aim and strength, and the clip for them. Only the open
@@ -60,7 +63,8 @@ void PreparePass(MyControlPlayer* owner, bool tutorialReceiver) {
 }
 
 // The ball leaves; control goes to the receiver, or with nobody to go after it stays with the
-// kicker, who runs on without the ball (no offside, no change of possession).
+// kicker, who runs on without the ball (no offside, no change of possession, and, as with the
+// computer's pass to nobody, no pass among the match's events). The tutorial gives no offside.
 void KickThePass(MyControlPlayer* owner, Player& kicker) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     MyPlayerBase* passer = kicker.m_player;
@@ -76,7 +80,8 @@ void KickThePass(MyControlPlayer* owner, Player& kicker) {
     MyPlayerBase* receiver = d.receiver;
     owner->SetControlPlayer(receiver->Body(), RunToReceiveBall::GetInstance());
     team->SetControllingPlayer(receiver);
-    if (!Support::InTutorial()) RecordAnOffside(*passer, *receiver, d.speed);
+    const bool offside = !Support::InTutorial() && RecordAnOffside(*passer, *receiver, d.speed);
+    OpenPlayEvents::Pass(*passer, *receiver, offside);
 }
 
 // The free kick's pass leaves; control goes over once the clip is over.
@@ -188,6 +193,7 @@ void ReadyToShoot::Execute(MyControlPlayer* owner) {
                 if (d.ball != nullptr) {
                     const SoccerTeam* team = shooter->Team();
                     team->ShootBall(team->MyTeamGetShootSpeed(shooter, d.hitDir), 0.0f, shooter->ID());
+                    ControlKickClip::ReportTheShot(*shooter, *d.ball);
                 }
                 ControlKickClip::RequestSnapshot();
             };

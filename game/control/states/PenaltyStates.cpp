@@ -42,6 +42,7 @@ Vector3 PenaltyShot(MyControlPlayer* owner) {
 
 void TakeThePenalty(MyControlPlayer* owner, Player& taker) {
     taker.HitBall(PenaltyShot(owner));
+    if (const SoccerBall* ball = owner->m_dMyControlePlayerData.ball) ControlKickClip::ReportTheShot(*taker.m_player, *ball);
     MessageDispatcher& dispatcher = *MessageDispatcher::GetInstance();
     if (const MyBaseGameEntity* keeper = taker.m_player->Team()->GetOpponents()->GoalKeeperEntity())
         dispatcher.DispatchMsg(0, keeper->ID(), MessageType::Msg_GamePenaltiesHasShoot);

@@ -21,6 +21,7 @@
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
+#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 
 namespace MyControlPlayerStates {
@@ -305,9 +306,11 @@ void FallOrWait(MyControlPlayer* owner) {
 
 }  // namespace
 
+// He has the ball under control, however it came to him: a pass his side awaits is received.
 void RunWithBall::Enter(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
+    OpenPlayEvents::BallControlled(*body.m_player);
     body.SetRotationToBall();
     body.SetCurrentRunMode(run_mode::RockControl, Vector3::zero());
     d.commonTimeRegulator.ResetPeriodTime(kHandOverCheckTime);

@@ -18,6 +18,7 @@
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
+#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 
 namespace MyControlPlayerStates {
@@ -64,8 +65,9 @@ MyPlayerBase* NextControlPlayer(const MyControlPlayer* owner) {
     return team != nullptr ? team->GetNextControlPlayer(Support::EntityOf(owner)) : nullptr;
 }
 
-// Running into the ball wins it: it goes on along his heading, the robbed carrier is told, and
-// his side takes possession. False when he cannot reach it.
+// Running into the ball wins it: it goes on along his heading, the robbed carrier is told (a
+// standing tackle won, among the match's events), and his side takes possession. False when he
+// cannot reach it.
 bool WinTheBallByContact(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
@@ -76,8 +78,10 @@ bool WinTheBallByContact(MyControlPlayer* owner) {
     const float speed = HeadingToANearLine(heading, SoccerBall::Pos()) ? kWonBallSpeedNearLine : kWonBallSpeed;
     body.HitBall(heading * speed);
     SoccerTeam* team = entity->Team();
-    if (const MyPlayerBase* carrier = team->GetOpponents()->GetControllingPlayer())
+    if (const MyPlayerBase* carrier = team->GetOpponents()->GetControllingPlayer()) {
+        OpenPlayEvents::Tackle(*entity, false, TackleOutcome::won);
         MessageDispatcher::GetInstance()->DispatchMsg(0, carrier->ID(), MessageType::Msg_BeStealed);
+    }
     team->StealSuccessful(entity);
     owner->GetFSM()->ChangeState(RunWithBall::GetInstance());
     return true;

@@ -12,6 +12,7 @@
 #include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 
 namespace MyControlPlayerStates {
@@ -85,6 +86,15 @@ void TestTheBall(MyControlPlayer* owner, const MyPlayerBase* carrier) {
     PokeTheBall(owner);
 }
 
+// The slide among the match's events once its outcome is final: a foul, the ball won, or nothing.
+void ReportTheSlide(MyControlPlayer* owner) {
+    const SlidingBallStates outcome = owner->m_dMyControlePlayerData.currentSlidingBallStates;
+    const TackleOutcome reported = IsCard(outcome)                                  ? TackleOutcome::foul
+                                   : outcome == SlidingBallStates::FirstTouchBall ? TackleOutcome::won
+                                                                                   : TackleOutcome::nothing;
+    OpenPlayEvents::Tackle(*Support::EntityOf(owner), true, reported);
+}
+
 void SwitchFootballer(MyControlPlayer* owner) {
     const SoccerTeam* team = Support::TeamOf(owner);
     MyPlayerBase* next = team != nullptr ? team->GetNextControlPlayer(Support::EntityOf(owner)) : nullptr;
@@ -110,10 +120,13 @@ void SlideUp(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     if (d.changerPlayer && d.currentSlidingBallStates == SlidingBallStates::TouchNothing) {
         d.changerPlayer = false;
+        ReportTheSlide(owner);
         SwitchFootballer(owner);
         return;
     }
-    if (d.animationFinshTimeRed.IsTimeEnd()) d.slidingState = SlidingState::SlidingOver;
+    if (!d.animationFinshTimeRed.IsTimeEnd()) return;
+    d.slidingState = SlidingState::SlidingOver;
+    ReportTheSlide(owner);
 }
 
 void Resolve(MyControlPlayer* owner) {

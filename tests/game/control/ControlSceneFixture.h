@@ -2,9 +2,11 @@
 // A built match standing still, in which the user steers one blue footballer: each step runs
 // the input entity's hand-over, that footballer's body and the user-control entity, in the
 // match loop's order, with the ball held where the test puts it. The stick and the buttons
-// reach the input pool as the pad would report them.
+// reach the input pool as the pad would report them. The match's events are kept as they come.
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsBody.h"
@@ -14,6 +16,7 @@
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/Goal.h"
+#include "game/match/pitch/MatchEventLog.h"
 #include "game/match/replay/InputPoolSave.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -34,8 +37,10 @@ protected:
         Blue().LostControl();
         Red().LostControl();
         input().ChangeStatesFSM(InputEntityStates::DoubleTouchState::GetInstance());
+        MatchEventLog::Listen([this](const MatchEvent& event) { events.push_back(event); });
     }
     void TearDown() override {
+        MatchEventLog::Listen(nullptr);
         InputPoolSave{}.ResumeInputPool();
         PlayerData::rockPara = {};
     }
@@ -95,5 +100,22 @@ protected:
     }
     bool InState(State<MyControlPlayer>* state) { return User().GetFSM() != nullptr && User().GetFSM()->IsInState(state); }
 
+    // The events of one kind heard so far, and a field of one of them as its type.
+    std::vector<MatchEvent> EventsOf(const std::string& kind) const {
+        std::vector<MatchEvent> of;
+        for (const MatchEvent& event : events)
+            if (event.kind == kind) of.push_back(event);
+        return of;
+    }
+    template <typename T>
+    static T FieldOf(const MatchEvent& event, const std::string& name) {
+        for (const auto& [field, value] : event.fields)
+            if (field == name && std::holds_alternative<T>(value)) return std::get<T>(value);
+        ADD_FAILURE() << event.kind << " has no field " << name;
+        return T{};
+    }
+    static int IdOf(const MyPlayerBase* player) { return player->m_dMyPlayerBaseData.m_PlayerInfo.playerID; }
+
     SoccerPitch* pitch = nullptr;
+    std::vector<MatchEvent> events;
 };

@@ -1,13 +1,16 @@
 // The user's pass, shot and slide: the kick clip's kinds and times, the pass's strength and
-// hand-over, the shot's speed and end, and the slide's outcomes.
+// hand-over, the shot's speed and end, and the slide's outcomes, each with its line among the
+// match's events.
 #include <cmath>
 #include <string>
 
 #include "game/behaviours/common/TimedKickClip.h"
+#include "game/control/states/ControlKickClip.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MathCal.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
+#include "game/match/tables/GameRegion.h"
 #include "tests/game/control/ControlSceneFixture.h"
 
 namespace {
@@ -89,9 +92,11 @@ TEST_F(KickTest, AHeldLongPassesAtFullStrengthAndHandsControlToTheReceiverAtTheC
     }
 }
 
+// The pass's event line carries the same flag; the receiver's control of the ball is its reception.
 TEST_F(KickTest, APassToAReceiverStandingOffsideIsRecordedForHimButNeverInTheTutorial) {
     for (const bool tutorial : {false, true}) {
         SCOPED_TRACE(tutorial ? "tutorial" : "match");
+        events.clear();
         const float ahead = Forward().z;
         for (MyPlayerBase* red : Red().GetMembers()) red->Body()->SetPosition({red->Pos().x, 0.0f, 10.0f * ahead});
         for (int i = 0; i < 9; ++i) Member(i)->Body()->SetPosition({Member(i)->Pos().x, 0.0f, -30.0f * ahead});
@@ -108,6 +113,21 @@ TEST_F(KickTest, APassToAReceiverStandingOffsideIsRecordedForHimButNeverInTheTut
         EXPECT_EQ(pitch->m_dSoccerPitchData.m_dFoulParameter.hasOffside, !tutorial);
         // Not yet given: the receiver reports it once he has the ball.
         EXPECT_NE(SoccerPitchData::pitchCurrentState, pitch_state::GameOffside);
+        const std::vector<MatchEvent> passes = EventsOf("pass");
+        ASSERT_EQ(passes.size(), 1u);
+        EXPECT_EQ(FieldOf<std::string>(passes[0], "side"), "blue");
+        EXPECT_EQ(FieldOf<int>(passes[0], "passer"), IdOf(Member(9)));
+        EXPECT_EQ(FieldOf<int>(passes[0], "receiver"), IdOf(Member(10)));
+        EXPECT_EQ(FieldOf<int>(passes[0], "offside"), tutorial ? 0 : 1);
+        EXPECT_TRUE(EventsOf("pass_received").empty());
+        HoldBallAt(*pitch, Member(10)->Pos() + Vector3{0.0f, 0.1f, 0.3f * ahead});
+        User().SetControlPlayer(Member(10)->Body(), RunWithBall::GetInstance());
+        const std::vector<MatchEvent> received = EventsOf("pass_received");
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(FieldOf<int>(received[0], "player"), IdOf(Member(10)));
+        // Only the awaited pass is received: keeping the ball writes nothing more.
+        User().SetControlPlayer(Member(9)->Body(), RunWithBall::GetInstance());
+        EXPECT_EQ(EventsOf("pass_received").size(), 1u);
     }
 }
 
@@ -130,6 +150,54 @@ TEST_F(KickTest, AShotLeavesAtTheShootersPowerAndEndsWithoutTheBallAfterTheClip)
     EXPECT_NEAR(contact + more, 0.7222f, 0.05f);
     EXPECT_TRUE(InState(RunWithoutBall::GetInstance()));
     EXPECT_EQ(User().ControlledPlayer(), &shooter);
+    // One shot line, aimed where the ball's course meets the end of the pitch it is shot at.
+    const std::vector<MatchEvent> shots = EventsOf("shot");
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(FieldOf<int>(shots[0], "shooter"), IdOf(Member(9)));
+    const Vector3 aim = FieldOf<Vector3>(shots[0], "aim");
+    const float end = GameRegion::pitchRightTop.z * Forward().z;
+    EXPECT_FLOAT_EQ(aim.z, end);
+    EXPECT_NEAR(aim.x, (end - 0.3f * Forward().z) * ball.x / ball.z, 0.05f);
+    EXPECT_GE(aim.y, 0.0f);
+    EXPECT_EQ(FieldOf<int>(shots[0], "on_target"), std::fabs(aim.x) <= GameRegion::goalXEdge && aim.y <= GameRegion::goalYEdge ? 1 : 0);
+}
+
+// The aim of a kicked shot: where the ball's course leaves the pitch, at its flight's height there.
+TEST_F(KickTest, AKickedShotIsAimedWhereItsCourseLeavesThePitchAtItsFlightsHeight) {
+    struct Case {
+        std::string name;
+        Vector3 velocity;  // toward the goal blue attacks when z > 0
+        float aimX;
+        bool onTarget;
+    };
+    const float ahead = Forward().z;
+    const float end = GameRegion::pitchRightTop.z * ahead;
+    const Vector3 from{1.0f, 0.1f, end - 16.0f * ahead};
+    for (const Case& c : {Case{"low at the mouth", {0.0f, 2.0f, 25.0f}, 1.0f, true},
+                          Case{"beside the post", {3.0f, 2.0f, 16.0f}, 4.0f, false},
+                          Case{"over the bar", {0.0f, 12.0f, 25.0f}, 1.0f, false},
+                          Case{"toward the side line", {25.0f, 0.0f, 5.0f}, GameRegion::pitchRightTop.x, false}}) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        SoccerBall& ball = *pitch->Ball();
+        ball.SetPosition(from);
+        ball.Kick({c.velocity.x, c.velocity.y, c.velocity.z * ahead});
+        ControlKickClip::ReportTheShot(*Member(9), ball);
+        const std::vector<MatchEvent> shots = EventsOf("shot");
+        ASSERT_EQ(shots.size(), 1u);
+        const Vector3 aim = FieldOf<Vector3>(shots[0], "aim");
+        EXPECT_NEAR(aim.x, c.aimX, 1e-3f);
+        EXPECT_EQ(FieldOf<int>(shots[0], "on_target"), c.onTarget ? 1 : 0);
+    }
+    // A roll that stops short is aimed on the ground of the goal line.
+    events.clear();
+    pitch->Ball()->SetPosition(from);
+    pitch->Ball()->Kick({0.0f, 0.0f, 3.0f * ahead});
+    ControlKickClip::ReportTheShot(*Member(9), *pitch->Ball());
+    ASSERT_EQ(EventsOf("shot").size(), 1u);
+    const Vector3 aim = FieldOf<Vector3>(EventsOf("shot")[0], "aim");
+    EXPECT_FLOAT_EQ(aim.z, end);
+    EXPECT_FLOAT_EQ(aim.y, 0.0f);
 }
 
 class SlideTest : public KickTest {
@@ -152,6 +220,14 @@ protected:
         red->Body()->SetPosition(at);
         Red().SetControllingPlayer(red);
     }
+    // The slide wrote one tackle line, by member 5, with this outcome.
+    void ExpectOneSlide(const std::string& outcome) {
+        const std::vector<MatchEvent> tackles = EventsOf("tackle");
+        ASSERT_EQ(tackles.size(), 1u);
+        EXPECT_EQ(FieldOf<int>(tackles[0], "tackler"), IdOf(Member(5)));
+        EXPECT_EQ(FieldOf<std::string>(tackles[0], "kind"), "slide");
+        EXPECT_EQ(FieldOf<std::string>(tackles[0], "outcome"), outcome);
+    }
 };
 
 TEST_F(SlideTest, WhatTheSlideReachesFirstDecidesTheOutcome) {
@@ -170,6 +246,7 @@ TEST_F(SlideTest, WhatTheSlideReachesFirstDecidesTheOutcome) {
                           Case{"ball high", false, 0.0f, {0.0f, 1.6f, 2.0f}, SlidingBallStates::TouchNothing},
                           Case{"nothing", false, 0.0f, {far, 0.1f, far}, SlidingBallStates::TouchNothing}}) {
         SCOPED_TRACE(c.name);
+        events.clear();
         pitch->ChangePitchState(pitch_state::GamePlaying);
         pitch->m_dSoccerPitchData.m_dFoulParameter = GameFoulPara(false, nullptr, false);
         Red().LostControl();
@@ -199,6 +276,7 @@ TEST_F(SlideTest, WhatTheSlideReachesFirstDecidesTheOutcome) {
         if (!foul) {
             EXPECT_TRUE(InState(RunWithoutBall::GetInstance()));
         }
+        ExpectOneSlide(foul ? "foul" : "nothing");
         User().SetControlPlayer(body.m_player->Body(), RunWithoutBall::GetInstance());
     }
 }
@@ -211,6 +289,7 @@ TEST_F(SlideTest, ASlideReachingTheBallOfACarrierWinsItForTheUser) {
     EXPECT_EQ(Record().currentSlidingBallStates, SlidingBallStates::FirstTouchBall);
     EXPECT_EQ(Red().GetControllingPlayer(), nullptr);
     EXPECT_TRUE(InState(RunWithBall::GetInstance()));
+    ExpectOneSlide("won");
 }
 
 TEST_F(SlideTest, AInTheDownPhaseSwitchesFootballerAtTheRiseWhenNothingWasReached) {
@@ -225,6 +304,7 @@ TEST_F(SlideTest, AInTheDownPhaseSwitchesFootballerAtTheRiseWhenNothingWasReache
     }
     EXPECT_NEAR(time, 0.6444f + kStep, 2.0f * kStep);
     EXPECT_TRUE(InState(RunWithoutBall::GetInstance()));
+    ExpectOneSlide("nothing");
 }
 
 }  // namespace

@@ -222,8 +222,13 @@ TEST_F(PenaltyTakerTest, WithoutASwipeTheKickComesAtFourSecondsAndTheShootOutKee
     SoccerPitchData::pitchCurrentState = pitch_state::GamePenaltyShootout;
     const float kick = StepUntilKicked(6.0f);
     EXPECT_NEAR(kick, 4.0f + 0.3148f, 2.0f * kStep);
-    // An empty trail aims at the middle of the goal.
+    // An empty trail aims at the middle of the goal: one shot on target among the match's events.
     EXPECT_NEAR(pitch->Ball()->GetVelocity().x, 0.0f, 1e-3f);
+    const std::vector<MatchEvent> shots = EventsOf("shot");
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(FieldOf<int>(shots[0], "shooter"), IdOf(taker.m_player));
+    EXPECT_NEAR(FieldOf<Vector3>(shots[0], "aim").x, 0.0f, 1e-3f);
+    EXPECT_EQ(FieldOf<int>(shots[0], "on_target"), 1);
     Step(static_cast<int>(1.0f / kStep));
     EXPECT_TRUE(InState(MyControlPlayerStates::GamePenalties::GetInstance()));
     EXPECT_EQ(User().ControlledPlayer(), &taker);

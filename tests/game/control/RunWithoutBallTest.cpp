@@ -1,6 +1,8 @@
 // The user's footballer without the ball: running with the stick, switching, winning the ball by
 // contact, and staying near the pitch.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/tables/GameRegion.h"
@@ -86,6 +88,7 @@ TEST_F(ControlSceneTest, RunningIntoALooseBallWinsItAndPlaysItOn) {
         EXPECT_TRUE(Blue().InControl());
         EXPECT_FALSE(Red().InControl());
         EXPECT_EQ(User().ControlledPlayer(), &body);
+        EXPECT_TRUE(EventsOf("tackle").empty());
         ReleaseStick();
         Step();
     }
@@ -105,6 +108,12 @@ TEST_F(ControlSceneTest, RunningIntoTheBallOfARedCarrierAwayFromItWinsIt) {
     EXPECT_TRUE(Blue().InControl());
     EXPECT_FALSE(Red().InControl());
     EXPECT_EQ(User().ControlledPlayer(), &body);
+    // A standing tackle won, among the match's events; a loose ball won by contact is none.
+    const std::vector<MatchEvent> tackles = EventsOf("tackle");
+    ASSERT_EQ(tackles.size(), 1u);
+    EXPECT_EQ(FieldOf<int>(tackles[0], "tackler"), IdOf(Member(9)));
+    EXPECT_EQ(FieldOf<std::string>(tackles[0], "kind"), "standing");
+    EXPECT_EQ(FieldOf<std::string>(tackles[0], "outcome"), "won");
 }
 
 }  // namespace
