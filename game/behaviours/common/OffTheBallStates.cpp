@@ -1,3 +1,4 @@
+#include "engine/core/Object.h"
 #include "game/behaviours/common/OffTheBallStates.h"
 
 #include "game/behaviours/common/SharedStateRules.h"
@@ -20,6 +21,9 @@ void CommonChaseBall::Execute(MyPlayerBase* player) {
         SharedStateRules::SendToSelf(*player, MessageType::Msg_ReturnCommonState);
         return;
     }
+    // A ball in a keeper's hands is no longer loose.
+    const SoccerBall* ball = player->Pitch()->Ball();
+    if (ball != nullptr && !ball->Owner().IsActiveInHierarchy()) return;
     if (!player->Body()->CanStopBall()) return;
     OpenPlayEvents::BallControlled(*player);
     SharedStateRules::SendToSelf(*player, MessageType::Msg_Dribble);

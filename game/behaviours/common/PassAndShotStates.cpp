@@ -96,4 +96,9 @@ void CommonReadyToShoot::Enter(MyPlayerBase* player) {
 void CommonReadyToShoot::Execute(MyPlayerBase* player) {
     static ShotKick steps;
     StepTheKick(*player, steps, [player] { KickProcedure::Start(*player, KickProcedure::Stop(*player->Body()), false); });
+    // The ball has left him and his clip is over: he goes back to his side's play, where the
+    // side goes after the ball should nobody else take it.
+    if (player->m_dMyPlayerBaseData.currentShootState == ShootStates::EndState) {
+        SharedStateRules::SendToSelf(*player, MessageType::Msg_ReturnCommonState);
+    }
 }

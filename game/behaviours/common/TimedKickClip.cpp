@@ -1,5 +1,7 @@
 #include "game/behaviours/common/TimedKickClip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "game/behaviours/common/SharedStateRules.h"
@@ -93,10 +95,19 @@ KickClip TimedKickClip::ClipOf(ShootType kind) {
 
 float TimedKickClip::ClipTurn(float turnAngle) { return turnAngle > SharedStateRules::turnAngleEdge ? turnAngle - 360.0f : turnAngle; }
 
+float TimedKickClip::YawAtTheReach(const KickClipRecord& clip) {
+    if (!std::isfinite(clip.turnBeginTime) || clip.turnEndTime <= clip.turnBeginTime) return clip.body.Angle();
+    const float turned =
+        std::clamp((clip.reachKickTime - clip.turnBeginTime) / (clip.turnEndTime - clip.turnBeginTime), 0.0f, 1.0f);
+    return clip.body.Angle() + clip.turnAngle * turned;
+}
+
 void TimedKickClip::MoveToTheBall(const KickClipRecord& clip) {
     const float moveTime = clip.moveEndTime - clip.moveBeginTime;
     if (clip.ball != nullptr) clip.tempBallPos = clip.ball->GetBallFuturePosition(moveTime);
-    const engine::Vector3 foot = clip.body.Pos() + VectorCal::TurnVec3WithAngle(clip.ballOffset, clip.body.Angle(), 2);
+    // The foot that meets the ball is where it will be once the clip has turned him: a back kick
+    // taken with the foot of the facing before the turn would leave the ball behind him.
+    const engine::Vector3 foot = clip.body.Pos() + VectorCal::TurnVec3WithAngle(clip.ballOffset, YawAtTheReach(clip), 2);
     clip.body.SetCurrentRunMode(run_mode::AppointVel, engine::Vector3::zero());
     clip.moveSpeed = (clip.tempBallPos - foot) / moveTime;
     clip.body.SetVelocity(clip.moveSpeed);

@@ -119,6 +119,9 @@ public:
     }
     // The foot runs to where the ball will be when the move ends: the body moves at moveSpeed.
     static void MoveToTheBall(const KickClipRecord& clip);
+    // The body's yaw when the foot meets the ball: the facing now, turned by as much of the clip's
+    // turn as is done by then.
+    static float YawAtTheReach(const KickClipRecord& clip);
 
 private:
     static bool Ended(const KickClipRecord& clip);

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+#include "engine/core/Object.h"
 #include "game/behaviours/common/GameStartStates.h"
 #include "game/behaviours/common/CornerStates.h"
 #include "game/behaviours/common/FreeKickStates.h"
@@ -24,7 +25,10 @@
 #include "game/behaviours/common/RoleHostingStates.h"
 #include "game/behaviours/common/TelegramStateMap.h"
 #include "game/behaviours/common/ThrowInStates.h"
+#include "game/match/ball/SoccerBall.h"
+#include "game/match/framework/Region.h"
 #include "game/match/framework/State.h"
+#include "game/match/pitch/SoccerPitch.h"
 #include "game/player/Player.h"
 #include "game/roles/template/RoleStateFamily.h"
 #include "game/team/SoccerTeam.h"
@@ -66,13 +70,45 @@ template <class Role>
 class GameStartState final : public Named<GameStartState<Role>, WalkOnStartState<Role>> {};
 
 template <class Role>
-class AttackLeft final
-    : public Named<AttackLeft<Role>, KeepingStandPoint<Role, CommonAttackSubStates::ArriveToDestination,
-                                                       &MyPlayerBase::SetAttackLeftStandPos>> {};
+class ChaseBall;
+
+// A computer side's ball is loose when the side still controls it but its controlling footballer
+// has gone back to his attacking stand point, as a shooter does once his shot has left him; the
+// ball must still be in play and in nobody's hands.
+inline bool TheSidesBallIsLoose(const SoccerTeam& team) {
+    if (!team.IsComputerDriven() || team.m_dSoccerTeamData.m_pCurrentTeamState != team_state::attacking) return false;
+    const MyPlayerBase* controlling = team.GetControllingPlayer();
+    if (controlling == nullptr) return false;
+    const auto& sub = controlling->m_dMyPlayerBaseData.m_pSubMathchine;
+    if (sub == nullptr || !sub->IsInState(CommonAttackSubStates::ArriveToDestination::GetInstance())) return false;
+    const SoccerBall* ball = team.Pitch()->Ball();
+    if (ball == nullptr || !ball->Owner().IsActiveInHierarchy()) return false;
+    const Region* playingArea = team.Pitch()->PlayingArea();
+    return playingArea == nullptr || playingArea->Inside(SoccerBall::Pos());
+}
+
+// The attacking stand point; the side's outfield footballer nearest a loose ball of the side goes
+// after it instead.
+template <class Role, StandPoint Refresh>
+class AttackingStandPoint : public KeepingStandPoint<Role, CommonAttackSubStates::ArriveToDestination, Refresh> {
+public:
+    void Execute(Role* player) override {
+        KeepingStandPoint<Role, CommonAttackSubStates::ArriveToDestination, Refresh>::Execute(player);
+        SoccerTeam& team = *player->Team();
+        if (!TheSidesBallIsLoose(team)) return;
+        team.CalculateClosestPlayerToBall();
+        if (team.m_dSoccerTeamData.m_pPlayerClosestToBall == player) {
+            player->GetFSM()->ChangeState(ChaseBall<Role>::GetInstance());
+        }
+    }
+};
+
+template <class Role>
+class AttackLeft final : public Named<AttackLeft<Role>, AttackingStandPoint<Role, &MyPlayerBase::SetAttackLeftStandPos>> {
+};
 template <class Role>
 class AttackRight final
-    : public Named<AttackRight<Role>, KeepingStandPoint<Role, CommonAttackSubStates::ArriveToDestination,
-                                                        &MyPlayerBase::SetAttackRightStandPos>> {};
+    : public Named<AttackRight<Role>, AttackingStandPoint<Role, &MyPlayerBase::SetAttackRightStandPos>> {};
 template <class Role>
 class DefendLeft final
     : public Named<DefendLeft<Role>, KeepingStandPoint<Role, CommonDefendSubStates::DefendInitState,

@@ -19,6 +19,7 @@
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/player/AnimationPara.h"
 #include "game/team/SoccerTeamData.h"
+#include "game/team/TeamState.h"
 #include "tests/game/team/TeamFixture.h"
 
 namespace {
@@ -458,6 +459,80 @@ TEST_F(OpenPlayStatesTest, APassThatBeatsItsReceiverToTheMeetingPointIsChased) {
         SoccerTeam::SendToPlayer(&receiver, M::Msg_ReceiveBall);
         Step(receiver);
         EXPECT_EQ(receiver.m_dMyPlayerBaseData.currentReceiveState, c.plan) << c.name;
+    }
+}
+
+// The kick runs the foot to the ball for the facing the clip turns him to: whether he shoots
+// straight on or turns round to shoot behind him, the ball lies ahead of him along the shot when
+// his foot meets it, never behind him where the kick would drive it into his own body.
+TEST_F(OpenPlayStatesTest, TheShotsFootMeetsTheBallOnTheSideItIsShotTo) {
+    struct Case {
+        const char* name;
+        float facing;  // degrees; blue shoots toward +z
+        Vector3 ball;  // at his feet, ahead of that facing
+    };
+    const Case cases[] = {
+        {"facing the goal", 0.0f, {0.0f, 0.1f, 30.5f}},
+        {"turning round to shoot", 180.0f, {0.0f, 0.1f, 29.5f}},
+    };
+    for (const Case& c : cases) {
+        Load();
+        MyPlayerBase& shooter = Of(blue, 6);
+        Place(shooter, {0.0f, 0.0f, 30.0f});
+        shooter.Body()->SetRotation(c.facing);
+        shooter.Body()->SetVelocity(Vector3::zero());
+        HoldBallAt(*pitch, c.ball);
+        blue->m_dSoccerTeamData.m_pControllingPlayer = &shooter;
+        SoccerTeam::ShootTarget = {0.0f, 1.0f, 52.5f};
+        SoccerTeam::SendToPlayer(&shooter, M::Msg_ReadyToShoot);
+        Step(shooter);  // stops him and starts the clip
+        Step(shooter);  // the move to the ball begins with the clip
+        const MyPlayerBaseData& d = shooter.m_dMyPlayerBaseData;
+        ASSERT_EQ(d.dribbleTurnMoveState, ThreeStates::RunningState) << c.name;
+        const Vector3 whereHeKicks = shooter.Pos() + d.moveSpeed * d.moveTime;
+        const float ahead = Vector3::Dot((c.ball - whereHeKicks).Flat(), d.shootSpeed.Flat().Normalized());
+        EXPECT_GT(ahead, 0.1f) << c.name;
+    }
+}
+
+// After his shot a computer footballer goes back to his side's play; when the ball then lies loose
+// in play and nobody else has it, the side's outfield footballer nearest it goes after it, and no
+// one does for a ball out of play.
+TEST_F(OpenPlayStatesTest, AfterItsShotTheSidesNearestFootballerGoesForTheLooseBall) {
+    struct Case {
+        const char* name;
+        Vector3 ball;
+        bool chased;
+    };
+    const Case cases[] = {
+        {"rebound lying in play", {10.0f, 0.1f, 40.0f}, true},
+        {"ball beyond the touchline", {40.0f, 0.1f, 40.0f}, false},
+    };
+    for (const Case& c : cases) {
+        Load();
+        blue->m_dSoccerTeamData.m_pCurrentTeamState = team_state::attacking;
+        PlaceAll(blue, {-20.0f, 0.0f, -10.0f});
+        for (MyPlayerBase* member : blue->GetMembers()) SoccerTeam::SendToPlayer(member, M::Msg_Attacking);
+        MyPlayerBase& shooter = BlueCarrier({0.0f, 0.0f, 30.0f});
+        MyPlayerBase& mate = Of(blue, 8);
+        Place(mate, {c.ball.x + 1.0f, 0.0f, c.ball.z});
+        SoccerTeam::ShootTarget = {0.0f, 1.0f, 52.5f};
+        SoccerTeam::SendToPlayer(&shooter, M::Msg_ReadyToShoot);
+        for (int i = 0; i < 30 && pitch->Ball()->GetVelocity().SqrMagnitude() < 1.0f; ++i) Step(shooter);
+        ASSERT_GT(pitch->Ball()->GetVelocity().SqrMagnitude(), 1.0f) << c.name;
+        // The shot comes back off the post and lies still.
+        HoldBallAt(*pitch, c.ball);
+        for (int i = 0; i < 60; ++i) {
+            SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
+            for (MyPlayerBase* member : blue->GetMembers()) {
+                if (member != blue->GetMembers().front()) member->Update();
+            }
+        }
+        EXPECT_EQ(SubState(shooter), CommonAttackSubStates::ArriveToDestination::GetInstance()) << c.name;
+        for (MyPlayerBase* member : blue->GetMembers()) {
+            const bool chases = SubState(*member) == CommonChaseBall::GetInstance();
+            EXPECT_EQ(chases, c.chased && member == &mate) << c.name << " member " << member->ID();
+        }
     }
 }
 
