@@ -64,7 +64,7 @@ protected:
     }
 
     engine::physics::PhysicsModule physics;
-    GameDriver driver{backend, loop};
+    GameDriver driver{backend.ScriptedInput(), loop};
     UI_Manage* screens = nullptr;
 };
 

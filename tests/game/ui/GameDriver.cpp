@@ -62,14 +62,14 @@ void GameDriver::Frames(int count) {
         Frames(1);
     }
     const engine::Vector2 at = CentreOf(*Element(path));
-    backend_.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, at));
-    backend_.ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, at));
+    input_.Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, at));
+    input_.Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, at));
     Frames(4);
     return ::testing::AssertionSuccess();
 }
 
 void GameDriver::Step(engine::TouchPhase phase, engine::Vector2 at) {
-    backend_.ScriptedInput().Push(engine::InputFrame().AddTouch(0, phase, at));
+    input_.Push(engine::InputFrame().AddTouch(0, phase, at));
     Frames(1);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Plays the game's screens as a user's finger would, on the headless backend: taps buttons found
+// Plays the game's screens as a user's finger would, through an input script: taps buttons found
 // by their element paths ("UI_MainMenu/bt_League": a screen's root, then a child's name), steps
 // first-visit tutorials with touches, and waits for screens by name. The waits fail the test
 // naming what they waited for.
@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/InputFrame.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 class Object;
@@ -23,7 +23,8 @@ public:
     // The frames a tap waits for its button to come up before it fails.
     static constexpr int kButtonWait = 200;
 
-    GameDriver(engine::HeadlessBackend& backend, engine::MainLoop& loop) : backend_(backend), loop_(loop) {}
+    // The loop's backend reads its input from `input`.
+    GameDriver(engine::InputScript& input, engine::MainLoop& loop) : input_(input), loop_(loop) {}
 
     // The element at "Root/child", or the root itself; null when it does not exist.
     static engine::Object* Element(const std::string& path);
@@ -50,6 +51,6 @@ public:
     static bool Showing(std::string_view screen);
 
 private:
-    engine::HeadlessBackend& backend_;
+    engine::InputScript& input_;
     engine::MainLoop& loop_;
 };

@@ -17,7 +17,7 @@ protected:
     GameDriverTest() : ShellTest(1.0f / 60.0f) { host.Answers() = engine::HostAnswers::WithoutActivity(); }
 
     engine::physics::PhysicsModule physics;
-    GameDriver driver{backend, loop};
+    GameDriver driver{backend.ScriptedInput(), loop};
 };
 
 TEST_F(GameDriverTest, AWaitOrATapThatCannotBeMetFailsNamingWhatItWaitedFor) {
