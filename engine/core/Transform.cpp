@@ -40,7 +40,11 @@ void Transform::KeepWorld() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = ParentTransform();
-    localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+    const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
+    // Put back where it stands (a body restored to its logic position twice in a frame), it keeps
+    // what it and its children hold.
+    if (SameBits(local, localPosition_)) return;
+    localPosition_ = local;
     NoteChange();
 }
 

@@ -1,9 +1,17 @@
 #include "engine/physics/Collider.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/physics/InputCheck.h"
 
 namespace engine::physics {
+
+namespace {
+
+constexpr float kArrivalShare = 0.9999f;
+
+}  // namespace
 
 Collider::Collider(const Shape& shape, const Pose& pose)
     : shape_(CheckedShape(shape)), boundingRadius_(physics::BoundingRadius(shape_)) {
@@ -18,7 +26,14 @@ void Collider::SetPose(const Pose& pose) {
     if (!Accept(pose)) return;
     pose_ = {pose.position, pose.rotation.Normalized()};
     stepStart_ = pose_.position;
+    stepEnd_ = pose_.position;
     velocity_ = Vector3::zero();
+    moveTarget_ = pose_.position;
+    moveVelocity_ = Vector3::zero();
+}
+
+void Collider::SetMoveInterval(float seconds) {
+    moveInterval_ = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
 }
 
 void Collider::MoveTo(const Pose& pose) {
@@ -29,14 +44,22 @@ void Collider::MoveTo(const Pose& pose) {
 }
 
 void Collider::BeginStep(float stepLength) {
-    velocity_ = (pose_.position - stepStart_) / stepLength;
+    if (pose_.position != moveTarget_) {
+        moveTarget_ = pose_.position;
+        moveVelocity_ = (moveTarget_ - stepStart_) / std::fmax(moveInterval_, stepLength);
+    }
+    // A stride within rounding of what is left ends the move exactly.
+    const Vector3 stride = moveVelocity_ * stepLength;
+    const bool arrives = moveInterval_ <= stepLength ||
+                         stride.SqrMagnitude() >= (moveTarget_ - stepStart_).SqrMagnitude() * kArrivalShare;
+    stepEnd_ = arrives ? moveTarget_ : stepStart_ + stride;
+    velocity_ = (stepEnd_ - stepStart_) / stepLength;
     if (velocity_.IsFinite()) return;
     Log::Warning("physics: a collider moved too far for the step to give it a velocity; it is placed instead");
-    velocity_ = Vector3::zero();
-    stepStart_ = pose_.position;
+    SetPose(pose_);
 }
 
-void Collider::EndStep() { stepStart_ = pose_.position; }
+void Collider::EndStep() { stepStart_ = stepEnd_; }
 
 SurfacePoint Collider::NearestSurfacePoint(const Vector3& worldPoint, const Vector3& position) const {
     const Quaternion& rotation = pose_.rotation;

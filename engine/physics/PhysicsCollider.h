@@ -2,7 +2,7 @@
 // A collider on an object: a shape at an offset from the object's placement (the offset turns
 // with the object; the object's scale does not change the shape). It is static while its object
 // stands still and kinematic when the object moves: the move is swept over the next physics step
-// and gives the collider its velocity. A jump longer than kPlacementDistance in one step (a
+// (or over its move interval) and gives the collider its velocity. A jump longer than kPlacementDistance in one step (a
 // player put on his spot at a restart) places the collider there instead, so that nothing on the
 // way is struck. Destroying the component takes the collider out of the world.
 
@@ -23,6 +23,9 @@ public:
     void SetMaterial(const Material& material) { State().SetMaterial(material); }
     const CollisionFilter& Filter() const { return State().Filter(); }
     void SetFilter(const CollisionFilter& filter) { State().SetFilter(filter); }
+    // Seconds between the moves of its object, when they come less often than physics steps
+    // (see Collider::SetMoveInterval).
+    void SetMoveInterval(float seconds) { State().SetMoveInterval(seconds); }
     // The velocity of the object's motion over the last physics step.
     const Vector3& Velocity() const { return State().Velocity(); }
 

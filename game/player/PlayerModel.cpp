@@ -87,6 +87,12 @@ void PlayerModel::BuildFootballer(Object& root, Player& body) {
     part->Add<PlayerCollider>(&body);
 }
 
+void PlayerModel::SetColliderMoveInterval(Player& body, float seconds) {
+    Object* part = body.Owner().FindChild(ColliderPartName);
+    auto* collider = part != nullptr ? part->Get<engine::physics::PhysicsCollider>() : nullptr;
+    if (collider != nullptr) collider->SetMoveInterval(seconds);
+}
+
 void PlayerModel::BuildReferee(Object& root, Player& body) {
     BuildFigure(root, body);
     body.jacket->Get<engine::MeshVisual>()->SetColour(kRefereeKit);

@@ -35,6 +35,10 @@ public:
     static constexpr engine::Vector3 RightHandRest{0.3f, 0.85f, 0.0f};
     static constexpr engine::Vector3 RightFootFrontRest{0.11f, 0.05f, 0.15f};
 
+    // The match moves a footballer once a logic step: his capsule travels each move over that
+    // time, so the ball meets him at the speed he runs. Nothing for a body without the part.
+    static void SetColliderMoveInterval(Player& body, float seconds);
+
     // Builds the figure under `root` and points the body's part fields at it.
     static void BuildFootballer(engine::Object& root, Player& body);
     static void BuildReferee(engine::Object& root, Player& body);

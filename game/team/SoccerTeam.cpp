@@ -12,6 +12,7 @@
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/SoccerPitch.h"
+#include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/GameParam.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -114,6 +115,8 @@ Player* SoccerTeam::LoadPlayerAndSetMaterials(int teamID, int index, const char*
     if (body->bodyBall != nullptr) body->bodyBall->SetActive(false);
     if (!SoccerPitch::UseRigidbody) {
         if (engine::Object* part = body->Owner().FindChild(PlayerModel::ColliderPartName)) engine::Scene::Destroy(part);
+    } else {
+        PlayerModel::SetColliderMoveInterval(*body, SoccerPitchData::updateTime);
     }
     PlayerDress::Dress(*body, Color(), index, objectClothes);
     const bool numbered = teamID >= 0 && teamID < SquadData::TeamCount;

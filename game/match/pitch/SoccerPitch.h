@@ -143,6 +143,9 @@ protected:
     void OnCreated() override;
     // The step loop.
     void OnFrame() override;
+    // A frame's physics steps come before its logic steps: they meet the bodies where the logic
+    // has them, not where the last frame drew them ahead.
+    void OnPhysicsStep() override;
     void OnDestroyed() override;
 
 private:
@@ -178,6 +181,10 @@ private:
     SoccerTeam* TeamOf(team_color color) const;
     void ReadPlayerRealPos();
     void SaveAndSetPlayerRendPos();
+    // The footballers' capsules move over a logic step (PlayerModel::SetColliderMoveInterval),
+    // whose length follows the frame's while replays are off.
+    void KeepCollidersOnTheLogicStep();
+    float collidersMoveInterval_ = 0.0f;
     // Each footballer and referee with the slot of his logic position, in the order the drawing
     // offset walks them.
     template <class Visit>

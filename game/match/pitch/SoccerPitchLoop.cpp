@@ -14,6 +14,7 @@
 #include "game/match/replay/CurrentStateData.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerModel.h"
 #include "game/team/SoccerTeam.h"
 
 namespace {
@@ -38,6 +39,7 @@ void SoccerPitch::OnFrame() {
         SoccerPitchData::updateTime = dt;
         d.executionTime = dt - kOneStepMargin;
     }
+    KeepCollidersOnTheLogicStep();
     d.loops = 0;
     inputEntity_->Update();
     d.executionTime += dt;
@@ -51,6 +53,17 @@ void SoccerPitch::OnFrame() {
     // ahead of their logic positions.
     d.executionTime = std::min(d.executionTime, SoccerPitchData::updateTime);
     if (enablePlayingBack) SaveAndSetPlayerRendPos();
+}
+
+void SoccerPitch::KeepCollidersOnTheLogicStep() {
+    if (SoccerPitchData::updateTime == collidersMoveInterval_) return;
+    collidersMoveInterval_ = SoccerPitchData::updateTime;
+    ForEachBodyAndSlot(
+        [this](Player& body, engine::Vector3&) { PlayerModel::SetColliderMoveInterval(body, collidersMoveInterval_); });
+}
+
+void SoccerPitch::OnPhysicsStep() {
+    if (instance == this && enablePlayingBack) ReadPlayerRealPos();
 }
 
 void SoccerPitch::RunLogicStep() {

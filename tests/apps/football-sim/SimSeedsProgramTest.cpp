@@ -80,11 +80,11 @@ TEST(SimSeedsProgramTest, BadSeedsJobsAndEventsAreRefused) {
     }
 }
 
-// Two matches of the soak's mix (the World Cup's semi-finals at frames of 0.04 s, on the tiers of
-// the 720- and 1080-line screens, which replay goals, both to a shoot-out), in two processes at
-// once; under the sanitizer build this is the soak's sanitizer check.
+// Two matches of the soak's mix (the World Cup's final at frames of 0.04 s, on the tiers of the
+// 720- and 1080-line screens, which replay goals, both to a shoot-out), in two processes at once;
+// under the sanitizer build this is the soak's sanitizer check.
 TEST(SimSeedsProgramTest, TwoMatchesOfTheMixEndWithoutAStall) {
-    const Ran ran = RunSim("--json --seeds 193-194 --mix --jobs 2");
+    const Ran ran = RunSim("--json --seeds 838-839 --mix --jobs 2");
     ASSERT_EQ(ran.exitCode, 0) << ran.err;
     const Json run = Json::parse(ran.out, nullptr, false);
     ASSERT_TRUE(run.is_object()) << ran.out;

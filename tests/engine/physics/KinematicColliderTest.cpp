@@ -83,6 +83,79 @@ TEST(KinematicColliderTest, MovingPlayerPushesTheBallAheadWithoutPassingThrough)
     EXPECT_GT(scene.Body().Position().z, z);
 }
 
+// A game whose logic step (0.04 s) is twice the physics step moves its players once every two
+// physics steps: each move travels over the move interval, at the player's own speed, and a move
+// that comes before the last is done takes over what is left of it.
+TEST(KinematicColliderTest, MovesMadeOnceAMoveIntervalTravelAtTheOwnersSpeed) {
+    const float runSpeed = 7.5f;
+    const float logicStep = 0.04f;
+    const struct {
+        const char* name;
+        float interval;
+        std::vector<int> stepsBetweenMoves;
+        float fastestStep;
+    } cases[] = {
+        {"every two steps", logicStep, {2, 2, 2, 2}, runSpeed},
+        {"one, two or three steps apart", logicStep, {2, 1, 3, 2, 1, 3}, runSpeed * 1.5f},
+        {"no interval: each move within a step", 0.0f, {2, 2, 2, 2}, 2.0f * runSpeed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Collider player = PlayerBody(0.0f, 0.0f);
+        player.SetMoveInterval(c.interval);
+        Vector3 target = player.GetPose().position;
+        float fastest = 0.0f;
+        for (const int steps : c.stepsBetweenMoves) {
+            target.z += runSpeed * logicStep;
+            player.MoveTo({target});
+            for (int step = 0; step < steps; ++step) {
+                player.BeginStep(kStep);
+                fastest = std::max(fastest, player.Velocity().Magnitude());
+                player.EndStep();
+            }
+        }
+        EXPECT_NEAR(fastest, c.fastestStep, 1e-3f);
+        // It never falls further behind than one move.
+        EXPECT_NEAR(player.PositionAt(0.0f).z, target.z, runSpeed * logicStep + 1e-4f);
+        for (int step = 0; step < 3; ++step) {
+            player.BeginStep(kStep);
+            player.EndStep();
+        }
+        EXPECT_EQ(player.PositionAt(0.0f), target);
+        EXPECT_EQ(player.Velocity(), Vector3::zero());
+    }
+}
+
+TEST(KinematicColliderTest, APlayerMovedOnceALogicStepKnocksTheBallOnAtAboutHisOwnSpeed) {
+    const float runSpeed = 6.0f;
+    const float logicStep = 0.04f;
+    for (const float interval : {0.0f, logicStep}) {
+        SCOPED_TRACE(interval);
+        PlayerScene scene(Vector3::zero(), -1.0f);
+        scene.world.FindBody(scene.ball)->SetPosition({0.0f, kBallRadius, 0.0f});
+        Collider& player = *scene.world.FindCollider(scene.player);
+        player.SetMoveInterval(interval);
+        float z = -1.0f;
+        float ballSpeed = 0.0f;
+        for (int step = 0; step < 30; ++step) {
+            if (step % 2 == 0) {
+                z += runSpeed * logicStep;
+                player.MoveTo({{0.0f, kPlayerRadius + kPlayerHalfHeight, z}});
+            }
+            scene.world.Step(kStep);
+            ballSpeed = std::max(ballSpeed, scene.Body().Velocity().z);
+        }
+        // The ball's restitution of 0.3 against a player twice as fast as he runs: about 2.6 times
+        // his speed; at his own speed at most 1.3 times.
+        if (interval == 0.0f) {
+            EXPECT_GT(ballSpeed, 2.0f * runSpeed);
+        } else {
+            EXPECT_GT(ballSpeed, runSpeed);
+            EXPECT_LE(ballSpeed, 1.3f * runSpeed + 1e-3f);
+        }
+    }
+}
+
 TEST(KinematicColliderTest, BallPinnedBetweenAPlayerAndThePostStaysOutOfThePostAndTheGround) {
     World world;
     AddGround(world);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/physics/PhysicsCollider.h"
 #include "game/control/input/InputEntity.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerModel.h"
 #include "game/team/SoccerTeam.h"
 #include "tests/game/match/pitch/MatchFixture.h"
 
@@ -91,6 +96,46 @@ TEST_F(StepLoopTest, WithReplaysOffEachFrameRunsOneStepOfItsOwnLength) {
     loop->RunFrame();
     EXPECT_EQ(Match().loops, 0);
     EXPECT_FLOAT_EQ(SoccerPitchData::LogicTime, 0.0f);
+}
+
+// A frame's physics steps come before its logic: they meet a footballer where the logic has him,
+// not where the last frame drew him ahead, and his capsule travels each logic step's move over
+// that step, so the ball meets him at the speed he runs.
+TEST_F(StepLoopTest, ThePhysicsMeetsTheFootballersWhereTheLogicHasThemAtTheirOwnSpeed) {
+    const struct {
+        bool replays;
+        float frame;
+    } cases[] = {{true, 1.0f / 60.0f}, {false, 0.04f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replays);
+        SoccerPitch::enablePlayingBack = c.replays;
+        Start(c.frame);
+        Player* runner = pitch->GetBlueTeam()->GetMembers()[7]->Body();
+        MessageDispatcher::GetInstance()->DispatchMsg(0, runner->m_player->ID(), MessageType::Msg_GameOver);
+        engine::Object* part = runner->Owner().FindChild(PlayerModel::ColliderPartName);
+        ASSERT_NE(part, nullptr);
+        const auto& capsule = *part->Get<engine::physics::PhysicsCollider>();
+        const Vector3 run{2.0f, 0.0f, -1.0f};
+        // He stands on his spot, drawn ahead by his velocity.
+        runner->SetVelocity(run);
+        for (int frame = 0; frame < 30; ++frame) {
+            loop->RunFrame();
+            ASSERT_EQ(capsule.Velocity(), Vector3::zero()) << "frame " << frame;
+        }
+        // The logic walks him at that speed, a move each step.
+        SoccerPitch::AfterSidesRan = [&](const SoccerPitch&) {
+            runner->SetPosition(runner->Pos() + run * SoccerPitchData::updateTime);
+        };
+        float fastest = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            loop->RunFrame();
+            fastest = std::max(fastest, capsule.Velocity().Magnitude());
+        }
+        SoccerPitch::AfterSidesRan = nullptr;
+        EXPECT_GE(fastest, run.Magnitude() * 0.99f);
+        // A move that comes a physics step early takes over what is left of the last.
+        EXPECT_LE(fastest, run.Magnitude() * (c.replays ? 1.5f : 1.01f));
+    }
 }
 
 TEST_F(StepLoopTest, AtTimeScaleZeroNothingStepsButInputIsStillRead) {

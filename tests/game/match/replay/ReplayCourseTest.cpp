@@ -239,7 +239,7 @@ TEST_F(ReplayCourseTest, ASkipAtTheFirstStepPutsBackTheSameStateAndOnlyWhatShowe
 // step of its logic time.
 TEST_F(ReplayCourseTest, TheFirstOpenPlayGoalOfASeededMatchIsReplayedBitForBit) {
     bool found = false;
-    for (const int seed : {17, 10, 36, 4, 1, 3, 9}) {
+    for (const int seed : {84, 17, 10, 36, 4, 1, 3, 9}) {
         NewMatch(seed, kNormal);
         engine::LogCapture log;
         LiveStretch stretch;
