@@ -75,14 +75,19 @@ void ExpectTheLeagueRound(const MatchEnd& match) {
     EXPECT_EQ(goalsFor, goalsAgainst);
 }
 
+// Taps the button, waits for the screen it opens, and names that screen as reached.
+void TapOnTo(PlayThrough& run, const std::string& button, const std::string& screen, const std::string& shot) {
+    EXPECT_TRUE(run.driver.Tap(button));
+    EXPECT_TRUE(run.driver.WaitForScreen(screen, kScreenWait));
+    run.Reached(shot);
+}
+
 // The kits screen's Next, then My Squad's; each named as it is reached.
 void FromTheKitsToTheKickOff(PlayThrough& run, const std::string& road) {
     GameDriver& d = run.driver;
     EXPECT_TRUE(d.WaitForScreen("UI_ChooseKits", kScreenWait));
     run.Reached(road + "-kits");
-    EXPECT_TRUE(d.Tap("UI_ChooseKits/bt_Next"));
-    EXPECT_TRUE(d.WaitForScreen("UI_MySquad", kScreenWait));
-    run.Reached(road + "-my-squad");
+    TapOnTo(run, "UI_ChooseKits/bt_Next", "UI_MySquad", road + "-my-squad");
     EXPECT_TRUE(d.Tap("UI_MySquad/bt_Next"));
 }
 
@@ -214,15 +219,9 @@ std::string PlayTheWholeGame(PlayThrough& run) {
 
     // A friendly: the selection, the kits, My Squad with its tutorial, the first match with its
     // lesson and the half-time rest, the results, back on the selection.
-    EXPECT_TRUE(d.Tap("UI_MainMenu/bt_Friendiy"));
-    EXPECT_TRUE(d.WaitForScreen("UI_SelectTeams", kScreenWait));
-    run.Reached("friendly-selection");
-    EXPECT_TRUE(d.Tap("UI_SelectTeams/bt_Next"));
-    EXPECT_TRUE(d.WaitForScreen("UI_ChooseKits", kScreenWait));
-    run.Reached("friendly-kits");
-    EXPECT_TRUE(d.Tap("UI_ChooseKits/bt_Next"));
-    EXPECT_TRUE(d.WaitForScreen("UI_MySquad", kScreenWait));
-    run.Reached("friendly-my-squad-tutorial");
+    TapOnTo(run, "UI_MainMenu/bt_Friendiy", "UI_SelectTeams", "friendly-selection");
+    TapOnTo(run, "UI_SelectTeams/bt_Next", "UI_ChooseKits", "friendly-kits");
+    TapOnTo(run, "UI_ChooseKits/bt_Next", "UI_MySquad", "friendly-my-squad-tutorial");
     EXPECT_TRUE(d.StepTutorial());
     EXPECT_TRUE(GameData::ReadTutorialMySquadHasShown());
     run.Reached("friendly-my-squad");
@@ -240,21 +239,15 @@ std::string PlayTheWholeGame(PlayThrough& run) {
     EXPECT_TRUE(d.WaitForScreen("UI_SelectTeams", kScreenWait));
 
     // The menu with the login award, due by the host's UTC clock, closed uncollected.
-    EXPECT_TRUE(d.Tap("UI_SelectTeams/bt_Back"));
-    EXPECT_TRUE(d.WaitForScreen("UI_LoginAward", kScreenWait));
-    run.Reached("login-award");
+    TapOnTo(run, "UI_SelectTeams/bt_Back", "UI_LoginAward", "login-award");
     EXPECT_TRUE(d.Tap("UI_LoginAward/btExit"));
     EXPECT_TRUE(d.WaitUntilGone("UI_LoginAward", kScreenWait));
     EXPECT_EQ(GameData::ReadMySumCoins(), coins) << "the award was not collected";
 
     // The league: the club chooser, the career with its tutorial, the kits, My Squad, a match with
     // the walk-on and the line-up cards, the results, then the career or the training hint.
-    EXPECT_TRUE(d.Tap("UI_MainMenu/bt_League"));
-    EXPECT_TRUE(d.WaitForScreen(Chooser(), kScreenWait));
-    run.Reached("league-club-chooser");
-    EXPECT_TRUE(d.Tap(Chooser() + "/bt_Next"));
-    EXPECT_TRUE(d.WaitForScreen("UI_Career", kScreenWait));
-    run.Reached("league-career-tutorial");
+    TapOnTo(run, "UI_MainMenu/bt_League", Chooser(), "league-club-chooser");
+    TapOnTo(run, Chooser() + "/bt_Next", "UI_Career", "league-career-tutorial");
     EXPECT_TRUE(d.StepTutorial());
     EXPECT_TRUE(GameData::ReadTutorialCareerHasShown());
     run.Reached("league-career");
@@ -283,17 +276,11 @@ std::string PlayTheWholeGame(PlayThrough& run) {
     // The menu, with the offer that opens itself after a league round closed; the World Cup: the
     // country chooser, the group screen, the kits, My Squad, a match, the results, the group
     // screen again.
-    EXPECT_TRUE(d.Tap("UI_Career/bt_Back"));
-    EXPECT_TRUE(d.WaitForScreen("UI_LimitedTimeBuy", kScreenWait));
-    run.Reached("offer");
+    TapOnTo(run, "UI_Career/bt_Back", "UI_LimitedTimeBuy", "offer");
     EXPECT_TRUE(d.Tap("UI_LimitedTimeBuy/btExit"));
     EXPECT_TRUE(d.WaitUntilGone("UI_LimitedTimeBuy", kScreenWait));
-    EXPECT_TRUE(d.Tap("UI_MainMenu/bt_WorldCup"));
-    EXPECT_TRUE(d.WaitForScreen(Chooser(), kScreenWait));
-    run.Reached("cup-country-chooser");
-    EXPECT_TRUE(d.Tap(Chooser() + "/bt_Next"));
-    EXPECT_TRUE(d.WaitForScreen("UI_GroupStage", kScreenWait));
-    run.Reached("cup-group");
+    TapOnTo(run, "UI_MainMenu/bt_WorldCup", Chooser(), "cup-country-chooser");
+    TapOnTo(run, Chooser() + "/bt_Next", "UI_GroupStage", "cup-group");
     EXPECT_TRUE(d.Tap("UI_GroupStage/bt_Next"));
     FromTheKitsToTheKickOff(run, "cup");
     MatchEnd cup;
