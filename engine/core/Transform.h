@@ -5,6 +5,12 @@
 // object or a parent is moved, turned, scaled or given another parent (a change lets go of the
 // kept values of the object and of everything below it).
 //
+// The chain is walked only as far as the first ancestor that places nothing in the world (it and
+// every parent at the origin, unturned and unscaled, as the roots that only group objects are):
+// from there up every level gives a finite point back as it is, only with a zero's sign made
+// plus, so that is done at once. Going the other way a point is handed down from below such an
+// ancestor unchanged; the sign of a zero it keeps is read by no placement.
+//
 // Points go from local to world space by scale, then rotation, then translation, through every
 // parent in turn; directions only turn. Scale components of 0 map every point to the same world
 // point, so the inverse maps back 0 along those axes.
@@ -117,6 +123,14 @@ private:
     // Reads the world position and rotation through the parent chain and keeps them, keeping the
     // parent's first.
     void KeepWorld() const;
+    // Whether the local values are those of the identity: at the origin (zeros of plus sign),
+    // unturned and of scale 1.
+    bool PlacesNothing() const;
+    // Whether this transform and every parent place nothing.
+    bool PlacesNothingInWorld() const {
+        if (!worldKept_) KeepWorld();
+        return placesNothingInWorld_;
+    }
     // Applies a turn given in world axes or in the object's own axes.
     void Turn(const Quaternion& turn, Space space);
 
@@ -129,6 +143,7 @@ private:
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable bool worldKept_ = false;
+    mutable bool placesNothingInWorld_ = false;
     // The last yaw read, with the world rotation it was read from.
     mutable float yaw_ = 0.0f;
     mutable Quaternion yawRotation_;
