@@ -10,12 +10,10 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/EngineModule.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/render/FrameDrawing.h"
 #include "game/control/input/ScriptedUser.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
@@ -75,8 +73,6 @@ SimRun::SimRun(const SimOptions& options) : options_(options) {
         return;
     }
     engine_ = std::make_unique<Engine>(options.frameLength);
-    // Nobody looks at the frames: nothing is drawn.
-    engine::EngineModule::Unregister(engine::FrameDrawing::Instance());
     football::GameStartup::OpenSavedGame(dataDir_);
     // The computer plays both sides: a new user's first-match tutorial has nobody to answer it
     // (with --tutorial each match clears it again, for the scripted user).

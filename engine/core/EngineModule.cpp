@@ -30,6 +30,11 @@ void EngineModule::Unregister(EngineModule& module) {
     std::replace(modules.begin(), modules.end(), &module, static_cast<EngineModule*>(nullptr));
 }
 
+bool EngineModule::IsRegistered(const EngineModule& module) {
+    const auto& modules = Modules();
+    return std::find(modules.begin(), modules.end(), &module) != modules.end();
+}
+
 void EngineModule::ForEachRegistered(const std::function<void(EngineModule&)>& fn) {
     auto& modules = Modules();
     if (WalkDepth() == 0) std::erase(modules, nullptr);

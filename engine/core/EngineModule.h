@@ -25,6 +25,7 @@ public:
     // Registering twice does nothing; a module may be removed at any time, even from its own call.
     static void Register(EngineModule& module);
     static void Unregister(EngineModule& module);
+    static bool IsRegistered(const EngineModule& module);
     static void ForEachRegistered(const std::function<void(EngineModule&)>& fn);
 };
 

@@ -2,15 +2,19 @@
 // moving the hands, head and foot to the ball at the moment of contact, the shadow and the dress.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/animation/AnimationComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/render/FrameDrawing.h"
 #include "engine/render/MeshVisual.h"
 #include "game/player/AnimationController.h"
 #include "game/player/AnimationKindTable.h"
+#include "game/player/AnimationName.h"
 #include "game/player/AnimationPara.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCollider.h"
@@ -122,15 +126,33 @@ TEST_F(BodyModelTest, AtTheMomentOfContactTheClipsBringHandsHeadAndFootToTheBall
     EXPECT_GT(InBody(keeper, keeper.headTransform).y, restHead + 0.3f);
 }
 
-TEST_F(BodyModelTest, TheShadowStaysOnTheGroundUnderTheUpperBody) {
+// In every drawn frame the shadow keeps under the upper body as a clip sways it; where no frame is
+// drawn nobody sees it, and it is left where it hangs.
+TEST_F(BodyModelTest, TheShadowStaysOnTheGroundUnderTheUpperBodyInTheFramesThatAreDrawn) {
     Player& body = Make(PlayerTemplates::PlayerPath);
     body.SetPosition({4.0f, 0.0f, -7.0f});
-    loop->RunFrame();
-    const Vector3 shadow = body.shadow->GetTransform().Position();
-    const Vector3 upBody = body.upBodyTransform->GetTransform().Position();
-    EXPECT_FLOAT_EQ(shadow.x, upBody.x);
-    EXPECT_FLOAT_EQ(shadow.z, upBody.z);
-    EXPECT_FLOAT_EQ(shadow.y, 0.008f);
+    body.Owner().Get<engine::animation::AnimationComponent>()->Clips().Play(AnimationName::Run_Idle_MoveLeftAndRight);
+    engine::FrameDrawing& drawing = engine::FrameDrawing::Instance();
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn);
+        if (drawn)
+            engine::EngineModule::Register(drawing);
+        else
+            engine::EngineModule::Unregister(drawing);
+        const Vector3 before = body.shadow->GetTransform().Position();
+        loop->RunFrame();
+        const Vector3 shadow = body.shadow->GetTransform().Position();
+        const Vector3 upBody = body.upBodyTransform->GetTransform().Position();
+        ASSERT_GT(std::fabs(upBody.x - 4.0f), 0.05f);
+        if (drawn) {
+            EXPECT_FLOAT_EQ(shadow.x, upBody.x);
+            EXPECT_FLOAT_EQ(shadow.z, upBody.z);
+            EXPECT_FLOAT_EQ(shadow.y, 0.008f);
+        } else {
+            EXPECT_EQ(shadow, before);
+        }
+    }
+    engine::EngineModule::Unregister(drawing);
 }
 
 TEST_F(BodyModelTest, TheDressFollowsTheSideAndSlotAndTheBackNumberPicksItsAtlasCell) {
