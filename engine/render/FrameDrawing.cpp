@@ -17,10 +17,8 @@ FrameDrawing& FrameDrawing::Instance() {
     return *instance;
 }
 
-bool FrameDrawing::IsDrawing() { return EngineModule::IsRegistered(Module()); }
-
 void FrameDrawing::Label(const Rect& screenRect, std::string_view text) {
-    if (IsDrawing()) Module().current_.immediateLabels.push_back({screenRect, std::string(text)});
+    if (FramesAreDrawn()) Module().current_.immediateLabels.push_back({screenRect, std::string(text)});
 }
 
 }  // namespace engine

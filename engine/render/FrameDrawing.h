@@ -3,8 +3,8 @@
 // from the scene in the draw pass, before the components' immediate-mode drawing adds its labels;
 // the backend then shows it. The desktop backend registers it; the headless backend does not, so
 // that a headless run builds no list that nobody looks at, unless a test registers it to read
-// the lists. While it is not registered nothing is drawn, and work done only for the picture can
-// be left undone (IsDrawing).
+// the lists. While it is not registered nothing is drawn (EngineModule::FramesAreDrawn), and work
+// done only for the picture can be left undone.
 
 #include <string_view>
 
@@ -17,8 +17,6 @@ class FrameDrawing : public EngineModule {
 public:
     // The one instance, registered with the main loop on first use.
     static FrameDrawing& Instance();
-    // Whether frames are drawn: the instance is registered.
-    static bool IsDrawing();
 
     const DrawList& Current() const { return current_; }
     // Builds the list at once (for a test that changes the scene between frames).
@@ -29,6 +27,7 @@ public:
     static void Label(const Rect& screenRect, std::string_view text);
 
     void OnDraw() override { Rebuild(); }
+    bool DrawsFrames() const override { return true; }
     // The scene is gone: so is what the list points to.
     void OnQuit() override { current_ = {}; }
 

@@ -1,11 +1,11 @@
 #include "game/player/ShadowFollow.h"
 
+#include "engine/core/EngineModule.h"
 #include "engine/core/Object.h"
-#include "engine/render/FrameDrawing.h"
 
 void ShadowFollow::OnFrame() {
     // Nobody sees a shadow in a frame that is not drawn.
-    if (follow == nullptr || follow->IsDestroyed() || !engine::FrameDrawing::IsDrawing()) return;
+    if (follow == nullptr || follow->IsDestroyed() || !engine::EngineModule::FramesAreDrawn()) return;
     const engine::Vector3 followPos = follow->GetTransform().Position();
     GetTransform().SetPosition({followPos.x, GroundClearance, followPos.z});
 }

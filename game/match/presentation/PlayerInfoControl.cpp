@@ -52,7 +52,7 @@ bool PlayerInfoControl::PassShown() const { return guiPassStrength && guiPassStr
 
 bool PlayerInfoControl::HeadInView(Vector3& viewportPoint) const {
     if (renderCamera == nullptr || currentPlayer == nullptr || currentPlayer->headTransform == nullptr) return false;
-    viewportPoint = renderCamera->WorldToViewport(currentPlayer->headTransform->GetTransform().Position());
+    viewportPoint = renderCamera->WorldToViewport(currentPlayer->NodePosition(*currentPlayer->headTransform));
     return viewportPoint.z > 0.0f;
 }
 

@@ -111,7 +111,7 @@ TEST_F(DrawListTest, ImmediateLabelsLastOneFrame) {
     // Where no frame is drawn, nothing gathers the labels of the frames that nobody sees.
     EngineModule::Unregister(FrameDrawing::Instance());
     counter->SetEnabled(true);
-    EXPECT_FALSE(FrameDrawing::IsDrawing());
+    EXPECT_FALSE(EngineModule::FramesAreDrawn());
     for (int frame = 0; frame < 3; ++frame) DrawFrame();
     EXPECT_TRUE(FrameDrawing::Instance().Current().immediateLabels.empty());
     EngineModule::Register(FrameDrawing::Instance());

@@ -44,9 +44,9 @@ protected:
         Animation(body).PlayAnimationWithNameWithStop(type, AnimationKindTable::Of(type).clip, clipTime);
         loop->RunFrame();
     }
-    // Where a node is in the body's own frame.
+    // Where a node is in the body's own frame, measured as the game measures it.
     static Vector3 InBody(const Player& body, const Object* node) {
-        return body.GetTransform().InverseTransformPoint(node->GetTransform().Position());
+        return body.GetTransform().InverseTransformPoint(body.NodePosition(*node));
     }
 };
 
@@ -142,7 +142,7 @@ TEST_F(BodyModelTest, TheShadowStaysOnTheGroundUnderTheUpperBodyInTheFramesThatA
         const Vector3 before = body.shadow->GetTransform().Position();
         loop->RunFrame();
         const Vector3 shadow = body.shadow->GetTransform().Position();
-        const Vector3 upBody = body.upBodyTransform->GetTransform().Position();
+        const Vector3 upBody = body.NodePosition(*body.upBodyTransform);
         ASSERT_GT(std::fabs(upBody.x - 4.0f), 0.05f);
         if (drawn) {
             EXPECT_FLOAT_EQ(shadow.x, upBody.x);
