@@ -73,6 +73,8 @@ SimRun::SimRun(const SimOptions& options) : options_(options) {
         return;
     }
     engine_ = std::make_unique<Engine>(options.frameLength);
+    // Nobody looks at the frames: what only the picture shows is left undone.
+    engine_->backend.SetFramesSeen(false);
     football::GameStartup::OpenSavedGame(dataDir_);
     // The computer plays both sides: a new user's first-match tutorial has nobody to answer it
     // (with --tutorial each match clears it again, for the scripted user).

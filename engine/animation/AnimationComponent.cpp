@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/ClipSets.h"
-#include "engine/core/EngineModule.h"
+#include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/SameBits.h"
 #include "engine/core/Time.h"
@@ -24,7 +24,7 @@ int AnimationComponent::AddClipSet(std::string_view path) {
 void AnimationComponent::OnFrame() {
     player_.Advance(Time::Delta());
     // A node moved by something else since it was put would be put on this frame's pose now.
-    nodesDue_ = forDrawingOnly_ && !EngineModule::FramesAreDrawn() && NodesWhereTheyWerePut();
+    nodesDue_ = forDrawingOnly_ && !Application::FramesSeen() && NodesWhereTheyWerePut();
     if (!nodesDue_) PutNodes(false);
 }
 

@@ -13,9 +13,9 @@
 // clips before it builds the nodes. A node's rest place is its local position when it was found;
 // while a clip animates a node, the node's local position belongs to the animation.
 //
-// A component told to place its nodes for the drawing only (PlaceNodesForDrawingOnly) places them
-// every frame while frames are drawn (EngineModule::FramesAreDrawn); where none are, only when
-// something that measures them asks (PlaceNodes). They then stand where they would have stood:
+// A component told to place its nodes for the picture only (PlaceNodesForDrawingOnly) places them
+// every frame while anybody looks at the frames (Application::FramesSeen); where nobody does, only
+// when something that measures them asks (PlaceNodes). They then stand where they would have stood:
 // the pose of the last frame, and a node that something else has moved since that frame keeps
 // its place, as it would have.
 

@@ -84,10 +84,11 @@ TEST_F(AnimationComponentTest, HandReachesItsKeyedPlaceInTheWorldAtTheContactTim
     ExpectNear(spine->GetTransform().LocalPosition(), kSpineRest + Vector3{0, -1, 0});
 }
 
-// Placed for the drawing only, and with nothing drawn, the nodes stay put until measured; then
-// they stand where every frame would have put them, and a node that something else has moved
-// since the last frame keeps its place.
-TEST_F(AnimationComponentTest, NodesPlacedForTheDrawingOnlyStandWhereEveryFrameWouldHavePutThemWhenMeasured) {
+// Placed for the picture only, in a run that nobody looks at, the nodes stay put until measured;
+// then they stand where every frame would have put them, and a node that something else has
+// moved since the last frame keeps its place.
+TEST_F(AnimationComponentTest, NodesPlacedForThePictureOnlyStandWhereEveryFrameWouldHavePutThemWhenMeasured) {
+    backend->SetFramesSeen(false);
     AnimationComponent& lazy = MakeKeeper();
     Object* lazyHand = hand;
     Object* lazySpine = spine;

@@ -10,7 +10,6 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsModule.h"
-#include "engine/render/FrameDrawing.h"
 #include "engine/render/MeshVisual.h"
 #include "game/player/AnimationController.h"
 #include "game/player/AnimationKindTable.h"
@@ -44,9 +43,9 @@ protected:
         Animation(body).PlayAnimationWithNameWithStop(type, AnimationKindTable::Of(type).clip, clipTime);
         loop->RunFrame();
     }
-    // Where a node is in the body's own frame, measured as the game measures it.
+    // Where a node is in the body's own frame.
     static Vector3 InBody(const Player& body, const Object* node) {
-        return body.GetTransform().InverseTransformPoint(body.NodePosition(*node));
+        return body.GetTransform().InverseTransformPoint(node->GetTransform().Position());
     }
 };
 
@@ -126,25 +125,21 @@ TEST_F(BodyModelTest, AtTheMomentOfContactTheClipsBringHandsHeadAndFootToTheBall
     EXPECT_GT(InBody(keeper, keeper.headTransform).y, restHead + 0.3f);
 }
 
-// In every drawn frame the shadow keeps under the upper body as a clip sways it; where no frame is
-// drawn nobody sees it, and it is left where it hangs.
-TEST_F(BodyModelTest, TheShadowStaysOnTheGroundUnderTheUpperBodyInTheFramesThatAreDrawn) {
+// In every frame that anybody looks at the shadow keeps under the upper body as a clip sways it;
+// in a run that nobody looks at it is left where it hangs.
+TEST_F(BodyModelTest, TheShadowStaysOnTheGroundUnderTheUpperBodyInTheFramesThatAreSeen) {
     Player& body = Make(PlayerTemplates::PlayerPath);
     body.SetPosition({4.0f, 0.0f, -7.0f});
     body.Owner().Get<engine::animation::AnimationComponent>()->Clips().Play(AnimationName::Run_Idle_MoveLeftAndRight);
-    engine::FrameDrawing& drawing = engine::FrameDrawing::Instance();
-    for (const bool drawn : {false, true}) {
-        SCOPED_TRACE(drawn);
-        if (drawn)
-            engine::EngineModule::Register(drawing);
-        else
-            engine::EngineModule::Unregister(drawing);
+    for (const bool seen : {false, true}) {
+        SCOPED_TRACE(seen);
+        backend->SetFramesSeen(seen);
         const Vector3 before = body.shadow->GetTransform().Position();
         loop->RunFrame();
         const Vector3 shadow = body.shadow->GetTransform().Position();
         const Vector3 upBody = body.NodePosition(*body.upBodyTransform);
         ASSERT_GT(std::fabs(upBody.x - 4.0f), 0.05f);
-        if (drawn) {
+        if (seen) {
             EXPECT_FLOAT_EQ(shadow.x, upBody.x);
             EXPECT_FLOAT_EQ(shadow.z, upBody.z);
             EXPECT_FLOAT_EQ(shadow.y, 0.008f);
@@ -152,7 +147,6 @@ TEST_F(BodyModelTest, TheShadowStaysOnTheGroundUnderTheUpperBodyInTheFramesThatA
             EXPECT_EQ(shadow, before);
         }
     }
-    engine::EngineModule::Unregister(drawing);
 }
 
 TEST_F(BodyModelTest, TheDressFollowsTheSideAndSlotAndTheBackNumberPicksItsAtlasCell) {
