@@ -125,6 +125,7 @@ Vector3 Transform::TransformPoint(const Vector3& localPoint) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
+    if (PlacesNothingInWorld() && worldPoint.IsFinite()) return worldPoint;
     const Transform* parent = ParentTransform();
     const bool throughParent = parent && !(parent->PlacesNothingInWorld() && worldPoint.IsFinite());
     const Vector3 inParent = throughParent ? parent->InverseTransformPoint(worldPoint) : worldPoint;

@@ -145,6 +145,8 @@ TEST_F(TransformTest, GroupingRootsAtTheOriginGiveTheWholeChainsValuesBitForBit)
         EXPECT_TRUE(SameBits(d.Position(), wholeChain(group, d.LocalPosition())));
         for (const Vector3& p : points) EXPECT_TRUE(SameBits(g.TransformPoint(p), wholeChain(grandchild, p)));
         ExpectNear(g.InverseTransformPoint(wholeChain(grandchild, {1, -2, 5})), {1, -2, 5});
+        const Transform& roots = group->GetTransform();
+        ExpectNear(roots.InverseTransformPoint(roots.TransformPoint({1, -2, 5})), {1, -2, 5});
     }
 }
 
