@@ -36,7 +36,9 @@ void Transform::KeepWorld() const {
     const Transform* parent = ParentTransform();
     if (parent) {
         if (!parent->worldKept_) parent->KeepWorld();
-        worldPosition_ = parent->TransformPoint(localPosition_);
+        // Below a parent that places nothing, as TransformPoint would give it.
+        const bool asItIs = parent->placesNothingInWorld_ && localPosition_.IsFinite();
+        worldPosition_ = asItIs ? localPosition_ + Vector3::zero() : parent->TransformPoint(localPosition_);
         worldRotation_ = parent->worldRotation_ * localRotation_;
         placesNothingInWorld_ = parent->placesNothingInWorld_ && PlacesNothing();
     } else {
@@ -47,14 +49,8 @@ void Transform::KeepWorld() const {
     worldKept_ = true;
 }
 
-void Transform::SetPosition(const Vector3& position) {
-    const Transform* parent = ParentTransform();
-    const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
-    // Put back where it stands (a body restored to its logic position twice in a frame), it keeps
-    // what it and its children hold.
-    if (SameBits(local, localPosition_)) return;
-    localPosition_ = local;
-    NoteChange();
+void Transform::SetPositionThroughParent(const Vector3& position) {
+    SetLocalPositionKeepingSame(parent_->InverseTransformPoint(position));
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {

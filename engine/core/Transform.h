@@ -16,6 +16,7 @@
 // point, so the inverse maps back 0 along those axes.
 
 #include "engine/core/Quaternion.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -64,7 +65,14 @@ public:
         if (!worldKept_) KeepWorld();
         return worldPosition_;
     }
-    void SetPosition(const Vector3& position);
+    void SetPosition(const Vector3& position) {
+        // Under no parent, or one that places nothing, the world point is the local one.
+        if (parent_ == nullptr || (parent_->PlacesNothingInWorld() && position.IsFinite())) {
+            SetLocalPositionKeepingSame(position);
+        } else {
+            SetPositionThroughParent(position);
+        }
+    }
     Quaternion Rotation() const {
         if (!worldKept_) KeepWorld();
         return worldRotation_;
@@ -118,6 +126,14 @@ private:
         if (worldKept_) LetGoOfWorld();
     }
     void LetGoOfWorld();
+    // Takes the local position; put back where it stands (a body restored to its logic position
+    // twice in a frame), it keeps what it and its children hold.
+    void SetLocalPositionKeepingSame(const Vector3& local) {
+        if (SameBits(local, localPosition_)) return;
+        localPosition_ = local;
+        NoteChange();
+    }
+    void SetPositionThroughParent(const Vector3& position);
     // Sets the local scale with its inverse, which maps world points back.
     void TakeScale(const Vector3& scale);
     // Reads the world position and rotation through the parent chain and keeps them, keeping the
