@@ -17,6 +17,8 @@ Vector3 InverseOf(const Vector3& scale) { return {InverseOf(scale.x), InverseOf(
 
 void Transform::LetGoOfWorld() {
     worldKept_ = false;
+    if (!childKept_) return;
+    childKept_ = false;
     for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i)->GetTransform().NoteChange();
 }
 
@@ -36,6 +38,7 @@ void Transform::KeepWorld() const {
     const Transform* parent = ParentTransform();
     if (parent) {
         if (!parent->worldKept_) parent->KeepWorld();
+        parent->childKept_ = true;
         // Below a parent that places nothing, as TransformPoint would give it.
         const bool asItIs = parent->placesNothingInWorld_ && localPosition_.IsFinite();
         worldPosition_ = asItIs ? localPosition_ + Vector3::zero() : parent->TransformPoint(localPosition_);

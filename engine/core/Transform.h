@@ -121,7 +121,8 @@ private:
     }
     // Marks the local values (or the parent) as changed: the kept world values of this transform
     // and of its descendants no longer hold. Kept values hang only below kept values, so a
-    // transform whose values are let go already has nothing kept below it.
+    // transform whose values are let go already has nothing kept below it; and the children are
+    // visited only when one of them has kept its values since they were last let go.
     void NoteChange() {
         if (worldKept_) LetGoOfWorld();
     }
@@ -160,6 +161,8 @@ private:
     mutable Quaternion worldRotation_;
     mutable bool worldKept_ = false;
     mutable bool placesNothingInWorld_ = false;
+    // Whether a child may hold kept world values (set as one keeps them).
+    mutable bool childKept_ = false;
     // The last yaw read, with the world rotation it was read from.
     mutable float yaw_ = 0.0f;
     mutable Quaternion yawRotation_;

@@ -77,6 +77,13 @@ TEST_F(TransformTest, WorldValuesReadBeforeAParentChangesFollowTheChange) {
         {"parent moved", [](Object& p, Object&) { p.GetTransform().SetLocalPosition({-3, 1, 4}); }},
         {"parent turned", [](Object& p, Object&) { p.GetTransform().SetLocalEulerAngles({0, -60, 0}); }},
         {"parent scaled", [](Object& p, Object&) { p.GetTransform().SetLocalScale({1, 1, 4}); }},
+        {"parent moved again after it and the child alone were read",
+         [](Object& p, Object& c) {
+             p.GetTransform().SetLocalPosition({2, -1, 6});
+             (void)p.GetTransform().Position();
+             (void)c.GetTransform().Position();
+             p.GetTransform().SetLocalPosition({-5, 3, 1});
+         }},
         {"child given no parent", [](Object&, Object& c) { c.SetParent(nullptr, false); }},
         {"new parent moved after the grandchild was read under it",
          [](Object&, Object& c) {
