@@ -223,7 +223,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
             error_ = "the match began without its tutorial: the stored settings have the tutorials off";
             return std::nullopt;
         }
-        user.emplace(engine_->backend.ScriptedInput());
+        user.emplace(engine_->backend.ScriptedInput(), options_.seed);
     }
     standTrace_.Follow(*pitch);
     if (options_.stallWatch) stallWatch_.Follow(*pitch);
