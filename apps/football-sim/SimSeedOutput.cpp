@@ -82,10 +82,11 @@ void SimSeedOutput::Ended(int32_t seed, int status) {
     progress_.SeedEnded();
     waiting_[seed] = status;
     progress_.Clear();
-    for (auto ready = waiting_.find(static_cast<int32_t>(next_)); ready != waiting_.end();
-         ready = waiting_.find(static_cast<int32_t>(++next_))) {
+    // Every seed waiting comes at or after the next to print.
+    for (auto ready = waiting_.begin(); ready != waiting_.end() && ready->first == next_; ready = waiting_.begin()) {
         Print(ready->first, ready->second);
         waiting_.erase(ready);
+        ++next_;
     }
     std::fflush(stderr);
     std::fflush(stdout);

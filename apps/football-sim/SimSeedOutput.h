@@ -43,6 +43,7 @@ private:
     SimProgress progress_;
     // The seeds ended and not yet printed, with their wait statuses.
     std::map<int32_t, int> waiting_;
+    // The next seed to print.
     int64_t next_ = 0;
     bool firstMatch_ = true;
     bool allEnded_ = true;
