@@ -190,7 +190,7 @@ std::string SimUsage() {
            "Plays whole matches on the headless backend, the computer driving both sides (but see --tutorial),\n"
            "and prints a summary.\n"
            "  --seed N            seed of the random generator and the clock (default 1): equal seeds, equal runs\n"
-           "  --teams U,O         the user's team and the opponent, two of 0 to 31 (default 0,1)\n"
+           "  --teams U,O         the user's team and another as the opponent, 0 to 31 (default 0,1)\n"
            "  --mode M            club, country (the World Cup) or quickplay (default club)\n"
            "  --cup-stage N       the World Cup round by teams left: 32 (groups), 16, 8, 4 or 2 (default 32)\n"
            "  --match-length S    seconds of regular time: 240, 360, 480, 600, 720, 960 or 1200 (default 240)\n"
