@@ -117,6 +117,17 @@ void TemplateFiles::Build(Object& root, const json& element, TextureRegistry& te
     builder.SetFields();
 }
 
+bool TemplateFiles::BuildText(Object& root, std::string_view text, TextureRegistry& textures,
+                              MaterialRegistry& materials, const std::string& where) {
+    const json data = json::parse(text, nullptr, false);
+    if (!data.is_object()) {
+        Log::Warning(where + " is not a JSON object; nothing instantiated");
+        return false;
+    }
+    Build(root, data, textures, materials, where);
+    return true;
+}
+
 int TemplateFiles::Install(ResourceFolders folders, TextureRegistry& textures, MaterialRegistry& materials,
                            std::string prefix) {
     RegisterRenderComponentTypes();
@@ -129,14 +140,12 @@ int TemplateFiles::Install(ResourceFolders folders, TextureRegistry& textures, M
             const std::string where = "template " + path + " (" + file.string() + ")";
             std::string problem;
             const std::optional<std::string> text = ReadRegularFile(file, problem);
-            const json data = json::parse(text.value_or(""), nullptr, false);
-            if (!data.is_object()) {
-                Log::Warning(where + (text ? " is not a JSON object" : " cannot be read: " + problem) +
-                             "; nothing instantiated");
+            if (!text) {
+                Log::Warning(where + " cannot be read: " + problem + "; nothing instantiated");
                 Scene::Destroy(&root);
                 return;
             }
-            Build(root, data, textures, materials, where);
+            if (!BuildText(root, *text, textures, materials, where)) Scene::Destroy(&root);
         };
     });
 }

@@ -19,6 +19,7 @@
 // (null from Templates::Instantiate) and a warning line.
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +46,10 @@ public:
     // Fills `root` from an element tree; `where` starts the warning lines.
     static void Build(Object& root, const nlohmann::json& element, TextureRegistry& textures,
                       MaterialRegistry& materials, const std::string& where);
+    // Fills `root` from the text of a template file; false, with a warning line and nothing
+    // built, when the text is not a JSON object.
+    static bool BuildText(Object& root, std::string_view text, TextureRegistry& textures,
+                          MaterialRegistry& materials, const std::string& where);
 };
 
 }  // namespace engine
