@@ -21,12 +21,11 @@ constexpr int kTolerance = 16;
 using Ran = testsupport::ProgramRun;
 
 // The game with the arguments, on SDL's offscreen driver and Mesa's software renderer (so that
-// every machine draws the same pixels). The leak checker of sanitizer builds is left out: the
-// graphics drivers keep memory of their own to the end.
+// every machine draws the same pixels). In sanitizer builds the leak checker looks on: the game
+// itself tells it of the libraries' own memory, so a clean run exits 0.
 Ran RunGame(const std::string& args) {
     return testsupport::RunProgram(FOOTBALL_GAME_PROGRAM, args,
-                                   "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 "
-                                   "ASAN_OPTIONS=detect_leaks=0 ");
+                                   "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 ");
 }
 
 int LaunchCount(const std::filesystem::path& dataDir) {
@@ -70,7 +69,7 @@ TEST_P(GameScreenshotTest, LooksAsItsReference) {
     const Ran ran = RunGame(shot.frames + " --width " + std::to_string(shot.width) + " --height " +
                             std::to_string(shot.height) + " --data-dir '" + data.Path().string() +
                             "' --screenshot '" + actualFile.string() + "'");
-    ASSERT_EQ(ran.exitCode, 0);
+    ASSERT_EQ(ran.exitCode, 0) << ran.err;
     std::string error;
     const auto actual = engine::PngCodec::ReadFile(actualFile, error);
     ASSERT_TRUE(actual) << error;
