@@ -110,6 +110,21 @@ private:
 
 }  // namespace
 
+std::optional<json> TemplateFiles::ReadTree(const std::filesystem::path& file, std::string& problem) {
+    std::string why;
+    const std::optional<std::string> text = ReadRegularFile(file, why);
+    if (!text) {
+        problem = "cannot be read: " + why;
+        return std::nullopt;
+    }
+    json data = json::parse(*text, nullptr, false);
+    if (!data.is_object()) {
+        problem = "is not a JSON object";
+        return std::nullopt;
+    }
+    return data;
+}
+
 void TemplateFiles::Build(Object& root, const json& element, TextureRegistry& textures, MaterialRegistry& materials,
                           const std::string& where) {
     TreeBuilder builder({root, textures, materials, where});
@@ -128,15 +143,13 @@ int TemplateFiles::Install(ResourceFolders folders, TextureRegistry& textures, M
         return [file = *file, path = std::string(path), &textures, &materials](Object& root) {
             const std::string where = "template " + path + " (" + file.string() + ")";
             std::string problem;
-            const std::optional<std::string> text = ReadRegularFile(file, problem);
-            const json data = json::parse(text.value_or(""), nullptr, false);
-            if (!data.is_object()) {
-                Log::Warning(where + (text ? " is not a JSON object" : " cannot be read: " + problem) +
-                             "; nothing instantiated");
+            const std::optional<json> data = ReadTree(file, problem);
+            if (!data) {
+                Log::Warning(where + " " + problem + "; nothing instantiated");
                 Scene::Destroy(&root);
                 return;
             }
-            Build(root, data, textures, materials, where);
+            Build(root, *data, textures, materials, where);
         };
     });
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/render/PngCodec.h"
 #include "engine/store/KeyValueStore.h"
@@ -49,6 +50,31 @@ TEST(GameProgramTest, ATapOnTheOptionsButtonOpensTheOptions) {
     const Ran ran = RunGame("--headless --tap UI_MainMenu/bt_Options@200 --frames 400 --data-dir '" + data.Path().string() + "'");
     ASSERT_EQ(ran.exitCode, 0) << ran.out;
     EXPECT_NE(ran.out.find("screens showing: UI_Options"), std::string::npos) << ran.out;
+}
+
+// A screen template missing from the shipped assets, or one that cannot be used, stops the game at
+// its start with the file named and a failing exit, instead of leaving the player on an empty
+// screen.
+TEST(GameProgramTest, AMissingOrBrokenScreenTemplateStopsTheGameNamingIt) {
+    const std::pair<const char*, const char*> cases[] = {{"UI_MainMenu.json", "is missing"},
+                                                         {"UI_Options.json", "is not a JSON object"}};
+    for (const auto& [file, problem] : cases) {
+        SCOPED_TRACE(file);
+        const testsupport::TempFolder folder;
+        const std::filesystem::path assets = folder / "assets";
+        std::filesystem::copy(FOOTBALL_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
+        const std::filesystem::path broken = assets / "UIPrefab" / file;
+        std::filesystem::remove(broken);
+        if (std::string(problem) != "is missing") folder.Write("assets/UIPrefab/" + std::string(file), "{\"name\":");
+        const Ran ran = testsupport::RunProgram(FOOTBALL_GAME_PROGRAM,
+                                                "--headless --frames 10 --data-dir '" + (folder / "data").string() + "'",
+                                                "FOOTBALL_ASSETS='" + assets.string() + "' ");
+        EXPECT_EQ(ran.exitCode, 1);
+        EXPECT_NE(ran.err.find("the screen template " + broken.string() + " " + problem + "; the game cannot start"),
+                  std::string::npos)
+            << ran.err;
+        EXPECT_FALSE(std::filesystem::exists(folder / "data" / "football.db")) << "stopped before the store";
+    }
 }
 
 struct ShotCase {
