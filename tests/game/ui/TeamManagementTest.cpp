@@ -225,6 +225,22 @@ TEST_F(TeamManagementTest, AnUnreadableClubRecordShowsTheClubsOwnSquadAndIsNever
     EXPECT_TRUE(GameData::Club_Mode_Release_Players.empty());
 }
 
+// Only a damaged store holds more further players than the squad's limit: the screen lists the
+// first 30 that exist and the frames that follow are quiet.
+TEST_F(TeamManagementTest, ThousandsOfFurtherPlayersListTheLimitsWorthQuietly) {
+    CountryTeamProperties flooded = squad;
+    flooded.otherTeammates = std::vector<int>();
+    for (int k = 0; k < 1300; ++k) flooded.otherTeammates->push_back(k % 3 == 0 ? 90000 + k : squadtest::kFirstOther + k % 4);
+    flooded.otherTeammatesNumber = 1300;
+    ReadTeamAndPlayerData::SetTeamClubCurrentData(flooded);
+    engine::LogCapture log;
+    Open();
+    Frames(200);
+    EXPECT_EQ(Remain().RowCount(), 30);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_LE(log.Count(engine::LogLevel::Warning), 4) << "a warning for each reason, per read of the record";
+}
+
 TEST_F(TeamManagementTest, InTheWorldCupItStillEditsOnlyTheClubRecord) {
     const CountryTeamProperties country = squadtest::StoreSquad(GM_Country);
     Open();
