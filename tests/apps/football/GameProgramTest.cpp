@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/render/PngCodec.h"
 #include "engine/store/KeyValueStore.h"
@@ -21,12 +22,11 @@ constexpr int kTolerance = 16;
 using Ran = testsupport::ProgramRun;
 
 // The game with the arguments, on SDL's offscreen driver and Mesa's software renderer (so that
-// every machine draws the same pixels). The leak checker of sanitizer builds is left out: the
-// graphics drivers keep memory of their own to the end.
+// every machine draws the same pixels). In sanitizer builds the leak checker looks on: the game
+// itself tells it of the libraries' own memory, so a clean run exits 0.
 Ran RunGame(const std::string& args) {
     return testsupport::RunProgram(FOOTBALL_GAME_PROGRAM, args,
-                                   "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 "
-                                   "ASAN_OPTIONS=detect_leaks=0 ");
+                                   "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 ");
 }
 
 int LaunchCount(const std::filesystem::path& dataDir) {
@@ -52,6 +52,31 @@ TEST(GameProgramTest, ATapOnTheOptionsButtonOpensTheOptions) {
     EXPECT_NE(ran.out.find("screens showing: UI_Options"), std::string::npos) << ran.out;
 }
 
+// A screen template missing from the shipped assets, or one that cannot be used, stops the game at
+// its start with the file named and a failing exit, instead of leaving the player on an empty
+// screen.
+TEST(GameProgramTest, AMissingOrBrokenScreenTemplateStopsTheGameNamingIt) {
+    const std::pair<const char*, const char*> cases[] = {{"UI_MainMenu.json", "is missing"},
+                                                         {"UI_Options.json", "is not a JSON object"}};
+    for (const auto& [file, problem] : cases) {
+        SCOPED_TRACE(file);
+        const testsupport::TempFolder folder;
+        const std::filesystem::path assets = folder / "assets";
+        std::filesystem::copy(FOOTBALL_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
+        const std::filesystem::path broken = assets / "UIPrefab" / file;
+        std::filesystem::remove(broken);
+        if (std::string(problem) != "is missing") folder.Write("assets/UIPrefab/" + std::string(file), "{\"name\":");
+        const Ran ran = testsupport::RunProgram(FOOTBALL_GAME_PROGRAM,
+                                                "--headless --frames 10 --data-dir '" + (folder / "data").string() + "'",
+                                                "FOOTBALL_ASSETS='" + assets.string() + "' ");
+        EXPECT_EQ(ran.exitCode, 1);
+        EXPECT_NE(ran.err.find("the screen template " + broken.string() + " " + problem + "; the game cannot start"),
+                  std::string::npos)
+            << ran.err;
+        EXPECT_FALSE(std::filesystem::exists(folder / "data" / "football.db")) << "stopped before the store";
+    }
+}
+
 struct ShotCase {
     std::string name;  // the loading scene or the menu
     std::string frames;
@@ -70,7 +95,7 @@ TEST_P(GameScreenshotTest, LooksAsItsReference) {
     const Ran ran = RunGame(shot.frames + " --width " + std::to_string(shot.width) + " --height " +
                             std::to_string(shot.height) + " --data-dir '" + data.Path().string() +
                             "' --screenshot '" + actualFile.string() + "'");
-    ASSERT_EQ(ran.exitCode, 0);
+    ASSERT_EQ(ran.exitCode, 0) << ran.err;
     std::string error;
     const auto actual = engine::PngCodec::ReadFile(actualFile, error);
     ASSERT_TRUE(actual) << error;

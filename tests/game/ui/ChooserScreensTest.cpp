@@ -15,6 +15,7 @@
 #include "engine/input/InputFrame.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/TextLabel.h"
+#include "game/data/ClubModePlayers.h"
 #include "game/data/FirstStart.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadConfigure.h"
@@ -159,12 +160,12 @@ TEST(TeamChoiceTest, AReleasedPlayerStaysReleasedAndNoneJoinsTwice) {
     club.teammatesSubstitutes = {4};
     club.otherTeammates = std::vector<int>{5};
     club.otherTeammatesNumber = 1;
-    const CountryTeamProperties joined = TeamChoice::WithAcquiredPlayers(club, {70, 2, 71, 70, 5, 72}, {71});
+    const CountryTeamProperties joined = ClubModePlayers::WithAcquiredPlayers(club, {70, 2, 71, 70, 5, 72}, {71});
     EXPECT_EQ(joined.otherTeammates, (std::vector<int>{5, 70, 72}));
     EXPECT_EQ(joined.otherTeammatesNumber, 3);
     CountryTeamProperties none;
     none.otherTeammates.reset();
-    EXPECT_EQ(TeamChoice::WithAcquiredPlayers(none, {}, {}).otherTeammates, std::vector<int>{}) << "no list yet: an empty one";
+    EXPECT_EQ(ClubModePlayers::WithAcquiredPlayers(none, {}, {}).otherTeammates, std::vector<int>{}) << "no list yet: an empty one";
 }
 
 // Back and Next pressed in one frame: Back is read first and its request ends the frame's
