@@ -1,7 +1,7 @@
 #pragma once
 // What the screens' screenshot tests share: the offscreen desktop backend at the parameter's
-// size with a counting clock, the registered screens, the screens' camera and the scrolled
-// lists' camera "CameraLayer2", tutorials off; Draw shows a screen from its template, lets the
+// size with a counting clock, the registered screens, the interface's cameras (the scrolled
+// lists' "CameraLayer2" among them), tutorials off; Draw shows a screen from its template, lets the
 // test act on it, runs 59 frames and compares the 60th with its reference.
 
 #include <gtest/gtest.h>
@@ -29,8 +29,6 @@ namespace uishot {
 
 class ScreenScreenshotTest : public ::testing::TestWithParam<ScreenSizeCase> {
 protected:
-    static constexpr int kListLayer = 6;
-
     static void SetUpTestSuite() { engine::testing::OpenOffscreenVideo(); }
     void SetUp() override {
         engine::Clock::SetSource(std::make_unique<engine::CountingTickSource>(1));
@@ -39,11 +37,7 @@ protected:
         loop = std::make_unique<engine::MainLoop>(*desktop);
         engine::FrameDrawing::Instance();
         RegisterScreens();
-        AddScreenCamera();
-        listCamera = engine::Scene::CreateObject("CameraLayer2")->Add<engine::Camera>();
-        listCamera->SetDepth(1.0f);
-        listCamera->SetClear(engine::ClearMode::DepthOnly);
-        listCamera->SetLayerMask(1u << kListLayer);
+        listCamera = ShellScenes::AddInterfaceCameras(nullptr).lists;
         GameData::SaveSettingTutorials(false);
     }
     void TearDown() override {
