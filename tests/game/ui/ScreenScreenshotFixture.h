@@ -2,7 +2,8 @@
 // What the screens' screenshot tests share: the offscreen desktop backend at the parameter's
 // size with a counting clock, the registered screens, the interface's cameras (the scrolled
 // lists' "CameraLayer2" among them), tutorials off; Draw shows a screen from its template, lets the
-// test act on it, runs 59 frames and compares the 60th with its reference.
+// test act on it, runs 59 frames and compares the 60th with its reference, checking its layout
+// as drawn (LayoutCheck) by the desktop's font.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "tests/engine/backend/sdl/DesktopBackendTest.h"
 #include "tests/engine/backend/sdl/ImageComparison.h"
 #include "tests/game/data/TempStore.h"
+#include "tests/game/ui/LayoutCheck.h"
 #include "tests/game/ui/UiScreenshotSizes.h"
 
 namespace uishot {
@@ -60,6 +62,7 @@ protected:
         const engine::Image frame = desktop->Captured().value_or(engine::Image());
         ASSERT_EQ(frame.width, GetParam().width);
         engine::testing::ExpectMatchesReference(frame, kReferences, kOutput, GetParam().Name(name), kTolerance);
+        EXPECT_TRUE(layoutcheck::ReadsRight(name));
     }
 
     TempStore store;
