@@ -58,6 +58,17 @@ protected:
     UI_Manage* screens = nullptr;
 };
 
+TEST_F(DrawOrderTest, ListsDrawOverTheScreensAndWhatFloatsOverTheLists) {
+    Frames(1);
+    std::vector<std::string> order;
+    const engine::DrawList list = engine::DrawList::Build();
+    for (const engine::CameraPass& pass : list.passes)
+        for (const engine::ScreenItem& item : pass.screenItems)
+            if (const auto* texture = std::get_if<engine::DrawnTexture>(&item); texture && texture->objectName.starts_with("Row"))
+                order.push_back(texture->objectName);
+    EXPECT_EQ(order, (std::vector<std::string>{"Row5", "Row6", "Row9", "Row14"}));
+}
+
 TEST_F(DrawOrderTest, TheCurtainCoversTheScreensAndEveryList) {
     screens->uiGameLoading->SetShowing();
     Frames(1);
