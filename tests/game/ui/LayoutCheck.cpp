@@ -112,6 +112,15 @@ Rect InsideOf(const DrawnTexture& texture) {
     return {drawn.x + left, drawn.y + bottom, drawn.width - left - right, drawn.height - top - bottom};
 }
 
+// Whether the texture hides what it is drawn over: drawn at four fifths of full alpha or more,
+// its picture's middle included.
+bool Opaque(const DrawnTexture& texture) {
+    const engine::Image& picture = texture.texture->Picture();
+    if (picture.width == 0 || picture.height == 0) return false;
+    const float alpha = picture.At(picture.width / 2, picture.height / 2).a / 255.0f;
+    return alpha * std::min(texture.colour.a, 1.0f) >= 0.8f;
+}
+
 std::string Text(const Rect& r) {
     std::ostringstream text;
     text << r;
@@ -123,6 +132,7 @@ public:
     explicit Checker(const engine::DrawList& list) {
         for (const engine::CameraPass& pass : list.passes)
             for (const engine::ScreenItem& item : pass.screenItems) drawn_.push_back({&item, &pass, drawn_.size()});
+        seen_.resize(drawn_.size());
     }
 
     std::vector<std::string> Overlays() {
@@ -132,13 +142,15 @@ public:
     }
 
     std::vector<std::string> All() {
+        for (const Drawn& d : drawn_)
+            if (const auto* label = std::get_if<DrawnLabel>(d.item); label != nullptr && !label->isShadow) seen_[d.order] = Seen(d);
         for (const Drawn& d : drawn_) {
             const auto* label = std::get_if<DrawnLabel>(d.item);
             if (label == nullptr || label->isShadow) continue;
-            const std::optional<Rect> shown = Intersection(label->bounds, d.pass->pixelViewport);
-            if (!shown) continue;
-            CheckBoxAndPanel(d, *label, *shown);
-            CheckCovering(d, *shown);
+            const std::optional<Rect>& seen = seen_[d.order];
+            if (!seen) continue;
+            CheckBoxAndPanel(d, *label, *seen);
+            CheckOverlaps(d, *seen);
         }
         return Overlays();
     }
@@ -179,24 +191,29 @@ private:
         return panel;
     }
 
-    // Other texts of the same screen drawn after this one must not lie on it, nor its textures.
-    void CheckCovering(const Drawn& d, const Rect& shown) {
+    // The text's visible part, or nothing when it is clipped away or hidden under a texture drawn
+    // after it (a window over the screen, a row over a panel).
+    std::optional<Rect> Seen(const Drawn& d) const {
+        const auto& label = std::get<DrawnLabel>(*d.item);
+        const std::optional<Rect> shown = Intersection(label.bounds, d.pass->pixelViewport);
+        if (!shown) return std::nullopt;
+        for (const Drawn& later : drawn_) {
+            const auto* texture = std::get_if<DrawnTexture>(later.item);
+            if (later.order <= d.order || texture == nullptr || IsLessonPanel(texture->source) || !Opaque(*texture)) continue;
+            const std::optional<Rect> covering = Intersection(texture->screenRect, later.pass->pixelViewport);
+            if (covering && Inside(*shown, *covering)) return std::nullopt;
+        }
+        return shown;
+    }
+
+    // Texts of the same screen drawn after this one must not lie on it.
+    void CheckOverlaps(const Drawn& d, const Rect& seen) {
         const void* screen = ScreenOf(*d.item);
         for (const Drawn& later : drawn_) {
-            if (later.order <= d.order || ScreenOf(*later.item) != screen) continue;
-            Rect other;
-            if (const auto* label = std::get_if<DrawnLabel>(later.item)) {
-                if (label->isShadow) continue;
-                const std::optional<Rect> visible = Intersection(label->bounds, later.pass->pixelViewport);
-                if (!visible) continue;
-                other = *visible;
-            } else {
-                const std::optional<Rect> visible =
-                    Intersection(std::get<DrawnTexture>(*later.item).screenRect, later.pass->pixelViewport);
-                if (!visible) continue;
-                other = *visible;
-            }
-            if (Overlap(shown, other)) faults_.push_back(Describe(*later.item) + " lies on " + Describe(*d.item));
+            const auto* label = std::get_if<DrawnLabel>(later.item);
+            if (later.order <= d.order || label == nullptr || label->isShadow || ScreenOf(*later.item) != screen) continue;
+            if (const std::optional<Rect>& other = seen_[later.order]; other && Overlap(seen, *other))
+                faults_.push_back(Describe(*later.item) + " lies on " + Describe(*d.item));
         }
     }
 
@@ -239,6 +256,7 @@ private:
     }
 
     std::vector<Drawn> drawn_;
+    std::vector<std::optional<Rect>> seen_;  // by order: what is seen of each text
     std::vector<std::string> faults_;
 };
 

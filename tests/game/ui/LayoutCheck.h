@@ -6,10 +6,11 @@
 //   texture of its screen and its camera drawn before it under the text's middle (a lesson's
 //   dimming is no panel), less the picture's frame (its rim, measured inward from the middle of
 //   each edge to the first pixel of the picture's middle colour, up to a tenth of the picture);
-//   the camera's viewport where there is none. What a viewport clips away is not drawn and not
-//   counted;
-// - two texts of one screen that overlap, or a text of a screen that a later texture of the same
-//   screen covers;
+//   the camera's viewport where there is none;
+// - two texts of one screen that overlap.
+// What a viewport clips away is not drawn, and a text wholly under a texture drawn after it at
+// four fifths of full alpha or more (a window over the screen) is not seen: neither is counted.
+// And everywhere:
 // - an element drawn after (above) the loading curtain or a lesson's dimming that is not part of
 //   the curtain or the lesson (the curtain above a lesson is).
 // Overlaps of a pixel or less are not counted: texts are put on whole pixels.

@@ -66,13 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LayoutCheckTest,
 // A small screen gets the low club chooser.
 class SmallScreenLayoutCheckTest : public LayoutCheckTest {};
 
-TEST_P(SmallScreenLayoutCheckTest, TheMenuAndTheLowClubChooserReadRight) {
-    playthrough::LaunchToTheMenu(*run);
-    ASSERT_TRUE(run->driver.Tap("UI_MainMenu/bt_League"));
-    ASSERT_EQ(playthrough::Chooser(), "UI_ChooseClubOrCountry");
-    ASSERT_TRUE(run->driver.WaitForScreen(playthrough::Chooser(), playthrough::kScreenWait));
-    run->Reached("league-club-chooser");
-}
+TEST_P(SmallScreenLayoutCheckTest, TheMenuAndTheLowClubChooserReadRight) { playthrough::LaunchToTheLowClubChooser(*run); }
 
 INSTANTIATE_TEST_SUITE_P(SmallScreen, SmallScreenLayoutCheckTest,
                          ::testing::Values(LayoutCase{640, 360, false}, LayoutCase{640, 360, true}), CaseName);

@@ -236,6 +236,12 @@ void LaunchToTheMenu(PlayThrough& run) {
     run.Reached("main-menu");
 }
 
+void LaunchToTheLowClubChooser(PlayThrough& run) {
+    LaunchToTheMenu(run);
+    EXPECT_EQ(Chooser(), "UI_ChooseClubOrCountry");
+    TapOnTo(run, "UI_MainMenu/bt_League", Chooser(), "league-club-chooser");
+}
+
 std::string PlayTheWholeGame(PlayThrough& run) {
     GameDriver& d = run.driver;
     LaunchToTheMenu(run);

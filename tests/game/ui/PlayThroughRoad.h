@@ -84,6 +84,9 @@ std::string Chooser();
 
 // The first launch of the installation up to the main menu, which waits there without input.
 void LaunchToTheMenu(PlayThrough& run);
+// The first launch up to the main menu, then the league's club chooser, on a small screen the
+// low one.
+void LaunchToTheLowClubChooser(PlayThrough& run);
 // From the first launch through the friendly, the league match with the club's screens after it
 // and the World Cup match; the store's contents at the end. Fails on an error line.
 std::string PlayTheWholeGame(PlayThrough& run);

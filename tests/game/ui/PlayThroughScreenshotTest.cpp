@@ -93,13 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PlayThroughScreenshotTest, uishot::kSizes, uisho
 // A small screen gets the low club chooser.
 class SmallScreenPlayThroughScreenshotTest : public PlayThroughScreenshotTest {};
 
-TEST_P(SmallScreenPlayThroughScreenshotTest, TheLeagueOpensOnTheLowClubChooser) {
-    playthrough::LaunchToTheMenu(*run);
-    ASSERT_TRUE(run->driver.Tap("UI_MainMenu/bt_League"));
-    EXPECT_EQ(playthrough::Chooser(), "UI_ChooseClubOrCountry");
-    ASSERT_TRUE(run->driver.WaitForScreen(playthrough::Chooser(), playthrough::kScreenWait));
-    run->Reached("league-club-chooser");
-}
+TEST_P(SmallScreenPlayThroughScreenshotTest, TheLeagueOpensOnTheLowClubChooser) { playthrough::LaunchToTheLowClubChooser(*run); }
 
 INSTANTIATE_TEST_SUITE_P(SmallScreen, SmallScreenPlayThroughScreenshotTest, ::testing::Values(ScreenSizeCase{640, 360}),
                          uishot::SizeName);
