@@ -60,7 +60,7 @@ protected:
         loop = std::make_unique<engine::MainLoop>(*desktop);
         engine::FrameDrawing::Instance();
         RegisterScreens();
-        AddScreenCamera();
+        AddInterfaceCameras();
     }
     void TearDown() override {
         loop.reset();

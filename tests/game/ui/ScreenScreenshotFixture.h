@@ -39,7 +39,7 @@ protected:
         loop = std::make_unique<engine::MainLoop>(*desktop);
         engine::FrameDrawing::Instance();
         RegisterScreens();
-        listCamera = ShellScenes::AddInterfaceCameras(nullptr).lists;
+        listCamera = AddInterfaceCameras().lists;
         GameData::SaveSettingTutorials(false);
     }
     void TearDown() override {

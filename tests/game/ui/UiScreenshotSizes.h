@@ -1,5 +1,6 @@
 // What the interface's screenshot tests share: the two screen sizes they draw at, the frame time,
-// the screens' layer and the interface's cameras, and where the references and the drawn pictures live.
+// the screens' layer and its camera, the interface's cameras, and where the references and the
+// drawn pictures live.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,8 +27,15 @@ struct ScreenSizeCase {
     std::string Name(const std::string& shot) const { return shot + "-" + Size(); }
 };
 
-// The interface's cameras, as the shell has them; the one that draws the screens' layer.
-inline engine::Camera* AddScreenCamera() { return ShellScenes::AddInterfaceCameras(nullptr).screens; }
+// The camera that draws the screens' layer, as the shell's does, for a test with lists of its own.
+inline engine::Camera* AddScreenCamera() {
+    engine::Camera* camera = engine::Scene::CreateObject("UICamera")->Add<engine::Camera>();
+    camera->SetLayerMask(1u << kScreenLayer);
+    return camera;
+}
+// Every camera of the interface, as the shell has them: the screens', the lists', the lessons',
+// the dialogs', the curtain's.
+inline ShellScenes::InterfaceCameras AddInterfaceCameras() { return ShellScenes::AddInterfaceCameras(nullptr); }
 
 inline const auto kSizes = ::testing::Values(ScreenSizeCase{800, 480}, ScreenSizeCase{1280, 720});
 inline std::string SizeName(const ::testing::TestParamInfo<ScreenSizeCase>& info) { return info.param.Size(); }
