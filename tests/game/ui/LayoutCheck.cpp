@@ -181,7 +181,7 @@ private:
             if (d.order >= label.order) break;
             const auto* texture = std::get_if<DrawnTexture>(d.item);
             if (texture == nullptr || d.pass != label.pass || !texture->screenRect.Contains(point)) continue;
-            if (ScreenOf(*d.item) != screen || IsLessonPanel(texture->source)) continue;
+            if (ScreenOf(*d.item) != screen || IsLessonPanel(texture->source) || IsLessonPointer(*texture->source)) continue;
             const float area = texture->screenRect.width * texture->screenRect.height;
             if (panel == nullptr || area < smallest) {
                 panel = &d;
@@ -244,6 +244,14 @@ private:
     static bool IsLessonPanel(const engine::ScreenTexture* texture) {
         const UI_Tutorial* lesson = UI_Tutorial::GetInstance();
         return lesson != nullptr && std::find(lesson->guiTextures.begin(), lesson->guiTextures.end(), texture) != lesson->guiTextures.end();
+    }
+    // The lesson's finger and arrows move over the screen they point at: no text sits in them.
+    static bool IsLessonPointer(const engine::ScreenTexture& texture) {
+        const UI_Tutorial* lesson = UI_Tutorial::GetInstance();
+        if (lesson == nullptr) return false;
+        for (const engine::Object* pointer : {lesson->objectFinger, lesson->objectArrowCurve, lesson->objectArrowStraight})
+            if (pointer != nullptr && IsPartOf(texture.Owner(), pointer)) return true;
+        return false;
     }
     // The lesson's dimming panel drawn first.
     const engine::ScreenTexture* FirstLessonPanel() const {

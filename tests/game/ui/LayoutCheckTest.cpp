@@ -24,6 +24,8 @@ struct LayoutCase {
         return std::to_string(width) + "x" + std::to_string(height) + (longNames ? "LongNames" : "ShippedNames");
     }
 };
+// Printed by name, so that test listings do not show the record's padding bytes.
+void PrintTo(const LayoutCase& layout, std::ostream* out) { *out << layout.Name(); }
 
 class LayoutCheckTest : public ::testing::TestWithParam<LayoutCase> {
 protected:
