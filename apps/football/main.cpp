@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::OpenFile("football");
+    // The terminal gets the warnings and errors; the log file keeps every line.
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     if (!options.headless) {
         if (const auto status = football::RunDesktop(options)) return *status;
         if (!options.screenshot.empty()) {
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine::Log::Info("no window: running headless");
+        std::fputs(football::NoWindowNotice().c_str(), stderr);
     }
     std::puts(football::Describe(football::RunHeadless(options)).c_str());
     return 0;
