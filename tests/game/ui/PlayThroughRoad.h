@@ -85,7 +85,8 @@ std::string Chooser();
 // The first launch of the installation up to the main menu, which waits there without input.
 void LaunchToTheMenu(PlayThrough& run);
 // From the first launch through the friendly, the league match and the World Cup match; the
-// store's contents at the end. Fails on an error line.
+// store's contents at the end. Fails on an error line, and on a line that tells of a missing
+// picture, template, clip or sound.
 std::string PlayTheWholeGame(PlayThrough& run);
 
 }  // namespace playthrough
