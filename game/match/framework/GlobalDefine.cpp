@@ -15,7 +15,9 @@ float ScreenHeight() { return static_cast<float>(engine::Screen::height); }
 }  // namespace
 
 void GlobalDefine::init() {
-    if (hasInit) return;
+    const Vector2 screen{ScreenWidth(), ScreenHeight()};
+    if (hasInit && initScreen == screen) return;
+    initScreen = screen;
     heighWidthRadio = ScreenHeight() / ScreenWidth();
     widthHeightRadio = ScreenWidth() / ScreenHeight();
     screenScale = {ScreenWidth() / STANDARD_SCREEN_WIDETH, ScreenHeight() / STANDARD_SCREEN_HEIGHT};
