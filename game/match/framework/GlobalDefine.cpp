@@ -15,13 +15,16 @@ float ScreenHeight() { return static_cast<float>(engine::Screen::height); }
 }  // namespace
 
 void GlobalDefine::init() {
-    const Vector2 screen{ScreenWidth(), ScreenHeight()};
-    if (hasInit && initScreen == screen) return;
-    initScreen = screen;
+    if (hasInit) return;
     heighWidthRadio = ScreenHeight() / ScreenWidth();
     widthHeightRadio = ScreenWidth() / ScreenHeight();
     screenScale = {ScreenWidth() / STANDARD_SCREEN_WIDETH, ScreenHeight() / STANDARD_SCREEN_HEIGHT};
     hasInit = true;
+}
+
+void GlobalDefine::TakeTheResizedScreen() {
+    hasInit = false;
+    init();
 }
 
 float GlobalDefine::GetDPI() { return engine::Screen::dpi == 0.0f ? DEAULT_SCREEN_DPI : engine::Screen::dpi; }

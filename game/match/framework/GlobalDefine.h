@@ -48,8 +48,6 @@ public:
     static inline float widthHeightRadio = 0.0f;
     static inline engine::Vector2 screenScale;
     static inline bool hasInit = false;
-    // The screen's width and height in pixels when init last took them.
-    static inline engine::Vector2 initScreen;
     // A finger-direction component below this counts as zero.
     static constexpr float singerRelLength = 1e-4f;
 
@@ -62,9 +60,10 @@ public:
     // Seconds of holding button A for a full-strength kick.
     static constexpr float buttonATouchedMaxTime = 1.4f;
 
-    // Takes the screen's ratios and scale, once per size of the screen: later calls keep them until
-    // the window is resized.
+    // Takes the screen's ratios and scale, once per run: later calls keep the first screen's values.
     static void init();
+    // A window resized: takes the ratios and scale of the screen as it now is.
+    static void TakeTheResizedScreen();
     // The screen's dots per inch, or DEAULT_SCREEN_DPI when it reports none.
     static float GetDPI();
     // A length in pixels as inches.

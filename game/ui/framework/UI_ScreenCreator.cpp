@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "game/match/framework/GlobalDefine.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 
 namespace {
@@ -38,6 +39,8 @@ void UI_ScreenCreator::FollowTheScreensSize() {
 }
 
 void UI_ScreenCreator::RemakeAtTheScreensSize() {
+    // The widgets' ratios too: the remote's stick on the pad reads them.
+    GlobalDefine::TakeTheResizedScreen();
     Hide();
     Show();
 }

@@ -67,7 +67,7 @@ protected:
     // Each frame: a screen that is remade on a resize, showing, and laid out for another size than
     // the screen's, is made again (RemakeAtTheScreensSize).
     void FollowTheScreensSize();
-    // Hides the screen and shows it anew.
+    // Takes the resized screen's ratios (GlobalDefine), hides the screen and shows it anew.
     virtual void RemakeAtTheScreensSize();
     // The screen as one of the interfaces it offers its creator, or null.
     template <class Face>

@@ -48,8 +48,6 @@ void UI_DoubleTouch::OnShow(const UIShowArguments&) {
 }
 
 void UI_DoubleTouch::OnFirstFrame() {
-    // A pad made after a resize takes the new screen's ratios.
-    GlobalDefine::init();
     if (rockBackScale != nullptr) rockBackHalfVec = rockBackScale->GetHalfWidthAndHeight();
     if (rockButtonScale != nullptr) rockButtonHalfVec = rockButtonScale->GetHalfWidthAndHeight();
     SetRockStartPosition(RockStartPosition);
