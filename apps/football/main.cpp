@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::OpenFile("football");
+    // The terminal gets the warnings and errors; the log file keeps every line.
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     // A screen without its template would leave the player before an empty window.
     if (const auto problem = ShippedScreenTemplates::FirstProblem(engine::ResourceFolders::Default())) {
         engine::Log::Error(*problem + "; the game cannot start");
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine::Log::Info("no window: running headless");
+        std::fputs(football::NoWindowNotice().c_str(), stderr);
     }
     std::puts(football::Describe(football::RunHeadless(options)).c_str());
     return 0;

@@ -1,8 +1,9 @@
 // Runs the built game as its players start it: headless from a fresh data folder to the main
 // menu, counting one launch per run, and offscreen for screenshots of the loading scene and the
-// stand-in main menu, compared with their references.
+// stand-in main menu, compared with their references, and of a screen reached by taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -45,6 +46,20 @@ TEST(GameProgramTest, EachRunGoesToTheMainMenuAndCountsOneLaunch) {
     }
 }
 
+// Without a display the game runs headless after one line on standard error that says so; what
+// the libraries print on such a machine (a missing runtime folder) goes to the log, not there.
+TEST(GameProgramTest, WithoutADisplayOneLineSaysSoBeforeTheHeadlessRunsSummary) {
+    const testsupport::TempFolder data;
+    const Ran ran = testsupport::RunProgram(FOOTBALL_GAME_PROGRAM, "--frames 10 --data-dir '" + data.Path().string() + "'",
+                                            "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+                                            "XDG_STATE_HOME='" + data.Path().string() + "' ASAN_OPTIONS=detect_leaks=0 ");
+    ASSERT_EQ(ran.exitCode, 0) << ran.err;
+    EXPECT_EQ(ran.err.rfind("football: no display to open a window on", 0), 0u) << ran.err;
+    EXPECT_NE(ran.err.find("--screenshot FILE.png --frames N"), std::string::npos) << ran.err;
+    EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
+    EXPECT_EQ(ran.out.rfind("ran 10 frames headless", 0), 0u) << ran.out;
+}
+
 TEST(GameProgramTest, ATapOnTheOptionsButtonOpensTheOptions) {
     const testsupport::TempFolder data;
     const Ran ran = RunGame("--headless --tap UI_MainMenu/bt_Options@200 --frames 400 --data-dir '" + data.Path().string() + "'");
@@ -75,6 +90,24 @@ TEST(GameProgramTest, AMissingOrBrokenScreenTemplateStopsTheGameNamingIt) {
             << ran.err;
         EXPECT_FALSE(std::filesystem::exists(folder / "data" / "football.db")) << "stopped before the store";
     }
+}
+
+// The taps of a screenshot reach the screens as in a headless run: the picture is of the options,
+// not of the main menu it would show without them.
+TEST(GameProgramTest, AScreenshotTakesTheTapsAsAHeadlessRunDoes) {
+    const testsupport::TempFolder data;
+    const std::filesystem::path shot = data.Path() / "options.png";
+    const Ran ran = RunGame("--screenshot '" + shot.string() + "' --frames 400 --tap UI_MainMenu/bt_Options@200 --width 800 "
+                            "--height 480 --data-dir '" + data.Path().string() + "'");
+    ASSERT_EQ(ran.exitCode, 0) << ran.err;
+    std::string error;
+    const auto actual = engine::PngCodec::ReadFile(shot, error);
+    ASSERT_TRUE(actual) << error;
+    const auto menu = engine::PngCodec::ReadFile(kReferences / "menu-800x480.png", error);
+    ASSERT_TRUE(menu) << error;
+    const engine::testing::ImageComparison comparison = engine::testing::CompareImages(*menu, *actual, kTolerance);
+    ASSERT_TRUE(comparison.sameSize);
+    EXPECT_GT(comparison.differingPixels, 800 * 480 / 4) << "the options cover the menu";
 }
 
 struct ShotCase {

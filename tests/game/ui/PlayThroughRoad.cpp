@@ -115,6 +115,14 @@ void VisitTheClub(PlayThrough& run) {
     EXPECT_TRUE(run.driver.WaitForScreen("UI_Career", kScreenWait));
 }
 
+// Whether a log line tells of a picture, material, template, text, clip or sound the game looked
+// for and did not have.
+bool TellsOfAMissingAsset(const std::string& line) {
+    for (const char* sign : {"not found", "cannot be read", "no such template", "no clip", "missing clip", "no sound"})
+        if (line.find(sign) != std::string::npos) return true;
+    return false;
+}
+
 bool Play(PlayThrough& run, const char* match, MatchEnd& end, bool computerPlays) {
     const ::testing::AssertionResult played = run.PlayMatch(end, computerPlays);
     if (!played) ADD_FAILURE() << match << ": " << played.message();
@@ -327,6 +335,7 @@ std::string PlayTheWholeGame(PlayThrough& run) {
     EXPECT_EQ(run.log.Count(engine::LogLevel::Error), 0);
     for (const engine::LogLine& line : run.log.Lines()) {
         if (line.level == engine::LogLevel::Error) ADD_FAILURE() << line.text;
+        if (TellsOfAMissingAsset(line.text)) ADD_FAILURE() << "an asset is missing: " << line.text;
     }
     return run.End();
 }

@@ -88,7 +88,8 @@ void LaunchToTheMenu(PlayThrough& run);
 // low one.
 void LaunchToTheLowClubChooser(PlayThrough& run);
 // From the first launch through the friendly, the league match with the club's screens after it
-// and the World Cup match; the store's contents at the end. Fails on an error line.
+// and the World Cup match; the store's contents at the end. Fails on an error line, and on a line
+// that tells of a missing picture, template, clip or sound.
 std::string PlayTheWholeGame(PlayThrough& run);
 
 }  // namespace playthrough
