@@ -12,12 +12,10 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/EngineModule.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/render/FrameDrawing.h"
 #include "engine/store/Store.h"
 #include "game/control/input/ScriptedUser.h"
 #include "game/data/GameData.h"
@@ -87,8 +85,8 @@ SimRun::SimRun(const SimOptions& options) : options_(options) {
         return;
     }
     engine_ = std::make_unique<Engine>(options.frameLength);
-    // Nobody looks at the frames: nothing is drawn.
-    engine::EngineModule::Unregister(engine::FrameDrawing::Instance());
+    // Nobody looks at the frames: what only the picture shows is left undone.
+    engine_->backend.SetFramesSeen(false);
     football::GameStartup::OpenSavedGame(dataDir_);
     // The game plays on with a store it cannot open, in memory; a store asked for is to be kept.
     const engine::KeyValueStore& store = engine::Store::Current();

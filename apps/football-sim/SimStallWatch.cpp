@@ -1,5 +1,6 @@
 #include "apps/football-sim/SimStallWatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -93,16 +94,14 @@ void SimStallWatch::Follow(const SoccerPitch& pitch) {
     };
 }
 
-void SimStallWatch::Start(const SoccerPitch& pitch) {
+void SimStallWatch::Start(const SoccerPitch&) {
     stall_.clear();
     watched_ = 0.0f;
     phase_ = static_cast<int>(SoccerPitchData::pitchCurrentState);
     kick_ = 0;
     phaseSince_ = 0.0f;
     ballInSince_ = 0.0f;
-    // Every footballer has his entry before the first step, so the steps never grow the map.
     held_.clear();
-    ForEachFootballer(pitch, [this](const SoccerTeam&, size_t, const MyPlayerBase& member) { held_[&member] = Held{}; });
 }
 
 void SimStallWatch::Stop() { SoccerPitch::AfterSidesRan = nullptr; }
@@ -125,8 +124,8 @@ void SimStallWatch::Check(const SoccerPitch& pitch) {
     const bool openPlay = phase == pitch_state::GamePlaying;
     if (!openPlay || BallOnThePitch()) ballInSince_ = watched_;
     char longer[96];
-    if (const std::string notFinite = NotFinite(pitch); !notFinite.empty()) {
-        NoteStall(pitch, notFinite + " is not finite", NearestToTheBall(pitch), "nearest the ball");
+    if (const char* notFinite = NotFinite(pitch)) {
+        NoteStall(pitch, std::string(notFinite) + " is not finite", NearestToTheBall(pitch), "nearest the ball");
     } else if (!openPlay && phase != pitch_state::GameOver && watched_ - phaseSince_ > kLongestPhase) {
         std::snprintf(longer, sizeof longer, "the phase has lasted more than %.0f s", kLongestPhase);
         NoteStall(pitch, longer, NearestToTheBall(pitch), "nearest the ball");
@@ -141,7 +140,7 @@ void SimStallWatch::Check(const SoccerPitch& pitch) {
     }
 }
 
-std::string SimStallWatch::NotFinite(const SoccerPitch& pitch) const {
+const char* SimStallWatch::NotFinite(const SoccerPitch& pitch) const {
     const SoccerPitchData& match = pitch.m_dSoccerPitchData;
     if (!Finite(SoccerBall::Pos()) || (match.m_pBall != nullptr && !Finite(match.m_pBall->GetVelocity())))
         return "the ball's position or velocity";
@@ -150,30 +149,31 @@ std::string SimStallWatch::NotFinite(const SoccerPitch& pitch) const {
                               clock.SecondHalfAddTime}) {
         if (!std::isfinite(timer)) return "the match clock";
     }
-    std::string which;
-    ForEachFootballer(pitch, [&which](const SoccerTeam&, size_t, const MyPlayerBase& member) {
-        const Player* body = member.Body();
-        if (which.empty() && body != nullptr && (!Finite(body->Pos()) || !Finite(body->GetVelocity())))
-            which = "a footballer's position or velocity";
+    const auto moving = [](const Player* body) { return Finite(body->Pos()) && Finite(body->GetVelocity()); };
+    bool footballers = true;
+    ForEachFootballer(pitch, [&](const SoccerTeam&, size_t, const MyPlayerBase& member) {
+        if (member.Body() != nullptr && !moving(member.Body())) footballers = false;
     });
+    if (!footballers) return "a footballer's position or velocity";
     for (const Player* referee : {match.m_pLeftTopJudger, match.m_pRightDownJuder, match.m_pMainJuder}) {
-        if (which.empty() && referee != nullptr && (!Finite(referee->Pos()) || !Finite(referee->GetVelocity())))
-            which = "a referee's position or velocity";
+        if (referee != nullptr && !moving(referee)) return "a referee's position or velocity";
     }
-    return which;
+    return nullptr;
 }
 
 const MyPlayerBase* SimStallWatch::StuckWithTheBall(const SoccerPitch& pitch) {
     const MyPlayerBase* stuck = nullptr;
     const bool watchedPhase = SoccerPitchData::pitchCurrentState != pitch_state::GameOver;
     ForEachFootballer(pitch, [&](const SoccerTeam&, size_t, const MyPlayerBase& member) {
-        Held& held = held_[&member];
+        auto entry = std::find_if(held_.begin(), held_.end(), [&](const auto& e) { return e.first == &member; });
         // Out of reach (most footballers, most steps) the states are not even read: the hold
         // starts again at the next step within reach, whatever state he is in then.
         if (!watchedPhase || !WithinReach(member)) {
-            held = Held{};
+            if (entry != held_.end()) held_.erase(entry);
             return;
         }
+        if (entry == held_.end()) entry = held_.insert(held_.end(), {&member, Held{}});
+        Held& held = entry->second;
         const std::type_info* state = member.CurrentStateType();
         const std::type_info* hosted = HostedState(member);
         if (!held.inReach || !SameState(held.state, state) || !SameState(held.hosted, hosted)) {

@@ -12,7 +12,8 @@
 
 #include <string>
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class MyPlayerBase;
 class SoccerPitch;
@@ -53,7 +54,8 @@ private:
         float since = 0.0f;
     };
 
-    std::string NotFinite(const SoccerPitch& pitch) const;
+    // What is not finite, or null.
+    const char* NotFinite(const SoccerPitch& pitch) const;
     // The footballer who has sat in one state with the ball too long, or none.
     const MyPlayerBase* StuckWithTheBall(const SoccerPitch& pitch);
     // `role` says what the named footballer has to do with the stall.
@@ -68,7 +70,9 @@ private:
     int kick_ = 0;
     float phaseSince_ = 0.0f;
     float ballInSince_ = 0.0f;
-    std::unordered_map<const MyPlayerBase*, Held> held_;
+    // The footballers with the ball within their reach and what they hold since (a footballer out
+    // of reach holds nothing): a few at a time.
+    std::vector<std::pair<const MyPlayerBase*, Held>> held_;
 };
 
 }  // namespace footballsim

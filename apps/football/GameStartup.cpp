@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/render/FrameDrawing.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreFrameCommit.h"
 #include "game/data/FirstStart.h"
@@ -20,7 +19,6 @@ namespace {
 // The registries of the process: filled once, whichever run comes first.
 void RegisterContentOnce() {
     static const bool registered = [] {
-        engine::FrameDrawing::Instance();
         RegisterScreens();
         soundsynth::RegisterGameSounds(engine::AudioSystem::Main().Clips());
         engine::StoreFrameCommit::Install();

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/animation/ClipSets.h"
+#include "engine/core/Application.h"
 #include "engine/core/Object.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Time.h"
 
 namespace engine::animation {
@@ -21,12 +23,27 @@ int AnimationComponent::AddClipSet(std::string_view path) {
 
 void AnimationComponent::OnFrame() {
     player_.Advance(Time::Delta());
-    PlaceNodes(false);
+    // A node moved by something else since it was put would be put on this frame's pose now.
+    nodesDue_ = forDrawingOnly_ && !Application::FramesSeen() && NodesWhereTheyWerePut();
+    if (!nodesDue_) PutNodes(false);
+}
+
+void AnimationComponent::PlaceNodes() {
+    if (!nodesDue_) return;
+    nodesDue_ = false;
+    PutNodes(false, true);
+}
+
+bool AnimationComponent::NodesWhereTheyWerePut() {
+    const std::vector<NodeObject>& nodes = NodeObjects();
+    return std::all_of(nodes.begin(), nodes.end(), [](const NodeObject& n) {
+        return SameBits(n.object->GetTransform().LocalPosition(), n.placed);
+    });
 }
 
 NodeHierarchy AnimationComponent::FindNodes() {
     // The nodes moved so far go back to rest, so that their rest places read the same again.
-    PlaceNodes(true);
+    PutNodes(true);
     NodeHierarchy nodes;
     restPositions_.clear();
     AddNodesBelow(Owner(), NodeHierarchy::kNone, nodes);
@@ -44,14 +61,19 @@ void AnimationComponent::AddNodesBelow(const Object& parent, int parentNode, Nod
     }
 }
 
-void AnimationComponent::PlaceNodes(bool atRest) {
-    for (const NodeObject& found : NodeObjects()) {
-        const Vector3 offset = atRest ? Vector3::zero() : player_.CurrentPose().NodeOffset(found.node);
-        found.object->GetTransform().SetLocalPosition(restPositions_[found.node] + offset);
+void AnimationComponent::PutNodes(bool atRest, bool onlyOwnPlaces) {
+    // The pose first: sampling it may find the nodes again, and with them these objects.
+    const Pose* pose = atRest ? nullptr : &player_.CurrentPose();
+    for (NodeObject& found : NodeObjects()) {
+        Transform& transform = found.object->GetTransform();
+        if (onlyOwnPlaces && !SameBits(transform.LocalPosition(), found.placed)) continue;
+        const Vector3 offset = pose != nullptr ? pose->NodeOffset(found.node) : Vector3::zero();
+        transform.SetLocalPosition(restPositions_[found.node] + offset);
+        found.placed = transform.LocalPosition();
     }
 }
 
-const std::vector<AnimationComponent::NodeObject>& AnimationComponent::NodeObjects() {
+std::vector<AnimationComponent::NodeObject>& AnimationComponent::NodeObjects() {
     // The nodes are looked up by name among the live descendants whenever they change, so a node
     // object destroyed or moved elsewhere is simply no longer placed.
     const std::uint64_t version = Owner().SubtreeVersion();
@@ -74,7 +96,7 @@ void AnimationComponent::AddNodeObjectsBelow(Object& parent, std::vector<bool>& 
         const int node = player_.Nodes().Find(child.Name());
         if (node != NodeHierarchy::kNone && !found[node]) {
             found[node] = true;
-            if (player_.AnimatesNode(node)) nodeObjects_.push_back({&child, node});
+            if (player_.AnimatesNode(node)) nodeObjects_.push_back({&child, node, child.GetTransform().LocalPosition()});
         }
         AddNodeObjectsBelow(child, found);
     }

@@ -12,6 +12,12 @@
 // created callback and after RebindNodes, so a template builder may add the component and its
 // clips before it builds the nodes. A node's rest place is its local position when it was found;
 // while a clip animates a node, the node's local position belongs to the animation.
+//
+// A component told to place its nodes for the picture only (PlaceNodesForDrawingOnly) places them
+// every frame while anybody looks at the frames (Application::FramesSeen); where nobody does, only
+// when something that measures them asks (PlaceNodes). They then stand where they would have stood:
+// the pose of the last frame, and a node that something else has moved since that frame keeps
+// its place, as it would have.
 
 #include <cstdint>
 #include <string_view>
@@ -40,24 +46,32 @@ public:
     // renamed. The nodes found before go back to their rest places first.
     void RebindNodes() { player_.RefreshNodes(); }
 
+    void PlaceNodesForDrawingOnly(bool forDrawingOnly) { forDrawingOnly_ = forDrawingOnly; }
+    // Puts the nodes where the last frame would have put them, when they are not there yet.
+    void PlaceNodes();
+
 protected:
     void OnCreated() override { RebindNodes(); }
     void OnFrame() override;
 
 private:
-    // A node and the object that stands for it.
+    // A node, the object that stands for it and the local position it was put at last.
     struct NodeObject {
         Object* object;
         int node;
+        Vector3 placed;
     };
 
     NodeHierarchy FindNodes();
     void AddNodesBelow(const Object& parent, int parentNode, NodeHierarchy& nodes);
-    // Puts the animated nodes at rest + sampled offset, or only at rest.
-    void PlaceNodes(bool atRest);
+    // Puts the animated nodes at rest + sampled offset, or only at rest; with `onlyOwnPlaces`,
+    // only those still where it put them last.
+    void PutNodes(bool atRest, bool onlyOwnPlaces = false);
+    // Whether every animated node stands where it was put last.
+    bool NodesWhereTheyWerePut();
     // The objects of the animated nodes, looked up again when the descendants, the nodes or the
     // clips' tracks have changed.
-    const std::vector<NodeObject>& NodeObjects();
+    std::vector<NodeObject>& NodeObjects();
     void AddNodeObjectsBelow(Object& parent, std::vector<bool>& found);
 
     ClipPlayer player_;
@@ -67,6 +81,8 @@ private:
     // What they were found for: the owner's subtree version and the count of animated nodes.
     std::uint64_t nodeObjectsVersion_ = 0;
     int nodeObjectsAnimated_ = 0;
+    bool forDrawingOnly_ = false;
+    bool nodesDue_ = false;  // placed for the drawing only, and not yet put on the last frame's pose
 };
 
 }  // namespace engine::animation

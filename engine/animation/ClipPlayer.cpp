@@ -33,7 +33,10 @@ void ClipPlayer::SetNodeSource(NodeSource source) {
     RefreshNodes();
 }
 
-void ClipPlayer::RefreshNodes() { nodesDue_ = static_cast<bool>(nodeSource_); }
+void ClipPlayer::RefreshNodes() {
+    Settle();
+    nodesDue_ = static_cast<bool>(nodeSource_);
+}
 
 void ClipPlayer::EnsureNodes() {
     if (!nodesDue_) return;
@@ -85,6 +88,7 @@ bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip, std::string name) {
         Log::Warning("animation: the player already has a clip named \"" + name + "\"");
         return false;
     }
+    Settle();
     auto state = std::make_unique<ClipState>(std::move(clip), name, *nodes_, pose_);
     NoteAnimatedNodes(*state);
     byName_.emplace(std::move(name), state.get());
@@ -128,12 +132,20 @@ Value ClipPlayer::Read(std::string_view clip, Value (ClipState::*get)() const) c
 template <class Value>
 bool ClipPlayer::Change(std::string_view clip, void (ClipState::*set)(Value), Value value) {
     ClipState* state = FindOrWarn(clip);
-    if (state) (state->*set)(value);
+    if (state) {
+        Settle();
+        (state->*set)(value);
+    }
     return state != nullptr;
 }
 
 float ClipPlayer::Speed(std::string_view clip) const { return Read(clip, &ClipState::Speed); }
-bool ClipPlayer::SetSpeed(std::string_view clip, float speed) { return Change(clip, &ClipState::SetSpeed, speed); }
+bool ClipPlayer::SetSpeed(std::string_view clip, float speed) {
+    // The speed moves the clips on at the next advance; the pose due now does not read it.
+    ClipState* state = FindOrWarn(clip);
+    if (state) state->SetSpeed(speed);
+    return state != nullptr;
+}
 float ClipPlayer::Time(std::string_view clip) const { return Read(clip, &ClipState::Time); }
 bool ClipPlayer::SetTime(std::string_view clip, float time) { return Change(clip, &ClipState::SetTime, time); }
 float ClipPlayer::NormalizedTime(std::string_view clip) const { return Read(clip, &ClipState::NormalizedTime); }
@@ -150,6 +162,7 @@ bool ClipPlayer::SetWrap(std::string_view clip, WrapMode wrap) { return Change(c
 bool ClipPlayer::AddMixingNode(std::string_view clip, std::string_view node, bool includeChildren) {
     ClipState* state = FindOrWarn(clip);
     if (!state) return false;
+    Settle();
     EnsureNodes();
     return state->AddMixingNode(node, includeChildren);
 }
@@ -157,6 +170,7 @@ bool ClipPlayer::AddMixingNode(std::string_view clip, std::string_view node, boo
 bool ClipPlayer::Play(std::string_view name, PlayMode mode) {
     ClipState* state = FindOrWarn(name);
     if (!state) return false;
+    Settle();
     SettleOthers(*state, mode, 0.0f);
     state->Start();
     activeDue_ = true;
@@ -172,6 +186,7 @@ bool ClipPlayer::CrossFade(std::string_view name, float fadeLength, PlayMode mod
     if (fadeLength <= 0.0f) return Play(name, mode);
     ClipState* state = FindOrWarn(name);
     if (!state) return false;
+    Settle();
     SettleOthers(*state, mode, fadeLength);
     state->FadeIn(fadeLength);
     activeDue_ = true;
@@ -191,11 +206,15 @@ void ClipPlayer::SettleOthers(const ClipState& chosen, PlayMode mode, float fade
 
 bool ClipPlayer::Stop(std::string_view name) {
     ClipState* state = FindOrWarn(name);
-    if (state) state->Halt();
+    if (state) {
+        Settle();
+        state->Halt();
+    }
     return state != nullptr;
 }
 
 void ClipPlayer::StopAll() {
+    Settle();
     for (const auto& state : states_) state->Halt();
 }
 
@@ -222,14 +241,28 @@ bool ClipPlayer::FreezeAt(std::string_view name, float time) {
 }
 
 void ClipPlayer::Advance(float dt) {
+    // While no clip's weight comes to 0, the next pose writes every target the due one would, over
+    // it (a clip with weight covers its targets); a clip that fades out takes its targets along.
+    if (sampleDue_ &&
+        std::any_of(Active().begin(), Active().end(), [dt](const ClipState* s) { return s->FadesOutWithin(dt); }))
+        Sample();
     finished_.clear();
     for (ClipState* state : Active())
         if (state->IsPlaying() && state->Step(dt)) finished_.push_back(state);
+    if (finished_.empty()) {
+        sampleDue_ = true;
+        return;
+    }
     Sample();
     for (ClipState* state : finished_) state->Halt();
 }
 
+void ClipPlayer::Settle() {
+    if (sampleDue_) Sample();
+}
+
 void ClipPlayer::Sample() {
+    sampleDue_ = false;
     EnsureNodes();
     GatherPlaying();
     PoseBlender::Blend(playing_, animatedNodeList_, pose_);
@@ -257,7 +290,13 @@ void ClipPlayer::GatherPlaying() {
     }
 }
 
-Vector3 ClipPlayer::NodeOffset(std::string_view node) const {
+const Pose& ClipPlayer::CurrentPose() {
+    Settle();
+    return pose_;
+}
+
+Vector3 ClipPlayer::NodeOffset(std::string_view node) {
+    Settle();
     const int index = nodes_->Find(node);
     return index == NodeHierarchy::kNone ? Vector3::zero() : pose_.NodeOffset(index);
 }

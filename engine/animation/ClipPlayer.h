@@ -3,6 +3,11 @@
 // layer and weight, mixing over chosen nodes, and a sampled pose of node offsets and screen
 // element properties. Clips advance by the frame time given to Advance.
 //
+// The pose is sampled when it is read (CurrentPose, NodeOffset), or before anything changes what
+// it is sampled from; a pose that nobody reads between two advances is not sampled, unless a clip
+// fading out leaves targets that the next one does not write. Either way it reads as if sampled
+// at every advance.
+//
 // Playing a clip does not rewind it: it continues from its current time, which is 0 unless the
 // clip was set to a time while stopped. Stopping a clip (or a once clip reaching its end)
 // rewinds it. Operations naming a clip the player lacks write a warning and do nothing; reading
@@ -92,15 +97,15 @@ public:
     // A missing clip stops every clip all the same and returns false.
     bool FreezeAt(std::string_view name, float time);
 
-    // Moves every playing clip on by `dt` seconds of frame time, samples the pose, then stops
-    // the clips that finished (a once clip at its end shows its end pose).
+    // Moves every playing clip on by `dt` seconds of frame time and samples the pose (when it is
+    // next read), then stops the clips that finished (a once clip at its end shows its end pose).
     void Advance(float dt);
     // Samples the playing clips at their current times into the pose.
     void Sample();
 
-    const Pose& CurrentPose() const { return pose_; }
+    const Pose& CurrentPose();
     // The sampled offset of a node from its rest place (zero for an unknown node).
-    Vector3 NodeOffset(std::string_view node) const;
+    Vector3 NodeOffset(std::string_view node);
 
 private:
     ClipState* FindOrWarn(std::string_view name);
@@ -109,6 +114,8 @@ private:
     Value Read(std::string_view clip, Value (ClipState::*get)() const) const;
     template <class Value>
     bool Change(std::string_view clip, void (ClipState::*set)(Value), Value value);
+    // Samples the pose due from the last advance, before what it is sampled from changes.
+    void Settle();
     // Stops (fadeLength <= 0) or fades out the clips `mode` says give way to `chosen`.
     void SettleOthers(const ClipState& chosen, PlayMode mode, float fadeLength);
     // Every playing clip, and perhaps some stopped since, in the order they were added.
@@ -125,6 +132,7 @@ private:
     std::vector<bool> animatedNodes_;
     std::vector<int> animatedNodeList_;  // the nodes marked in animatedNodes_
     Pose pose_;
+    bool sampleDue_ = false;  // the pose of the last advance is still to be sampled
     std::vector<std::unique_ptr<ClipState>> states_;  // in the order added
     StringMap<ClipState*> byName_;
     // Gathered again when due: every call that starts a clip marks it.

@@ -12,6 +12,7 @@
 #include "engine/animation/Clip.h"
 #include "engine/animation/NodeHierarchy.h"
 #include "engine/animation/Pose.h"
+#include "engine/core/Mathf.h"
 
 namespace engine::animation {
 
@@ -49,6 +50,10 @@ public:
     void SetWrap(WrapMode wrap) { wrap_ = wrap; }
 
     bool IsPlaying() const { return playing_; }
+    // Whether a fade brings its weight to 0 in the next `dt` seconds (it then stops).
+    bool FadesOutWithin(float dt) const {
+        return fading_ && fadeTarget_ == 0.0f && Mathf::MoveTowards(weight_, 0.0f, fadeRate_ * dt) == 0.0f;
+    }
 
     // Sampling, for blending: the time into the clip its tracks are sampled at now, wrapped
     // into the clip as its wrap mode says.

@@ -9,10 +9,20 @@ bool& Quitting() {
     return quitting;
 }
 
+bool& Seen() {
+    static bool seen = true;
+    return seen;
+}
+
 }  // namespace
 
 void Application::Quit() { Quitting() = true; }
 bool Application::IsQuitting() { return Quitting(); }
-void Application::Reset() { Quitting() = false; }
+bool Application::FramesSeen() { return Seen(); }
+void Application::SetFramesSeen(bool seen) { Seen() = seen; }
+void Application::Reset() {
+    Quitting() = false;
+    Seen() = true;
+}
 
 }  // namespace engine

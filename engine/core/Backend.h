@@ -14,6 +14,9 @@ public:
     virtual std::optional<float> BeginFrame() = 0;
     // Shows what the frame drew.
     virtual void Present() = 0;
+    // Whether anybody looks at the frames: where nobody does, work done only for the picture may
+    // be left undone (Application::FramesSeen).
+    virtual bool ShowsFrames() const { return true; }
 };
 
 }  // namespace engine

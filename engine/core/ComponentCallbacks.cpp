@@ -1,5 +1,7 @@
 #include "engine/core/ComponentCallbacks.h"
 
+#include "engine/core/Object.h"
+
 namespace engine {
 
 bool ComponentCallbacks::TakesPart(const Component& c, Callback pass) {
@@ -18,15 +20,19 @@ void ComponentCallbacks::Destroyed(Component& c) {
     if (c.created_) c.OnDestroyed();
 }
 
+bool ComponentCallbacks::Receives(const Component& c) {
+    return !c.destroyed_ && c.enabled_ && c.owner_->IsActiveInHierarchy();
+}
+
 void ComponentCallbacks::Start(Component& c) {
-    if (c.started_ || !c.ReceivesCallbacks()) return;
+    if (c.started_ || !Receives(c)) return;
     c.started_ = true;
     if (c.overridden_.Has(Callback::FirstFrame)) c.OnFirstFrame();
 }
 
 bool ComponentCallbacks::ReadyFor(Component& c, Callback pass) {
-    Start(c);
-    return c.overridden_.Has(pass) && c.started_ && c.ReceivesCallbacks();
+    if (!c.started_) Start(c);
+    return c.overridden_.Has(pass) && c.started_ && Receives(c);
 }
 
 void ComponentCallbacks::PhysicsStep(Component& c) {

@@ -46,6 +46,8 @@ private:
     // Whether the component's callback of the pass may run now, starting the component first
     // when needed.
     static bool ReadyFor(Component& c, Callback pass);
+    // Component::ReceivesCallbacks, read inline here for every component of every pass.
+    static bool Receives(const Component& c);
 };
 
 }  // namespace engine

@@ -18,17 +18,30 @@ int& WalkDepth() {
     return depth;
 }
 
+// How many registered modules draw the frames, asked every frame by whatever draws only for them.
+int& DrawingModules() {
+    static int count = 0;
+    return count;
+}
+
 }  // namespace
 
 void EngineModule::Register(EngineModule& module) {
     auto& modules = Modules();
-    if (std::find(modules.begin(), modules.end(), &module) == modules.end()) modules.push_back(&module);
+    if (std::find(modules.begin(), modules.end(), &module) != modules.end()) return;
+    modules.push_back(&module);
+    if (module.DrawsFrames()) ++DrawingModules();
 }
 
 void EngineModule::Unregister(EngineModule& module) {
     auto& modules = Modules();
-    std::replace(modules.begin(), modules.end(), &module, static_cast<EngineModule*>(nullptr));
+    const auto found = std::find(modules.begin(), modules.end(), &module);
+    if (found == modules.end()) return;
+    *found = nullptr;
+    if (module.DrawsFrames()) --DrawingModules();
 }
+
+bool EngineModule::FramesAreDrawn() { return DrawingModules() > 0; }
 
 void EngineModule::ForEachRegistered(const std::function<void(EngineModule&)>& fn) {
     auto& modules = Modules();

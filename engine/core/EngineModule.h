@@ -21,10 +21,15 @@ public:
     virtual void OnFrameEnd() {}
     // Once when the loop stops, after every object has been destroyed.
     virtual void OnQuit() {}
+    // Whether the module draws the frames (a backend shows what it builds).
+    virtual bool DrawsFrames() const { return false; }
 
     // Registering twice does nothing; a module may be removed at any time, even from its own call.
     static void Register(EngineModule& module);
     static void Unregister(EngineModule& module);
+    // Whether frames are drawn: a registered module draws them. Where none does, work done only for
+    // the picture can be left undone.
+    static bool FramesAreDrawn();
     static void ForEachRegistered(const std::function<void(EngineModule&)>& fn);
 };
 

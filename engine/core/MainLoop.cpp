@@ -27,6 +27,7 @@ bool MainLoop::RunFrame() {
         return false;
     }
     Time::BeginFrame(*frameLength);
+    Application::SetFramesSeen(backend_.ShowsFrames());
     EngineModule::ForEachRegistered([](EngineModule& m) { m.OnFrameStart(); });
     SceneManager::AdvancePendingLoad();
     Scene::FixFrameRoster();

@@ -13,6 +13,12 @@ namespace {
 struct SceneState {
     std::vector<std::unique_ptr<Object>> live;   // creation order
     std::vector<Component*> components;          // creation order; destroyed ones until reclaimed
+    // The components of each type looked up so far, likewise.
+    struct TypeList {
+        bool (*test)(const Component&);
+        std::vector<Component*> members;
+    };
+    std::vector<TypeList> typeLists;
     // Per pass, in creation order: the components it has to visit (ComponentCallbacks::TakesPart),
     // and how many of them the frame's roster holds.
     std::array<std::vector<Component*>, kFramePassCount> passes;
@@ -46,7 +52,6 @@ constexpr int kDestroyAllRounds = 16;
 }  // namespace
 
 const std::vector<std::unique_ptr<Object>>& Scene::Live() { return State().live; }
-const std::vector<Component*>& Scene::Components() { return State().components; }
 
 Object* Scene::CreateObject(std::string name, Object* parent) {
     SceneState& s = State();
@@ -133,15 +138,31 @@ void Scene::Reclaim() {
         for (size_t p = 0; p < kFramePassCount; ++p)
             std::erase_if(s.passes[p], [p](const Component* c) { return !ComponentCallbacks::TakesPart(*c, PassAt(p)); });
     }
-    if (s.componentsDestroyed) std::erase_if(s.components, [](const Component* c) { return c->IsDestroyed(); });
+    if (s.componentsDestroyed) {
+        const auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
+        std::erase_if(s.components, destroyed);
+        for (SceneState::TypeList& list : s.typeLists) std::erase_if(list.members, destroyed);
+    }
     s.componentsDestroyed = false;
     s.deadComponents.clear();
     s.deadObjects.clear();
 }
 
+size_t Scene::AddTypeList(TypeTest test) {
+    SceneState& s = State();
+    SceneState::TypeList& list = s.typeLists.emplace_back(SceneState::TypeList{test, {}});
+    for (Component* c : s.components)
+        if (test(*c)) list.members.push_back(c);
+    return s.typeLists.size() - 1;
+}
+
+const std::vector<Component*>& Scene::TypeList(size_t index) { return State().typeLists[index].members; }
+
 void Scene::Register(Component& component) {
     SceneState& s = State();
     s.components.push_back(&component);
+    for (SceneState::TypeList& list : s.typeLists)
+        if (list.test(component)) list.members.push_back(&component);
     for (size_t p = 0; p < kFramePassCount; ++p)
         if (ComponentCallbacks::TakesPart(component, PassAt(p))) s.passes[p].push_back(&component);
     if (s.creationBatches.empty())

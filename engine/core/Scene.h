@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/CallbackSet.h"
@@ -34,20 +35,19 @@ public:
     static Object* Find(std::string_view name);
     static std::vector<Object*> RootObjects();
     static size_t ObjectCount() { return Live().size(); }
-    // The first live component of the type, in creation order.
+    // The first live component of the type, in creation order. A type's components are kept in
+    // a list of their own from its first lookup on, so a lookup visits only them.
     template <class T>
     static T* FindComponent() {
-        for (Component* c : Components())
-            if (!c->IsDestroyed())
-                if (T* t = dynamic_cast<T*>(c)) return t;
+        for (Component* c : ComponentsOfType<T>())
+            if (!c->IsDestroyed()) return static_cast<T*>(c);
         return nullptr;
     }
     template <class T>
     static std::vector<T*> FindComponents() {
         std::vector<T*> found;
-        for (Component* c : Components())
-            if (!c->IsDestroyed())
-                if (T* t = dynamic_cast<T*>(c)) found.push_back(t);
+        for (Component* c : ComponentsOfType<T>())
+            if (!c->IsDestroyed()) found.push_back(static_cast<T*>(c));
         return found;
     }
 
@@ -67,7 +67,22 @@ private:
     friend class CreationBatch;
 
     static const std::vector<std::unique_ptr<Object>>& Live();
-    static const std::vector<Component*>& Components();
+    // Whether a component is of a type (or derives from it).
+    using TypeTest = bool (*)(const Component&);
+    template <class T>
+    static bool IsOfType(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    // The components of the type, in creation order, destroyed ones until reclaimed.
+    template <class T>
+    static const std::vector<Component*>& ComponentsOfType() {
+        static_assert(std::is_base_of_v<Component, T>);
+        static const size_t list = AddTypeList(&IsOfType<T>);
+        return TypeList(list);
+    }
+    // A list for the type from now on, filled with the components there are: its index.
+    static size_t AddTypeList(TypeTest test);
+    static const std::vector<Component*>& TypeList(size_t index);
     // Called by Object when a component is attached.
     static void Register(Component& component);
 };

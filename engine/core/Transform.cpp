@@ -17,6 +17,8 @@ Vector3 InverseOf(const Vector3& scale) { return {InverseOf(scale.x), InverseOf(
 
 void Transform::LetGoOfWorld() {
     worldKept_ = false;
+    if (!childKept_) return;
+    childKept_ = false;
     for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i)->GetTransform().NoteChange();
 }
 
@@ -25,27 +27,33 @@ void Transform::TakeScale(const Vector3& scale) {
     localInverseScale_ = InverseOf(scale);
 }
 
+bool Transform::PlacesNothing() const {
+    const Vector3& p = localPosition_;
+    const Quaternion& r = localRotation_;
+    return p == Vector3::zero() && !std::signbit(p.x) && !std::signbit(p.y) && !std::signbit(p.z) && r.x == 0.0f &&
+           r.y == 0.0f && r.z == 0.0f && r.w == 1.0f && localScale_ == Vector3::one();
+}
+
 void Transform::KeepWorld() const {
     const Transform* parent = ParentTransform();
     if (parent) {
         if (!parent->worldKept_) parent->KeepWorld();
-        worldPosition_ = parent->TransformPoint(localPosition_);
+        parent->childKept_ = true;
+        // Below a parent that places nothing, as TransformPoint would give it.
+        const bool asItIs = parent->placesNothingInWorld_ && localPosition_.IsFinite();
+        worldPosition_ = asItIs ? localPosition_ + Vector3::zero() : parent->TransformPoint(localPosition_);
         worldRotation_ = parent->worldRotation_ * localRotation_;
+        placesNothingInWorld_ = parent->placesNothingInWorld_ && PlacesNothing();
     } else {
         worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
+        placesNothingInWorld_ = PlacesNothing();
     }
     worldKept_ = true;
 }
 
-void Transform::SetPosition(const Vector3& position) {
-    const Transform* parent = ParentTransform();
-    const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
-    // Put back where it stands (a body restored to its logic position twice in a frame), it keeps
-    // what it and its children hold.
-    if (SameBits(local, localPosition_)) return;
-    localPosition_ = local;
-    NoteChange();
+void Transform::SetPositionThroughParent(const Vector3& position) {
+    SetLocalPositionKeepingSame(parent_->InverseTransformPoint(position));
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -106,14 +114,20 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& localPoint) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, localPoint);
-    const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(inParent) : inParent;
+    Vector3 point = localPoint;
+    for (const Transform* level = this; level != nullptr; level = level->ParentTransform()) {
+        // What the levels from here up would give: the point, a zero of either sign made plus.
+        if (level->PlacesNothingInWorld() && point.IsFinite()) return point + Vector3::zero();
+        point = level->localPosition_ + level->localRotation_ * Vector3::Scale(level->localScale_, point);
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
+    if (PlacesNothingInWorld() && worldPoint.IsFinite()) return worldPoint;
     const Transform* parent = ParentTransform();
-    const Vector3 inParent = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
+    const bool throughParent = parent && !(parent->PlacesNothingInWorld() && worldPoint.IsFinite());
+    const Vector3 inParent = throughParent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
     const Vector3 unturned = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
     return Vector3::Scale(unturned, localInverseScale_);
 }

@@ -5,11 +5,18 @@
 // object or a parent is moved, turned, scaled or given another parent (a change lets go of the
 // kept values of the object and of everything below it).
 //
+// The chain is walked only as far as the first ancestor that places nothing in the world (it and
+// every parent at the origin, unturned and unscaled, as the roots that only group objects are):
+// from there up every level gives a finite point back as it is, only with a zero's sign made
+// plus, so that is done at once. Going the other way a point is handed down from below such an
+// ancestor unchanged; the sign of a zero it keeps is read by no placement.
+//
 // Points go from local to world space by scale, then rotation, then translation, through every
 // parent in turn; directions only turn. Scale components of 0 map every point to the same world
 // point, so the inverse maps back 0 along those axes.
 
 #include "engine/core/Quaternion.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -58,7 +65,14 @@ public:
         if (!worldKept_) KeepWorld();
         return worldPosition_;
     }
-    void SetPosition(const Vector3& position);
+    void SetPosition(const Vector3& position) {
+        // Under no parent, or one that places nothing, the world point is the local one.
+        if (parent_ == nullptr || (parent_->PlacesNothingInWorld() && position.IsFinite())) {
+            SetLocalPositionKeepingSame(position);
+        } else {
+            SetPositionThroughParent(position);
+        }
+    }
     Quaternion Rotation() const {
         if (!worldKept_) KeepWorld();
         return worldRotation_;
@@ -107,16 +121,33 @@ private:
     }
     // Marks the local values (or the parent) as changed: the kept world values of this transform
     // and of its descendants no longer hold. Kept values hang only below kept values, so a
-    // transform whose values are let go already has nothing kept below it.
+    // transform whose values are let go already has nothing kept below it; and the children are
+    // visited only when one of them has kept its values since they were last let go.
     void NoteChange() {
         if (worldKept_) LetGoOfWorld();
     }
     void LetGoOfWorld();
+    // Takes the local position; put back where it stands (a body restored to its logic position
+    // twice in a frame), it keeps what it and its children hold.
+    void SetLocalPositionKeepingSame(const Vector3& local) {
+        if (SameBits(local, localPosition_)) return;
+        localPosition_ = local;
+        NoteChange();
+    }
+    void SetPositionThroughParent(const Vector3& position);
     // Sets the local scale with its inverse, which maps world points back.
     void TakeScale(const Vector3& scale);
     // Reads the world position and rotation through the parent chain and keeps them, keeping the
     // parent's first.
     void KeepWorld() const;
+    // Whether the local values are those of the identity: at the origin (zeros of plus sign),
+    // unturned and of scale 1.
+    bool PlacesNothing() const;
+    // Whether this transform and every parent place nothing.
+    bool PlacesNothingInWorld() const {
+        if (!worldKept_) KeepWorld();
+        return placesNothingInWorld_;
+    }
     // Applies a turn given in world axes or in the object's own axes.
     void Turn(const Quaternion& turn, Space space);
 
@@ -129,6 +160,9 @@ private:
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable bool worldKept_ = false;
+    mutable bool placesNothingInWorld_ = false;
+    // Whether a child may hold kept world values (set as one keeps them).
+    mutable bool childKept_ = false;
     // The last yaw read, with the world rotation it was read from.
     mutable float yaw_ = 0.0f;
     mutable Quaternion yawRotation_;

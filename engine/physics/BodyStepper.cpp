@@ -25,6 +25,17 @@ constexpr int kSeparationRounds = 4;
 // (metres) and this share of the distance, both far above what rounding can take from a measured gap.
 constexpr float kFarMargin = 0.01f;
 constexpr float kFarShare = 1e-4f;
+// The broad phase: how far (metres) the push out of colliders may carry the body within a pass
+// while the colliders set aside stay surely out of reach, and its own allowance for rounding over
+// the far test's, a share of the distance and metres.
+constexpr float kNearMargin = 0.02f;
+constexpr float kNearShare = 2.0f * kFarShare;
+constexpr float kNearSlack = 1e-4f;
+
+// A candidate from either list: every candidate, or the near ones.
+StepCandidate& CandidateOf(StepCandidate& candidate) { return candidate; }
+const StepCandidate& CandidateOf(const StepCandidate& candidate) { return candidate; }
+StepCandidate& CandidateOf(StepCandidate* candidate) { return *candidate; }
 
 bool SurelyFartherThan(float gap, const SphereBody& body, const Collider& collider, const Vector3& colliderPosition) {
     const float reach = collider.BoundingRadius() + body.Radius() + gap + kFarMargin;
@@ -43,12 +54,15 @@ void MoveAlong(SphereBody& body, const Trajectory& path, float time) {
 }  // namespace
 
 BodyStepper::BodyStepper(const std::vector<ColliderEntry>& colliders, const WorldSettings& settings,
-                         float stepLength, ContactTracker& contacts, std::vector<StepCandidate>& candidates)
+                         float stepLength, float fastestCollider, ContactTracker& contacts,
+                         std::vector<StepCandidate>& candidates, std::vector<StepCandidate*>& near)
     : colliders_(colliders),
       settings_(settings),
       stepLength_(stepLength),
+      fastestCollider_(fastestCollider),
       contacts_(contacts),
-      candidates_(candidates) {}
+      candidates_(candidates),
+      near_(near) {}
 
 Vector3 BodyStepper::Acceleration(const SphereBody& body) const {
     const Vector3 gravity = body.UsesGravity() ? settings_.gravity : Vector3::zero();
@@ -78,22 +92,39 @@ void BodyStepper::Advance(BodyId id, SphereBody& body) {
         const float remaining = stepLength_ - elapsed;
         Vector3 acceleration = pushed;
         float horizon = remaining;
-        Separate(body, elapsed);
-        for (StepCandidate& candidate : candidates_) {
-            candidate.touching = SettleTouch(id, body, *candidate.entry, elapsed, acceleration, horizon);
-        }
+        GatherNear(body, elapsed, remaining, pushed);
+        const float speed = body.Velocity().Magnitude();
+        const bool stayedNear = Separate(body, elapsed);
+        const auto settle = [&](auto& candidates) {
+            for (auto& c : candidates) {
+                StepCandidate& candidate = CandidateOf(c);
+                candidate.touching = SettleTouch(id, body, *candidate.entry, elapsed, acceleration, horizon);
+            }
+        };
+        if (stayedNear)
+            settle(near_);
+        else
+            settle(candidates_);
 
         const Trajectory path{body.Position(), body.Velocity(), acceleration};
         float advance = horizon;
         const ColliderEntry* hit = nullptr;
-        for (const StepCandidate& candidate : candidates_) {
-            if (candidate.touching) continue;
-            const SweepResult sweep = Sweep(path, body.Radius(), *candidate.entry->collider, elapsed, advance);
-            if (sweep.time < advance || (sweep.hit && hit == nullptr && sweep.time == advance)) {
-                advance = sweep.time;
-                hit = sweep.hit ? candidate.entry : nullptr;
+        const auto sweep = [&](auto& candidates) {
+            for (auto& c : candidates) {
+                const StepCandidate& candidate = CandidateOf(c);
+                if (candidate.touching) continue;
+                const SweepResult sweep = Sweep(path, body.Radius(), *candidate.entry->collider, elapsed, advance);
+                if (sweep.time < advance || (sweep.hit && hit == nullptr && sweep.time == advance)) {
+                    advance = sweep.time;
+                    hit = sweep.hit ? candidate.entry : nullptr;
+                }
             }
-        }
+        };
+        // A touch that sped the body up may carry it to a collider set aside.
+        if (stayedNear && body.Velocity().Magnitude() <= speed)
+            sweep(near_);
+        else
+            sweep(candidates_);
         MoveAlong(body, path, advance);
         elapsed = advance == remaining ? stepLength_ : elapsed + advance;
         if (hit == nullptr) continue;
@@ -105,21 +136,48 @@ void BodyStepper::Advance(BodyId id, SphereBody& body) {
     }
 }
 
-void BodyStepper::Separate(SphereBody& body, float elapsed) {
+void BodyStepper::GatherNear(const SphereBody& body, float elapsed, float remaining, const Vector3& acceleration) {
+    // How far the body can close on a collider in what is left of the step, by the bounds the
+    // sweep's own speed bound stays within while no touch speeds the body up.
+    const float sweepReach =
+        (body.Velocity().Magnitude() + fastestCollider_ + acceleration.Magnitude() * remaining) * remaining;
+    const float reach = std::max(kTouchGap + kFarMargin, sweepReach) + kNearMargin + kNearSlack;
+    near_.clear();
+    for (StepCandidate& candidate : candidates_) {
+        candidate.touching = false;
+        const Collider& collider = *candidate.entry->collider;
+        const float apart = Vector3::Distance(body.Position(), collider.PositionAt(elapsed)) * (1.0f - kNearShare);
+        if (!(apart > collider.BoundingRadius() + body.Radius() + reach)) near_.push_back(&candidate);
+    }
+}
+
+bool BodyStepper::Separate(SphereBody& body, float elapsed) {
+    const Vector3 start = body.Position();
+    if (SeparateFrom(body, elapsed, near_) <= kNearMargin) return true;
+    body.SetPosition(start);
+    SeparateFrom(body, elapsed, candidates_);
+    return false;
+}
+
+template <class Candidates>
+float BodyStepper::SeparateFrom(SphereBody& body, float elapsed, const Candidates& candidates) {
+    float carried = 0.0f;
     for (int round = 0; round < kSeparationRounds; ++round) {
         bool pushed = false;
-        for (const StepCandidate& candidate : candidates_) {
-            const Collider& collider = *candidate.entry->collider;
+        for (const auto& c : candidates) {
+            const Collider& collider = *CandidateOf(c).entry->collider;
             const Vector3 colliderPosition = collider.PositionAt(elapsed);
             if (SurelyFartherThan(0.0f, body, collider, colliderPosition)) continue;
             const SurfacePoint surface = collider.NearestSurfacePoint(body.Position(), colliderPosition);
             const float gap = surface.distance - body.Radius();
             if (gap >= 0.0f) continue;
             body.SetPosition(body.Position() - surface.normal * gap);
+            carried -= gap;
             pushed = true;
         }
-        if (!pushed) return;
+        if (!pushed) break;
     }
+    return carried;
 }
 
 bool BodyStepper::SettleTouch(BodyId id, SphereBody& body, const ColliderEntry& entry, float elapsed,

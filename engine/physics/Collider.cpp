@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/SameBits.h"
 #include "engine/physics/InputCheck.h"
 
 namespace engine::physics {
@@ -44,6 +45,12 @@ void Collider::MoveTo(const Pose& pose) {
 }
 
 void Collider::BeginStep(float stepLength) {
+    // At rest where it was put: the step's sums below would give it no motion.
+    if (SameBits(stepStart_, moveTarget_) && SameBits(pose_.position, moveTarget_) && moveTarget_.IsFinite()) {
+        stepEnd_ = moveTarget_;
+        velocity_ = Vector3::zero();
+        return;
+    }
     if (pose_.position != moveTarget_) {
         moveTarget_ = pose_.position;
         moveVelocity_ = (moveTarget_ - stepStart_) / std::fmax(moveInterval_, stepLength);

@@ -1,5 +1,6 @@
 #include "engine/physics/World.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -41,12 +42,16 @@ BodyId World::AddBody(const SphereBody& body) {
 ColliderId World::AddCollider(const Collider& collider) {
     const ColliderId id{++lastColliderId_};
     colliders_.emplace(id, collider);
+    stepCollidersDue_ = true;
     return id;
 }
 
 bool World::RemoveBody(BodyId id) { return Remove(bodies_, id, contacts_, "body"); }
 
-bool World::RemoveCollider(ColliderId id) { return Remove(colliders_, id, contacts_, "collider"); }
+bool World::RemoveCollider(ColliderId id) {
+    stepCollidersDue_ = true;
+    return Remove(colliders_, id, contacts_, "collider");
+}
 
 SphereBody* World::FindBody(BodyId id) { return Find(bodies_, id); }
 
@@ -59,17 +64,26 @@ const Collider* World::FindCollider(ColliderId id) const { return Find(colliders
 void World::Step(float stepLength) {
     events_.clear();
     if (!IsPositiveInput(stepLength, "step length")) return;
-    stepColliders_.clear();
-    for (auto& [id, collider] : colliders_) {
-        collider.BeginStep(stepLength);
-        stepColliders_.push_back({id, &collider});
+    if (stepCollidersDue_) {
+        stepCollidersDue_ = false;
+        stepOrder_.clear();
+        stepColliders_.clear();
+        for (auto& [id, collider] : colliders_) {
+            stepOrder_.push_back(&collider);
+            stepColliders_.push_back({id, &collider});
+        }
     }
-    BodyStepper stepper(stepColliders_, settings_, stepLength, contacts_, stepCandidates_);
+    float fastest = 0.0f;
+    for (Collider* collider : stepOrder_) {
+        collider->BeginStep(stepLength);
+        fastest = std::max(fastest, collider->Velocity().Magnitude());
+    }
+    BodyStepper stepper(stepColliders_, settings_, stepLength, fastest, contacts_, stepCandidates_, nearCandidates_);
     for (auto& [id, body] : bodies_) {
         if (body.IsEnabled()) stepper.Advance(id, body);
         body.ClearForce();
     }
-    for (auto& [id, collider] : colliders_) collider.EndStep();
+    for (Collider* collider : stepOrder_) collider->EndStep();
     contacts_.FinishStep(events_);
     for (ContactEvent& event : events_) {
         event.bodyUserData = bodies_.at(event.body).UserData();

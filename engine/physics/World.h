@@ -58,9 +58,14 @@ private:
     std::uint32_t lastColliderId_ = 0;
     ContactTracker contacts_;
     std::vector<ContactEvent> events_;
-    // Scratch lists of a step, kept so that steps do not allocate.
+    // The colliders in creation order, for the steps and for the stepper, gathered again after one
+    // is added or removed (the map's entries stay where they are).
+    std::vector<Collider*> stepOrder_;
     std::vector<ColliderEntry> stepColliders_;
+    bool stepCollidersDue_ = true;
+    // Scratch lists of a step, kept so that steps do not allocate.
     std::vector<StepCandidate> stepCandidates_;
+    std::vector<StepCandidate*> nearCandidates_;
 };
 
 }  // namespace engine::physics

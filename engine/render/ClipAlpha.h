@@ -20,13 +20,13 @@ class ClipAlpha : public Component {
 public:
     static constexpr const char* PropertyName = "alpha";
 
-    explicit ClipAlpha(const animation::AnimationComponent& clips) : clips_(clips) {}
+    explicit ClipAlpha(animation::AnimationComponent& clips) : clips_(clips) {}
 
 protected:
     void OnAfterFrame() override;
 
 private:
-    const animation::AnimationComponent& clips_;
+    animation::AnimationComponent& clips_;
     // The pose's slot of the property, once a clip has brought it.
     int slot_ = -1;
     std::optional<float> applied_;

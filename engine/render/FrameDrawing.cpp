@@ -4,17 +4,21 @@
 
 namespace engine {
 
+FrameDrawing& FrameDrawing::Module() {
+    static FrameDrawing module;
+    return module;
+}
+
 FrameDrawing& FrameDrawing::Instance() {
     static FrameDrawing* instance = [] {
-        static FrameDrawing module;
-        EngineModule::Register(module);
-        return &module;
+        EngineModule::Register(Module());
+        return &Module();
     }();
     return *instance;
 }
 
 void FrameDrawing::Label(const Rect& screenRect, std::string_view text) {
-    Instance().current_.immediateLabels.push_back({screenRect, std::string(text)});
+    if (FramesAreDrawn()) Module().current_.immediateLabels.push_back({screenRect, std::string(text)});
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // Keeps the draw list of the current frame. Registered as an engine module, it builds the list
 // from the scene in the draw pass, before the components' immediate-mode drawing adds its labels;
-// the backend then shows it (the headless backend only keeps it, for tests to read).
+// the backend then shows it. The desktop backend registers it; the headless backend does not, so
+// that a headless run builds no list that nobody looks at, unless a test registers it to read
+// the lists. While it is not registered nothing is drawn (EngineModule::FramesAreDrawn), and work
+// done only for the picture can be left undone.
 
 #include <string_view>
 
@@ -20,15 +23,18 @@ public:
     void Rebuild() { current_ = DrawList::Build(); }
 
     // Draws a label in this frame only; meant for OnDrawImmediate. `screenRect` is in pixels from
-    // the lower-left corner of the screen.
+    // the lower-left corner of the screen. Nothing while no frame is drawn.
     static void Label(const Rect& screenRect, std::string_view text);
 
     void OnDraw() override { Rebuild(); }
+    bool DrawsFrames() const override { return true; }
     // The scene is gone: so is what the list points to.
     void OnQuit() override { current_ = {}; }
 
 private:
     FrameDrawing() = default;
+    // The instance, registered or not.
+    static FrameDrawing& Module();
     DrawList current_;
 };
 

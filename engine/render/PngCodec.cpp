@@ -22,26 +22,35 @@ bool HasConsistentSize(const Image& image) {
            image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
 }
 
-std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file, std::string& problem) {
-    const std::optional<std::string> bytes = ReadRegularFile(file, problem);
-    if (!bytes) return std::nullopt;
-    return std::vector<uint8_t>(bytes->begin(), bytes->end());
-}
-
-}  // namespace
-
-std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string& error) {
-    png_image png = BlankPngImage();
+// Reads the header into `png`; false with a message (and nothing left to free) when it is damaged
+// or gives a size outside the supported one.
+bool BeginRead(std::span<const uint8_t> bytes, png_image& png, std::string& error) {
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
         error = png.message;
-        return std::nullopt;
+        return false;
     }
     if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
         error = "picture of " + std::to_string(png.width) + " x " + std::to_string(png.height) +
                 " pixels is outside the supported size";
         png_image_free(&png);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<PictureSize> ReadSize(std::span<const uint8_t> bytes, std::string& error) {
+    png_image png = BlankPngImage();
+    if (!BeginRead(bytes, png, error)) return std::nullopt;
+    const PictureSize size{static_cast<int>(png.width), static_cast<int>(png.height)};
+    png_image_free(&png);
+    return size;
+}
+
+std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string& error) {
+    png_image png = BlankPngImage();
+    if (!BeginRead(bytes, png, error)) return std::nullopt;
     png.format = PNG_FORMAT_RGBA;
     Image image(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
@@ -66,14 +75,19 @@ std::vector<uint8_t> Encode(const Image& image) {
     return bytes;
 }
 
-std::optional<Image> ReadFile(const std::filesystem::path& file, std::string& error) {
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file, std::string& error) {
     std::string problem;
-    const std::optional<std::vector<uint8_t>> bytes = ReadBytes(file, problem);
+    const std::optional<std::string> bytes = ReadRegularFile(file, problem);
     if (!bytes) {
         error = file.string() + ": " + problem;
         return std::nullopt;
     }
-    return Decode(*bytes, error);
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
+}
+
+std::optional<Image> ReadFile(const std::filesystem::path& file, std::string& error) {
+    const std::optional<std::vector<uint8_t>> bytes = ReadBytes(file, error);
+    return bytes ? Decode(*bytes, error) : std::nullopt;
 }
 
 bool WriteFile(const std::filesystem::path& file, const Image& image, std::string& error) {

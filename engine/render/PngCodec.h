@@ -17,11 +17,20 @@ namespace engine::PngCodec {
 // Larger pictures are refused rather than allocated (a damaged header can claim any size).
 constexpr int kMaxSide = 8192;
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
 std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string& error);
+// The size the file's header gives, checked as Decode checks it, without decoding the pixels.
+std::optional<PictureSize> ReadSize(std::span<const uint8_t> bytes, std::string& error);
 // Empty when the image has no pixels or does not match its own width and height.
 std::vector<uint8_t> Encode(const Image& image);
 
 std::optional<Image> ReadFile(const std::filesystem::path& file, std::string& error);
+// The file's bytes, or nothing with a message.
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file, std::string& error);
 // Creates the parent folders and leaves a file that already holds the same bytes untouched (so
 // its time stamp stays); false with a message when the file cannot be written.
 bool WriteFile(const std::filesystem::path& file, const Image& image, std::string& error);

@@ -19,13 +19,15 @@ TexturePtr TextureRegistry::Load(std::string_view path) {
         Log::Warning("Texture not found: \"" + std::string(path) + "\"");
         return nullptr;
     }
+    // The header is checked now; the pixels are decoded when first drawn.
     std::string error;
-    std::optional<Image> image = PngCodec::ReadFile(*file, error);
-    if (!image) {
+    std::optional<std::vector<uint8_t>> bytes = PngCodec::ReadBytes(*file, error);
+    const std::optional<PngCodec::PictureSize> size = bytes ? PngCodec::ReadSize(*bytes, error) : std::nullopt;
+    if (!size) {
         Log::Warning("Texture \"" + std::string(path) + "\" could not be read from " + file->string() + ": " + error);
         return nullptr;
     }
-    auto texture = std::make_shared<const Texture>(std::string(path), std::move(*image));
+    auto texture = std::make_shared<const Texture>(std::string(path), std::move(*bytes), size->width, size->height);
     loaded_.emplace(std::string(path), texture);
     return texture;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Textures by resource path: <root>/<path>.png in the resource folders, loaded once and shared.
-// A missing or damaged file gives null and a warning line.
+// A missing file, or one whose header is damaged, gives null and a warning line; the pixels are
+// decoded when first drawn (see Texture).
 
 #include <map>
 #include <string>

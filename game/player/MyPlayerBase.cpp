@@ -41,6 +41,7 @@ MyPlayerBase::MyPlayerBase(int _playerID, Player* player, SoccerTeam* home_team,
     data.m_pTeam = home_team;
     data.m_PlayerRole = role;
     data.m_pPlayer = player;
+    bodyTransform_ = player != nullptr ? &player->GetTransform() : nullptr;
     data.m_pPlayerCustom = _playerCusom;
 
     if (home_team == nullptr) {
@@ -65,8 +66,6 @@ void MyPlayerBase::TakePlayerRecord(int playerID, const PlayerProperties& base, 
 }
 
 TelegramTeam* MyPlayerBase::GetParent() const { return m_dMyPlayerBaseData.m_pTeam; }
-
-engine::Vector3 MyPlayerBase::Pos() const { return Body() != nullptr ? Body()->Pos() : engine::Vector3::zero(); }
 
 engine::Vector3 MyPlayerBase::Heading() const {
     return Body() != nullptr ? Body()->Heading() : engine::Vector3::forward();

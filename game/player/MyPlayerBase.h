@@ -15,6 +15,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "game/data/PlayerAddProperties.h"
 #include "game/data/PlayerProperties.h"
@@ -75,7 +76,8 @@ public:
     // --- Accessors ---
     SoccerTeam* Team() const { return m_dMyPlayerBaseData.m_pTeam; }
     Player* Body() const { return m_dMyPlayerBaseData.m_pPlayer; }
-    engine::Vector3 Pos() const;
+    // The body's position (read at every turn of the match's searches: its transform is kept at hand).
+    engine::Vector3 Pos() const { return bodyTransform_ != nullptr ? bodyTransform_->Position() : engine::Vector3::zero(); }
     // The body's unit facing on the pitch plane.
     engine::Vector3 Heading() const;
     PlayerRole Role() const { return m_dMyPlayerBaseData.m_PlayerRole; }
@@ -187,6 +189,7 @@ public:
     engine::Vector3 destination;
 
 private:
+    const engine::Transform* bodyTransform_ = nullptr;  // the body's, while it has one
     // The z of the opponents' goal line and the depth of a point from it; false for a side of
     // neither region.
     bool OpponentsGoalLineZ(float& goalLineZ) const;

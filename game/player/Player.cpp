@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/animation/AnimationComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -84,6 +85,11 @@ void Player::MyUpdate() {
 }
 
 void Player::SetPosition(const engine::Vector3& position) { GetTransform().SetPosition(position); }
+
+engine::Vector3 Player::NodePosition(const engine::Object& node) const {
+    if (auto* character = Owner().Get<engine::animation::AnimationComponent>()) character->PlaceNodes();
+    return node.GetTransform().Position();
+}
 
 void Player::SetPositionYzero() {
     engine::Vector3 position = Pos();

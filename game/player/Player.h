@@ -52,6 +52,9 @@ public:
 
     // --- Position and facing ---
     engine::Vector3 Pos() const { return GetTransform().Position(); }
+    // Where a node the clips move (a hand, a head point) stands now: in a run that nobody looks
+    // at, the clips' pose is put on the nodes first (see PlayerTemplates).
+    engine::Vector3 NodePosition(const engine::Object& node) const;
     // Places the body at once; the run destination stays.
     void SetPosition(const engine::Vector3& position);
     // Puts the body on the ground, keeping x and z.

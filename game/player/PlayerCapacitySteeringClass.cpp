@@ -127,7 +127,7 @@ Vector3 PlayerCapacitySteeringClass::GK_HandPoint(const MyPlayerBase& goalKeeper
     const Player* body = goalKeeper.Body();
     if (body == nullptr) return goalKeeper.Pos();
     const engine::Object* hand = left ? body->leftHandCenter : body->rightHandCenter;
-    return hand != nullptr ? hand->GetTransform().Position() : body->Pos();
+    return hand != nullptr ? body->NodePosition(*hand) : body->Pos();
 }
 
 bool PlayerCapacitySteeringClass::GK_PushOrPickBall(const MyPlayerBase* goalKeeper, const Vector3& ballPos,

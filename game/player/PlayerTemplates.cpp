@@ -16,6 +16,9 @@ using BuildModel = void (*)(engine::Object&, Player&);
 void BuildBody(engine::Object& root, BuildModel buildModel, bool referee) {
     Player& body = *root.Add<Player>();
     AnimationComponent& character = *root.Add<AnimationComponent>();
+    // The nodes are measured only through Player::NodePosition; a run that nobody looks at leaves
+    // them until then.
+    character.PlaceNodesForDrawingOnly(true);
     character.AddClipSet(PlayerTemplates::PlayerClips);
     if (referee) character.AddClipSet(PlayerTemplates::RefereeClips);
     buildModel(root, body);

@@ -1,6 +1,6 @@
 #pragma once
-// Keeps a ground shadow under a node: each rendered frame its object goes to the followed node's
-// x and z, just above the ground.
+// Keeps a ground shadow under a node: each frame that anybody looks at (Application::FramesSeen)
+// its object goes to the followed node's x and z, just above the ground.
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"

@@ -29,6 +29,10 @@ public:
 
     float FrameLength() const { return frameLength_; }
     int FramesPresented() const { return framesPresented_; }
+    // By default a test may look at what the frames show (bodies drawn ahead, shadows, the draw
+    // list when it is built); a run that nobody looks at says so, and is spared that work.
+    void SetFramesSeen(bool seen) { framesSeen_ = seen; }
+    bool ShowsFrames() const override { return framesSeen_; }
     // Frames queued here are read one at a time at the start of each frame.
     InputScript& ScriptedInput() { return scriptedInput_; }
     RecordingAudioMixer& RecordedAudio() { return recordedAudio_; }
@@ -39,6 +43,7 @@ public:
 private:
     float frameLength_;
     int framesPresented_ = 0;
+    bool framesSeen_ = true;
     InputScript scriptedInput_;
     RecordingAudioMixer recordedAudio_;
 };

@@ -59,9 +59,9 @@ void StartTheHeader(Work& w, Player& body, SoccerBall* ball, Moves& moves) {
 }
 
 // The contact: live, the head within 1 m of the ball, recorded; in a replay, as recorded.
-bool HeaderMade(const Work& w, const Moves& moves) {
+bool HeaderMade(const Work& w, const Player& body, const Moves& moves) {
     if (SoccerPitch::isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody();
-    const Vector3 head = w.headPoint != nullptr ? w.headPoint->GetTransform().Position() : moves.HeadWithoutPoint();
+    const Vector3 head = w.headPoint != nullptr ? body.NodePosition(*w.headPoint) : moves.HeadWithoutPoint();
     const bool made = Vector3::SqrDistance(head, SoccerBall::Pos()) < ParamLoader::TouQiuWithHeadSqr;
     SaveDataRelativeToBody::AddBoolDataRelativeToBody(made);
     return made;
@@ -69,7 +69,7 @@ bool HeaderMade(const Work& w, const Moves& moves) {
 
 // On a contact the ball is headed on and the heading side attacks; in every case he drops back.
 void Head(Work& w, Player& body, MyPlayerBase& header, SoccerBall* ball, SoccerPitch* pitch, Moves& moves) {
-    if (HeaderMade(w, moves) && ball != nullptr) {
+    if (HeaderMade(w, body, moves) && ball != nullptr) {
         Vector3 aim;
         body.HitBall(PlayerCapacitySteeringClass::GetHeadHitSpeed(&header, ball->GetPosition(), ball->GetVelocity(), &aim));
         if (pitch != nullptr) pitch->SetControlTeam(header.Team()->Color(), &header);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/control/input/InputEntity.h"
@@ -114,9 +115,13 @@ void SoccerPitch::ForEachBodyAndSlot(Visit visit) {
 
 void SoccerPitch::SaveAndSetPlayerRendPos() {
     interpolation = m_dSoccerPitchData.executionTime;
-    ForEachBodyAndSlot([this](Player& body, engine::Vector3& slot) {
+    // The logic positions are kept all the same; the bodies are drawn ahead of them only where
+    // anybody looks at the frames. (The ball, drawn ahead in a replay, is followed by the camera,
+    // whose view the match reads.)
+    const bool drawn = engine::Application::FramesSeen();
+    ForEachBodyAndSlot([this, drawn](Player& body, engine::Vector3& slot) {
         slot = body.Pos();
-        body.SetPosition(slot + body.GetVelocity() * interpolation);
+        if (drawn) body.SetPosition(slot + body.GetVelocity() * interpolation);
     });
     if (isPlayingBack) {
         SoccerBall* ball = m_dSoccerPitchData.m_pBall;

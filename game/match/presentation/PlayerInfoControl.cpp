@@ -55,7 +55,7 @@ bool PlayerInfoControl::PassShown() const { return guiPassStrength && guiPassStr
 
 bool PlayerInfoControl::HeadInView(Vector3& viewportPoint) const {
     if (renderCamera == nullptr || currentPlayer == nullptr || currentPlayer->headTransform == nullptr) return false;
-    viewportPoint = renderCamera->WorldToViewport(currentPlayer->headTransform->GetTransform().Position());
+    viewportPoint = renderCamera->WorldToViewport(currentPlayer->NodePosition(*currentPlayer->headTransform));
     if (viewportPoint.z <= 0.0f) return false;
     viewportPoint = KeptOnScreen(viewportPoint);
     return true;

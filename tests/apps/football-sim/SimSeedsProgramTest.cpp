@@ -91,7 +91,7 @@ TEST(SimSeedsProgramTest, BadSeedsJobsAndEventsAreRefused) {
 // 720- and 1080-line screens, which replay goals, both to a shoot-out), in two processes at once;
 // under the sanitizer build this is the soak's sanitizer check.
 TEST(SimSeedsProgramTest, TwoMatchesOfTheMixEndWithoutAStall) {
-    const Ran ran = RunSim("--json --seeds 838-839 --mix --jobs 2");
+    const Ran ran = RunSim("--json --seeds 12598-12599 --mix --jobs 2");
     ASSERT_EQ(ran.exitCode, 0) << ran.err;
     const Json run = Json::parse(ran.out, nullptr, false);
     ASSERT_TRUE(run.is_object()) << ran.out;

@@ -84,6 +84,35 @@ TEST_F(AnimationComponentTest, HandReachesItsKeyedPlaceInTheWorldAtTheContactTim
     ExpectNear(spine->GetTransform().LocalPosition(), kSpineRest + Vector3{0, -1, 0});
 }
 
+// Placed for the picture only, in a run that nobody looks at, the nodes stay put until measured;
+// then they stand where every frame would have put them, and a node that something else has
+// moved since the last frame keeps its place.
+TEST_F(AnimationComponentTest, NodesPlacedForThePictureOnlyStandWhereEveryFrameWouldHavePutThemWhenMeasured) {
+    backend->SetFramesSeen(false);
+    AnimationComponent& lazy = MakeKeeper();
+    Object* lazyHand = hand;
+    Object* lazySpine = spine;
+    lazy.PlaceNodesForDrawingOnly(true);
+    AnimationComponent& eager = MakeKeeper();
+    for (AnimationComponent* animation : {&lazy, &eager}) animation->Clips().Play("GK_Dive");
+    RunFrames(3);
+    ExpectNear(lazyHand->GetTransform().LocalPosition(), kHandRest);
+    lazy.PlaceNodes();
+    EXPECT_EQ(lazyHand->GetTransform().LocalPosition(), hand->GetTransform().LocalPosition());
+    EXPECT_EQ(lazySpine->GetTransform().LocalPosition(), spine->GetTransform().LocalPosition());
+
+    RunFrames(1);
+    lazyHand->GetTransform().SetLocalPosition({0, 2, 0});
+    lazy.PlaceNodes();
+    ExpectNear(lazyHand->GetTransform().LocalPosition(), {0, 2, 0});
+    EXPECT_EQ(lazySpine->GetTransform().LocalPosition(), spine->GetTransform().LocalPosition());
+    // Moved before a frame, it is put on that frame's pose as every frame would have put it.
+    lazyHand->GetTransform().SetLocalPosition({0, 3, 0});
+    RunFrames(1);
+    lazy.PlaceNodes();
+    EXPECT_EQ(lazyHand->GetTransform().LocalPosition(), hand->GetTransform().LocalPosition());
+}
+
 TEST_F(AnimationComponentTest, NothingMovesAtTimeScaleZero) {
     AnimationComponent& animation = MakeKeeper();
     auto* curtain = Scene::CreateObject("LoadingBackground")->Add<AnimationComponent>();

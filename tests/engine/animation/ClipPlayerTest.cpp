@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/core/SameBits.h"
 #include "tests/engine/animation/TestClips.h"
 
 namespace engine::animation {
@@ -291,6 +294,46 @@ TEST(ClipPlayerTest, NodesFromASourceAreFoundWhenNeededAndRefoundByName) {
     player.Advance(0.1f);
     ExpectNear(player.NodeOffset("Head"), {1, 0, 0});
     ExpectNear(player.NodeOffset("RightHand"), {0, 0, 1});
+}
+
+// A pose read only now and then is the pose of one read after every advance, bit for bit:
+// through plays, a cross-fade, a clip on the head's layer starting and stopping, times set and a
+// once clip running out.
+TEST(ClipPlayerTest, APoseReadNowAndThenIsThePoseOfOneReadAfterEveryAdvance) {
+    const auto make = [] {
+        auto player = std::make_unique<ClipPlayer>(Body());
+        player->AddClip(Ramp("run", 0.8f, WrapMode::Loop, kAllNodes, {0, 0, 0}, {0.1f, 0.4f, -0.2f}));
+        player->AddClip(Ramp("turn", 0.6f, WrapMode::Loop, kAllNodes, {0.3f, 0, 0}, {0, -0.2f, 0.5f}));
+        player->AddClip(Ramp("look", 0.5f, WrapMode::Loop, {"Head"}, {0, 0.1f, 0}, {0.2f, 0, 0}));
+        player->AddClip(Ramp("kick", 0.3f, WrapMode::Once, {"RightFoot"}, {0, 0, 0}, {0, 0, 0.9f}));
+        player->SetLayer("look", 1);
+        player->AddMixingNode("look", "Head");
+        player->SetLayer("kick", 1);
+        return player;
+    };
+    const std::unique_ptr<ClipPlayer> everyFrame = make();
+    const std::unique_ptr<ClipPlayer> nowAndThen = make();
+    const auto both = [&](auto change) {
+        change(*everyFrame);
+        change(*nowAndThen);
+    };
+    const char* nodes[] = {"Pelvis", "Head", "RightFoot"};
+    both([](ClipPlayer& p) { p.Play("run"); });
+    for (int frame = 0; frame < 120; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 10) both([](ClipPlayer& p) { p.CrossFade("turn", 0.2f); });
+        if (frame == 30) both([](ClipPlayer& p) { p.Play("look"); });
+        if (frame == 47) both([](ClipPlayer& p) { p.SetTime("turn", 0.1f); });
+        if (frame == 55) both([](ClipPlayer& p) { p.Stop("look"); });
+        if (frame == 70) both([](ClipPlayer& p) { p.Play("kick"); });
+        if (frame == 90) both([](ClipPlayer& p) { p.CrossFade("run", 0.3f, PlayMode::StopAll); });
+        both([](ClipPlayer& p) { p.Advance(1.0f / 60.0f); });
+        for (const char* node : nodes) {
+            const Vector3 each = everyFrame->NodeOffset(node);
+            if (frame % 7 != 0) continue;
+            EXPECT_TRUE(SameBits(each, nowAndThen->NodeOffset(node))) << node;
+        }
+    }
 }
 
 // Players ask for their clips every step: a missing clip is named once in the run, whichever

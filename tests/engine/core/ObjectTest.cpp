@@ -80,6 +80,25 @@ TEST_F(ObjectTest, LookupByNamePathAndComponentType) {
     EXPECT_EQ(Scene::FindComponents<Marker>(), (std::vector<Marker*>{special, marker}));
 }
 
+// A type's lookups keep up with the components added and destroyed after its first one, in
+// creation order, across the end of the frame.
+TEST_F(ObjectTest, ComponentLookupsByTypeFollowAddsAndDestroys) {
+    Object* first = Scene::CreateObject("first");
+    Marker* early = first->Add<Marker>();
+    EXPECT_EQ(Scene::FindComponents<Marker>(), (std::vector<Marker*>{early}));
+    Special* special = Scene::CreateObject("second")->Add<Special>();
+    first->Add<Other>();
+    Marker* late = first->Add<Marker>();
+    EXPECT_EQ(Scene::FindComponents<Marker>(), (std::vector<Marker*>{early, special, late}));
+    Scene::Destroy(early);
+    EXPECT_EQ(Scene::FindComponent<Marker>(), special);
+    Scene::Reclaim();
+    EXPECT_EQ(Scene::FindComponents<Marker>(), (std::vector<Marker*>{special, late}));
+    Scene::Destroy(&special->Owner());
+    EXPECT_EQ(Scene::FindComponents<Special>(), std::vector<Special*>{});
+    EXPECT_EQ(Scene::FindComponents<Other>().size(), 1u);
+}
+
 TEST_F(ObjectTest, ImpossibleParentsAndLayersAreRefused) {
     Object* a = Scene::CreateObject("a");
     Object* b = Scene::CreateObject("b", a);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -76,6 +77,13 @@ TEST_F(TransformTest, WorldValuesReadBeforeAParentChangesFollowTheChange) {
         {"parent moved", [](Object& p, Object&) { p.GetTransform().SetLocalPosition({-3, 1, 4}); }},
         {"parent turned", [](Object& p, Object&) { p.GetTransform().SetLocalEulerAngles({0, -60, 0}); }},
         {"parent scaled", [](Object& p, Object&) { p.GetTransform().SetLocalScale({1, 1, 4}); }},
+        {"parent moved again after it and the child alone were read",
+         [](Object& p, Object& c) {
+             p.GetTransform().SetLocalPosition({2, -1, 6});
+             (void)p.GetTransform().Position();
+             (void)c.GetTransform().Position();
+             p.GetTransform().SetLocalPosition({-5, 3, 1});
+         }},
         {"child given no parent", [](Object&, Object& c) { c.SetParent(nullptr, false); }},
         {"new parent moved after the grandchild was read under it",
          [](Object&, Object& c) {
@@ -96,6 +104,56 @@ TEST_F(TransformTest, WorldValuesReadBeforeAParentChangesFollowTheChange) {
         EXPECT_LT(Quaternion::Angle(g.Rotation(), middle.Rotation() * g.LocalRotation()), 0.01f);
         const Vector3 forward = g.Forward();
         EXPECT_EQ(g.Yaw(), std::atan2(forward.x, forward.z) * Mathf::Rad2Deg);
+    }
+}
+
+// Roots that only group objects are passed over, and what a child reads under them is bit for bit
+// what the whole chain gives; once a root places something it counts again.
+TEST_F(TransformTest, GroupingRootsAtTheOriginGiveTheWholeChainsValuesBitForBit) {
+    Object* top = Scene::CreateObject("top");
+    Object* group = Scene::CreateObject("group", top);
+    parent->SetParent(group, false);
+    Object* grandchild = Scene::CreateObject("grandchild", child);
+    grandchild->GetTransform().SetLocalPosition({0.3f, -0.0f, 1.7f});
+    // Straight below the roots, with zeros of minus sign that the chain makes plus.
+    Object* direct = Scene::CreateObject("direct", group);
+    direct->GetTransform().SetLocalPosition({-0.0f, 1, -0.0f});
+    const auto op = [](const Transform& t, const Vector3& p) {
+        return t.LocalPosition() + t.LocalRotation() * Vector3::Scale(t.LocalScale(), p);
+    };
+    // The point through every level from `from` up.
+    const auto wholeChain = [&](const Object* from, const Vector3& p) {
+        Vector3 point = p;
+        for (const Object* o = from; o != nullptr; o = o->Parent()) point = op(o->GetTransform(), point);
+        return point;
+    };
+    const struct {
+        const char* roots;
+        void (*apply)(Object& top, Object& group);
+    } cases[] = {
+        {"both at the origin", [](Object&, Object&) {}},
+        {"top moved", [](Object& t, Object&) { t.GetTransform().SetLocalPosition({0.1f, 0, -2}); }},
+        {"group turned", [](Object&, Object& g) { g.GetTransform().SetLocalEulerAngles({0, 33, 0}); }},
+        {"group at minus zero", [](Object&, Object& g) { g.GetTransform().SetLocalPosition({-0.0f, 0, 0}); }},
+        {"group scaled", [](Object&, Object& g) { g.GetTransform().SetLocalScale({1, 2, 1}); }},
+    };
+    const Vector3 points[] = {{0, 0, 0}, {-0.0f, 1e-3f, -0.0f}, {1, -2, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.roots);
+        top->GetTransform().SetLocalPosition({});
+        group->GetTransform().SetLocalPosition({});
+        group->GetTransform().SetLocalRotation(Quaternion::identity());
+        group->GetTransform().SetLocalScale(Vector3::one());
+        (void)grandchild->GetTransform().Position();
+        c.apply(*top, *group);
+        const Transform& g = grandchild->GetTransform();
+        EXPECT_TRUE(SameBits(g.Position(), wholeChain(child, g.LocalPosition())));
+        const Transform& d = direct->GetTransform();
+        EXPECT_TRUE(SameBits(d.Position(), wholeChain(group, d.LocalPosition())));
+        for (const Vector3& p : points) EXPECT_TRUE(SameBits(g.TransformPoint(p), wholeChain(grandchild, p)));
+        ExpectNear(g.InverseTransformPoint(wholeChain(grandchild, {1, -2, 5})), {1, -2, 5});
+        const Transform& roots = group->GetTransform();
+        ExpectNear(roots.InverseTransformPoint(roots.TransformPoint({1, -2, 5})), {1, -2, 5});
     }
 }
 

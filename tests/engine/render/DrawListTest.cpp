@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineModule.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -143,6 +144,13 @@ TEST_F(DrawListTest, ImmediateLabelsLastOneFrame) {
     EXPECT_EQ(FrameDrawing::Instance().Current().immediateLabels[0].screenRect, Rect(0, 0, 100, 100));
     counter->SetEnabled(false);
     EXPECT_FALSE(DrawFrame().ShowsText("60"));
+    // Where no frame is drawn, nothing gathers the labels of the frames that nobody sees.
+    EngineModule::Unregister(FrameDrawing::Instance());
+    counter->SetEnabled(true);
+    EXPECT_FALSE(EngineModule::FramesAreDrawn());
+    for (int frame = 0; frame < 3; ++frame) DrawFrame();
+    EXPECT_TRUE(FrameDrawing::Instance().Current().immediateLabels.empty());
+    EngineModule::Register(FrameDrawing::Instance());
 }
 
 TEST_F(DrawListTest, ModelPartsMoveWithTheModelAndKeepTheirOwnMaterial) {

@@ -61,6 +61,24 @@ TEST_F(TextureRegistryTest, MissingDamagedOrEscapingPathsGiveNullAndAWarning) {
     }
 }
 
+// A picture is decoded when its pixels are first read: one damaged past its header loads with
+// the size its header gives, and reads as clear with a warning once drawn.
+TEST_F(TextureRegistryTest, PixelsDamagedPastTheHeaderReadAsClearWhenFirstDrawn) {
+    std::vector<uint8_t> png = PngCodec::Encode(Image(4, 2, {9, 9, 9, 255}));
+    png.resize(png.size() - 20);
+    assets.Write("UI/Cut.png", std::string(png.begin(), png.end()));
+    TextureRegistry registry = MakeRegistry();
+    const TexturePtr cut = registry.Load("UI/Cut");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Width(), 4);
+    EXPECT_EQ(cut->Height(), 2);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(cut->Picture(), Image(4, 2));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "could not be decoded"));
+    EXPECT_EQ(cut->Pixels().size(), 4u * 2u * 4u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
 // A folder named as a picture in the first root does not hide the generated art.
 TEST_F(TextureRegistryTest, AFolderInPlaceOfAPictureIsSkippedForTheNextFolder) {
     WritePicture(generated, "UI/Flag/Land", 2);

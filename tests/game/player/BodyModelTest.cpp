@@ -2,6 +2,8 @@
 // moving the hands, head and foot to the ball at the moment of contact, the shadow and the dress.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/animation/AnimationComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -11,6 +13,7 @@
 #include "engine/render/MeshVisual.h"
 #include "game/player/AnimationController.h"
 #include "game/player/AnimationKindTable.h"
+#include "game/player/AnimationName.h"
 #include "game/player/AnimationPara.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCollider.h"
@@ -122,15 +125,28 @@ TEST_F(BodyModelTest, AtTheMomentOfContactTheClipsBringHandsHeadAndFootToTheBall
     EXPECT_GT(InBody(keeper, keeper.headTransform).y, restHead + 0.3f);
 }
 
-TEST_F(BodyModelTest, TheShadowStaysOnTheGroundUnderTheUpperBody) {
+// In every frame that anybody looks at the shadow keeps under the upper body as a clip sways it;
+// in a run that nobody looks at it is left where it hangs.
+TEST_F(BodyModelTest, TheShadowStaysOnTheGroundUnderTheUpperBodyInTheFramesThatAreSeen) {
     Player& body = Make(PlayerTemplates::PlayerPath);
     body.SetPosition({4.0f, 0.0f, -7.0f});
-    loop->RunFrame();
-    const Vector3 shadow = body.shadow->GetTransform().Position();
-    const Vector3 upBody = body.upBodyTransform->GetTransform().Position();
-    EXPECT_FLOAT_EQ(shadow.x, upBody.x);
-    EXPECT_FLOAT_EQ(shadow.z, upBody.z);
-    EXPECT_FLOAT_EQ(shadow.y, 0.008f);
+    body.Owner().Get<engine::animation::AnimationComponent>()->Clips().Play(AnimationName::Run_Idle_MoveLeftAndRight);
+    for (const bool seen : {false, true}) {
+        SCOPED_TRACE(seen);
+        backend->SetFramesSeen(seen);
+        const Vector3 before = body.shadow->GetTransform().Position();
+        loop->RunFrame();
+        const Vector3 shadow = body.shadow->GetTransform().Position();
+        const Vector3 upBody = body.NodePosition(*body.upBodyTransform);
+        ASSERT_GT(std::fabs(upBody.x - 4.0f), 0.05f);
+        if (seen) {
+            EXPECT_FLOAT_EQ(shadow.x, upBody.x);
+            EXPECT_FLOAT_EQ(shadow.z, upBody.z);
+            EXPECT_FLOAT_EQ(shadow.y, 0.008f);
+        } else {
+            EXPECT_EQ(shadow, before);
+        }
+    }
 }
 
 TEST_F(BodyModelTest, TheDressFollowsTheSideAndSlotAndTheBackNumberPicksItsAtlasCell) {
