@@ -4,6 +4,7 @@
 #include "apps/football-sim/SimCompetitionReport.h"
 #include "apps/football-sim/SimProgram.h"
 #include "apps/football-sim/SimRun.h"
+#include "apps/football-sim/SimSignals.h"
 #include "engine/core/Log.h"
 
 namespace footballsim {
@@ -22,7 +23,7 @@ int PlayCompetition(const SimOptions& options) {
     SimRun run(options);
     if (!run.Error().empty()) {
         std::fprintf(stderr, "football-sim: %s\n", run.Error().c_str());
-        return 1;
+        return SimSignals::ExitCode();
     }
     SimCompetitionRun competition;
     competition.start = options.cup ? SimCompetition::StartTheCup(options.userTeam)
@@ -40,7 +41,7 @@ int PlayCompetition(const SimOptions& options) {
     competition.end = SimCompetition::TheEnd(competition.matches);
     if (!run.Error().empty()) {
         std::fprintf(stderr, "football-sim: %s\n", run.Error().c_str());
-        return 1;
+        return SimSignals::ExitCode();
     }
     std::fputs((options.json ? CompetitionJson(options, competition) : CompetitionText(options, competition)).c_str(),
                stdout);

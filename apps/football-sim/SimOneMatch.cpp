@@ -5,6 +5,7 @@
 #include "apps/football-sim/SimProgram.h"
 #include "apps/football-sim/SimReport.h"
 #include "apps/football-sim/SimRun.h"
+#include "apps/football-sim/SimSignals.h"
 #include "engine/core/Log.h"
 
 namespace footballsim {
@@ -21,7 +22,7 @@ int PlayOneMatch(const SimOptions& options) {
     }
     if (matches.empty() || !run.Error().empty()) {
         std::fprintf(stderr, "football-sim: %s\n", run.Error().c_str());
-        return 1;
+        return SimSignals::ExitCode();
     }
     if (options.bench > 0) {
         std::fputs((options.json ? BenchJson(matches) : BenchText(matches)).c_str(), stdout);

@@ -42,13 +42,14 @@ std::optional<WorldCupProgress> StageOfTeams(int teams) {
     }
 }
 
-// "3,7": the user's team and the opponent, 0 to 31 each.
-bool ReadTeams(const std::string& text, SimOptions& o) {
+// "3,7": the user's team and the opponent, 0 to 31 each, two different teams.
+football::FlagVerdict ReadTeams(const std::string& text, SimOptions& o) {
     const size_t comma = text.find(',');
     if (comma == std::string::npos) return false;
     const auto user = NumberIn(text.substr(0, comma), 0, GameData::TeamCount - 1);
     const auto opponent = NumberIn(text.substr(comma + 1), 0, GameData::TeamCount - 1);
     if (!user || !opponent) return false;
+    if (*user == *opponent) return football::FlagVerdict::Refused("a team does not play itself");
     o.userTeam = *user;
     o.opponentTeam = *opponent;
     return true;
@@ -117,6 +118,22 @@ const Flags& SimFlags() {
     return flags;
 }
 
+// Whether the two paths name one file, existing or not.
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    const auto normal = [&ignored](const std::string& path) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+    };
+    return normal(a) == normal(b);
+}
+
+// Why two outputs cannot be written as asked, or empty.
+std::string ConflictOfOutputs(const SimOptions& o) {
+    if (!o.eventsFile.empty() && !o.standTraceFile.empty() && SameFile(o.eventsFile, o.standTraceFile))
+        return "--events and --stand-trace name one file, " + o.eventsFile + ": each needs its own";
+    return "";
+}
+
 // Why the flags that follow one match cannot go with --seeds, or empty.
 std::string ConflictOfSeeds(const SimOptions& o) {
     if (!o.seeds) return o.mix ? "--mix needs --seeds" : "";
@@ -163,6 +180,7 @@ ParsedSimOptions ParseSimOptions(const std::vector<std::string>& args) {
     std::string error = SimFlags().Read(args, options);
     if (error.empty()) error = ConflictOfCompetition(options);
     if (error.empty()) error = ConflictOfSeeds(options);
+    if (error.empty()) error = ConflictOfOutputs(options);
     if (!error.empty()) return {std::nullopt, std::move(error)};
     return {options, ""};
 }
@@ -172,7 +190,7 @@ std::string SimUsage() {
            "Plays whole matches on the headless backend, the computer driving both sides (but see --tutorial),\n"
            "and prints a summary.\n"
            "  --seed N            seed of the random generator and the clock (default 1): equal seeds, equal runs\n"
-           "  --teams U,O         the user's team and the opponent, 0 to 31 (default 0,1)\n"
+           "  --teams U,O         the user's team and another as the opponent, 0 to 31 (default 0,1)\n"
            "  --mode M            club, country (the World Cup) or quickplay (default club)\n"
            "  --cup-stage N       the World Cup round by teams left: 32 (groups), 16, 8, 4 or 2 (default 32)\n"
            "  --match-length S    seconds of regular time: 240, 360, 480, 600, 720, 960 or 1200 (default 240)\n"
@@ -184,12 +202,15 @@ std::string SimUsage() {
            "  --events FILE       write one JSON line per match event to FILE; with --seeds, FILE is a folder\n"
            "                      that gets one file per seed, seed-N.jsonl\n"
            "  --stand-trace FILE  write where both sides stand to FILE, one JSON line every 25th logic step\n"
+           "                      (a file of its own, not the event file)\n"
            "  --data-dir DIR      keep the store in DIR (default: a temporary folder, removed afterwards);\n"
-           "                      with --seeds, each seed's store is DIR/seed-N\n"
+           "                      with --seeds, each seed's store is DIR/seed-N; a store there that cannot be\n"
+           "                      opened for writing ends the run with an error\n"
            "  --bench N           play N matches and print the CPU time per match and per logic step\n"
            "  --seeds A-B         play one match per seed from A to B, each in a process of its own: a summary\n"
-           "                      line per match, then the mean, min and max per match of what the event\n"
-           "                      lines count, per side and in total\n"
+           "                      line per match, in seed order as soon as the seeds before it have ended,\n"
+           "                      then the mean, min and max per match of what the event lines count, per\n"
+           "                      side and in total; on a terminal, standard error shows the seeds ended\n"
            "  --jobs N            with --seeds, play N matches at once (default 1); the output is the same\n" +
            MixUsage() +
            "  --season            play the stored career's league rounds to the season's end, each match through\n"
@@ -207,6 +228,8 @@ std::string SimUsage() {
            "                      each penalty, until the match ends (not with --season or --cup)\n"
            "  --no-stall-watch    play on through a stall\n"
            "  --help              show this and exit\n"
+           "Ctrl-C or SIGTERM stops the run (and under --seeds every match of it), removes its temporary\n"
+           "folders and exits 130 or 143.\n"
            "Without --tutorial the store keeps the match tutorial of a new user's first match as shown before\n"
            "the first match, so every match starts with the walk-on.\n"
            "A match stops with an error when it stalls: a phase other than open play lasting more than 60 s\n"

@@ -2,10 +2,12 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 
+#include "apps/football-sim/SimSignals.h"
 #include "apps/football/GameStartup.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
@@ -16,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/FrameDrawing.h"
+#include "engine/store/Store.h"
 #include "game/control/input/ScriptedUser.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
@@ -50,6 +53,15 @@ void StoreCurrentRecord(int team, TeamRecord (*current)(), TeamRecord (*initial)
     if (const TeamRecord chosen = initial(team)) store(*chosen);
 }
 
+// A group match needs the user's country in the stored draw: without it, a new draw, as the
+// game makes one when a country is chosen.
+void PlaceInTheDraw(int country) {
+    GameData::ReadWorldCupCountryGroup32();
+    const auto& draw = GameData::world_cup_group_32;
+    if (!GameData::ReadWorldCupHasSplitGroup() || std::find(draw.begin(), draw.end(), country) == draw.end())
+        GameData::ReSplitGroupWorldCup();
+}
+
 }  // namespace
 
 // The engine of the run, in the order it must be made: the backend, the main loop, then the
@@ -78,6 +90,12 @@ SimRun::SimRun(const SimOptions& options) : options_(options) {
     // Nobody looks at the frames: nothing is drawn.
     engine::EngineModule::Unregister(engine::FrameDrawing::Instance());
     football::GameStartup::OpenSavedGame(dataDir_);
+    // The game plays on with a store it cannot open, in memory; a store asked for is to be kept.
+    const engine::KeyValueStore& store = engine::Store::Current();
+    if (!options.dataDir.empty() && (store.File().empty() || store.ReadOnly())) {
+        error_ = "the store in " + dataDir_ + " cannot be kept (the log says why)";
+        return;
+    }
     // The computer plays both sides: a new user's first-match tutorial has nobody to answer it
     // (with --tutorial each match clears it again, for the scripted user).
     GameData::SaveTutorialPlayingHasShown(1);
@@ -130,6 +148,7 @@ void SimRun::ChooseTheTeams() const {
         case GM_Country:
             GameData::SaveMyCountryTeamNumber(options_.userTeam);
             GameData::SaveCountryOppsTeamNumber(options_.opponentTeam);
+            if (options_.cupStage == Progress_32) PlaceInTheDraw(options_.userTeam);
             GameData::SaveWorldCupCountryCurrentProgress(options_.cupStage);
             StoreCurrentRecord(options_.userTeam, &R::GetTeamCountryCurrentData, &R::GetTeamCountryInitialData,
                                &R::SetTeamCountryCurrentData);
@@ -154,6 +173,12 @@ void SimRun::ChooseTheTeams() const {
     }
 }
 
+bool SimRun::Stopped() {
+    if (SimSignals::Caught() == 0) return false;
+    error_ = SimSignals::Why();
+    return true;
+}
+
 bool SimRun::OutputFailed() {
     if (events_.Failed()) {
         error_ = "writing the event file " + options_.eventsFile + " failed; the run is stopped";
@@ -174,7 +199,7 @@ SoccerPitch* SimRun::EnterTheMatch() {
     // screens is there already.
     if (scene != ShellScenes::LaunchSceneName && scene != UI_Manage::kLoadingScene)
         screens->HandleMessage(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Loading_GameLoadingScene);
-    for (int frame = 0; frame < kMostFramesToTheMatch && SoccerPitch::GetInstance() == nullptr; ++frame)
+    for (int frame = 0; frame < kMostFramesToTheMatch && SoccerPitch::GetInstance() == nullptr && !Stopped(); ++frame)
         engine_->loop.RunFrame();
     return SoccerPitch::GetInstance();
 }
@@ -187,6 +212,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
     if (options_.tutorial) GameData::SaveTutorialPlayingHasShown(0);
     SimResult result;
     SoccerPitch* pitch = EnterTheMatch();
+    if (Stopped()) return std::nullopt;
     if (pitch == nullptr) {
         error_ = "no match could be built (the log says why)";
         return std::nullopt;
@@ -197,7 +223,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
             error_ = "the match began without its tutorial: the stored settings have the tutorials off";
             return std::nullopt;
         }
-        user.emplace(engine_->backend.ScriptedInput());
+        user.emplace(engine_->backend.ScriptedInput(), options_.seed);
     }
     standTrace_.Follow(*pitch);
     if (options_.stallWatch) stallWatch_.Follow(*pitch);
@@ -208,7 +234,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
     SimScreenFlow screens(engine_->loop, engine_->backend.ScriptedInput());
     int framesWithoutStep = 0;
     while (result.end.empty()) {
-        if (OutputFailed()) return std::nullopt;
+        if (OutputFailed() || Stopped()) return std::nullopt;
         // A break stands still until the rest screen's Resume is tapped.
         const bool resting = SoccerPitchData::pitchCurrentState == pitch_state::GamePause;
         if (resting) screens.TapResume();
@@ -253,7 +279,9 @@ std::optional<SimResult> SimRun::PlayMatch() {
     result.logicSteps = pitch->StepsRun();
     result.logicTime = SoccerPitchData::LogicTime;
     if (result.end == "game_over" || result.end == "forfeit") {
-        if (!screens.PlayToTheEnd(result.earnings)) {
+        const bool left = screens.PlayToTheEnd(result.earnings);
+        if (Stopped()) return std::nullopt;
+        if (!left) {
             error_ = "the match did not leave through the result screens (the log says where it stood)";
             return std::nullopt;
         }

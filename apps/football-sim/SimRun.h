@@ -67,6 +67,8 @@ private:
     bool OpenDataFolder();
     bool ChooseTheMatch();
     void ChooseTheTeams() const;
+    // Ends the run when SIGINT or SIGTERM was caught; true when one was.
+    bool Stopped();
     // Ends the run when the event file or the stand trace lost a line; true when one did.
     bool OutputFailed();
     SoccerPitch* EnterTheMatch();

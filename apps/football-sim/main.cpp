@@ -6,6 +6,7 @@
 
 #include "apps/football-sim/SimOptions.h"
 #include "apps/football-sim/SimProgram.h"
+#include "apps/football-sim/SimSignals.h"
 
 int main(int argc, char** argv) {
     using namespace footballsim;
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         std::fputs(SimUsage().c_str(), stdout);
         return 0;
     }
+    // From here on the run makes temporary folders: Ctrl-C or SIGTERM stops it cleanly.
+    SimSignals::Catch();
     if (options.seeds) return PlaySeeds(options);
     return options.season || options.cup ? PlayCompetition(options) : PlayOneMatch(options);
 }

@@ -65,7 +65,8 @@ const Flags& GameFlags() {
 // Why options that each read well do not go together; empty when they do.
 std::string Conflict(const PlayOptions& o) {
     if (o.help || o.version) return {};
-    if (!o.taps.empty() && !o.headless) return "--tap touches the screens of headless runs: add --headless";
+    if (!o.taps.empty() && !o.headless && o.screenshot.empty())
+        return "--tap touches the screens of headless runs and screenshots: add --headless or --screenshot";
     if (o.screenshot.empty()) return {};
     if (o.headless) return "--screenshot draws frames, which --headless does not";
     if (!o.frames || *o.frames < 1) return "--screenshot needs --frames N with N of 1 or more";
@@ -93,13 +94,13 @@ std::string Usage() {
            "  --width N, --height N      the window's size in pixels (default 1280 x 720)\n"
            "  --tv                       play as on a TV box: keys or a game pad instead of the mouse\n"
            "  --fps                      show the frame rate in the window's top-left corner\n"
-           "  --screenshot FILE.png      render --frames N frames, save the last one and quit (works\n"
+           "  --screenshot FILE.png      run --frames N frames, draw the last one, save it and quit (works\n"
            "                             without a display, on SDL's offscreen driver)\n"
            "  --controller-mappings FILE game-pad mappings to add (default: controller-mappings.txt\n"
            "                             beside the program, when it is there)\n"
-           "  --tap NAME@FRAME           headless: touch the centre of the screen element NAME (a name, or\n"
-           "                             a path such as UI_MainMenu/bt_League) at frame FRAME and lift the\n"
-           "                             finger the next frame; may be given more than once\n"
+           "  --tap NAME@FRAME           headless or screenshot: touch the centre of the screen element NAME (a\n"
+           "                             name, or a path such as UI_MainMenu/bt_League) at frame FRAME and lift\n"
+           "                             the finger the next frame; may be given more than once\n"
            "  --help                     show this and exit\n"
            "  --version                  show the version and exit\n";
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apps/football/GameLaunch.h"
+#include "apps/football/ScreenTaps.h"
 #include "engine/backend/sdl/ScreenshotFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlVideo.h"
@@ -12,16 +13,26 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "game/match/presentation/CalculateFrameRadio.h"
 
 namespace football {
 
 namespace {
 
+// The frames on the input of a script, as a headless run has it, with the options' taps on them;
+// only the last is drawn.
 int RunScreenshot(engine::SdlBackend& backend, engine::MainLoop& loop, const PlayOptions& options) {
-    loop.Run(*options.frames - 1);
-    backend.CaptureNextFrame();
-    loop.RunFrame();
+    engine::InputScript script;
+    engine::Input::Main().SetSource(&script);
+    ScreenTaps taps(options.taps);
+    for (int frame = 1; frame <= *options.frames; ++frame) {
+        taps.QueueFrame(frame, script);
+        if (frame == *options.frames) backend.CaptureNextFrame();
+        if (!loop.RunFrame()) break;
+    }
+    engine::Input::Main().SetSource(nullptr);
     std::string error;
     if (!backend.Captured() || !engine::ScreenshotFile::Write(options.screenshot, *backend.Captured(), error)) {
         engine::Log::Error("no screenshot: " + (error.empty() ? std::string("the game quit before the last frame") : error));
@@ -49,6 +60,7 @@ std::optional<int> RunDesktop(const PlayOptions& options) {
     settings.controllerMappings = options.controllerMappings;
     if (screenshot) {
         settings.fixedFrameLength = options.frameLength;
+        settings.drawCapturedFramesOnly = true;
         settings.sound = false;
     }
     std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::Open(settings);
@@ -69,6 +81,12 @@ std::optional<int> RunDesktop(const PlayOptions& options) {
     backend.reset();
     engine::SdlVideo::Close();
     return status;
+}
+
+std::string NoWindowNotice() {
+    return "football: no display to open a window on (the log " + (engine::Log::StateFolder("football") / "football.log").string() +
+           " says why), so this run is headless; for a window start it on a desktop, or for a picture add "
+           "--screenshot FILE.png --frames N\n";
 }
 
 }  // namespace football

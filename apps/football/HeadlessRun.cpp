@@ -43,6 +43,7 @@ HeadlessSummary RunHeadless(const PlayOptions& options) {
         if (!loop.RunFrame()) break;
         ++summary.frames;
     }
+    taps.WarnOfTapsAfter(summary.frames);
     summary.virtualSeconds = engine::Time::RealTimeSinceStartup();
     summary.objects = engine::Scene::ObjectCount();
     summary.scene = engine::SceneManager::ActiveSceneName();

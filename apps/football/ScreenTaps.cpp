@@ -89,4 +89,12 @@ void ScreenTaps::QueueFrame(int frame, engine::InputScript& input) {
     if (!touches.touches.empty()) input.Push(touches);
 }
 
+void ScreenTaps::WarnOfTapsAfter(int lastFrame) const {
+    for (const ScreenTap& tap : taps_) {
+        if (tap.frame <= lastFrame) continue;
+        engine::Log::Warning("--tap: the run ended after frame " + std::to_string(lastFrame) + ", before frame " +
+                             std::to_string(tap.frame) + "; \"" + tap.element + "\" not touched");
+    }
+}
+
 }  // namespace football

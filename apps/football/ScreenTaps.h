@@ -4,7 +4,8 @@
 //
 // An element is named by its name ("bt_League") or by a path of names ending in it
 // ("UI_MainMenu/bt_League"). The first active element that matches is touched, with a warning
-// when several match; none that matches is a warning and no touch.
+// when several match; none that matches is a warning and no touch, and so is a tap whose frame
+// the run never reached.
 
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
 
     // Queues the input of `frame`: the lift of the last frame's touches, and the touches of its taps.
     void QueueFrame(int frame, engine::InputScript& input);
+    // Warns of each tap after the run's last frame.
+    void WarnOfTapsAfter(int lastFrame) const;
 
 private:
     std::vector<ScreenTap> taps_;

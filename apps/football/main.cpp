@@ -8,6 +8,8 @@
 #include "apps/football/DesktopRun.h"
 #include "apps/football/HeadlessRun.h"
 #include "engine/core/Log.h"
+#include "engine/render/ResourceFolders.h"
+#include "game/ui/framework/ShippedScreenTemplates.h"
 
 int main(int argc, char** argv) {
     const football::ParsedCommandLine parsed = football::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -26,6 +28,13 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::OpenFile("football");
+    // The terminal gets the warnings and errors; the log file keeps every line.
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    // A screen without its template would leave the player before an empty window.
+    if (const auto problem = ShippedScreenTemplates::FirstProblem(engine::ResourceFolders::Default())) {
+        engine::Log::Error(*problem + "; the game cannot start");
+        return 1;
+    }
     if (!options.headless) {
         if (const auto status = football::RunDesktop(options)) return *status;
         if (!options.screenshot.empty()) {
@@ -33,6 +42,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine::Log::Info("no window: running headless");
+        std::fputs(football::NoWindowNotice().c_str(), stderr);
     }
     std::puts(football::Describe(football::RunHeadless(options)).c_str());
     return 0;

@@ -1,6 +1,7 @@
 #include "engine/animation/Clip.h"
 
 #include <cmath>
+#include <cstddef>
 #include <set>
 
 namespace engine::animation {
@@ -20,10 +21,14 @@ std::string TrackProblem(const KeyframeTrack<Value>& track, float length) {
     if (track.target.empty()) return "a track without a target name";
     if (track.keys.empty()) return "track \"" + track.target + "\" has no keys";
     float previous = 0.0f;
-    for (const Keyframe<Value>& key : track.keys) {
+    for (std::size_t i = 0; i < track.keys.size(); ++i) {
+        const Keyframe<Value>& key = track.keys[i];
         if (!std::isfinite(key.time) || key.time < previous || key.time > length)
             return "track \"" + track.target + "\" has a key time out of order or outside the clip";
         if (!IsFinite(key.value)) return "track \"" + track.target + "\" has a value that is not a number";
+        // Between two keys the track blends across their difference.
+        if (i > 0 && !IsFinite(key.value - track.keys[i - 1].value))
+            return "track \"" + track.target + "\" has neighbouring values too far apart to blend";
         previous = key.time;
     }
     return {};

@@ -1,12 +1,27 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "engine/animation/PoseBlender.h"
 #include "engine/core/Log.h"
 
 namespace engine::animation {
+
+namespace {
+
+// Each missing name is logged once in the run: the players ask for their clips every step, and a
+// missing clip file would otherwise fill the log.
+void WarnOfMissingClip(std::string_view name) {
+    static std::set<std::string, std::less<>> warned;
+    if (warned.find(name) != warned.end()) return;
+    warned.emplace(name);
+    Log::Warning("animation: no clip named \"" + std::string(name) + "\"; later uses of it are not logged");
+}
+
+}  // namespace
 
 ClipPlayer::ClipPlayer(NodeHierarchy nodes)
     : nodes_(std::make_unique<NodeHierarchy>(std::move(nodes))),
@@ -100,7 +115,7 @@ ClipState* ClipPlayer::FindOrWarn(std::string_view name) {
 
 const ClipState* ClipPlayer::FindOrWarn(std::string_view name) const {
     const ClipState* state = Find(name);
-    if (!state) Log::Warning("animation: no clip named \"" + std::string(name) + "\"");
+    if (!state) WarnOfMissingClip(name);
     return state;
 }
 

@@ -11,6 +11,9 @@ namespace {
 
 struct LogState {
     std::ofstream file;
+    std::filesystem::path path;
+    // Bytes in the open file, counted from its size when it opened.
+    std::uintmax_t written = 0;
     LogLevel stderrLevel = LogLevel::Info;
     std::vector<LogCapture*> captures;
 };
@@ -29,12 +32,38 @@ const char* LevelName(LogLevel level) {
     return "info";
 }
 
+std::filesystem::path OlderFile(const std::filesystem::path& file) { return file.string() + ".1"; }
+
+// Renames the log to "<name>.1", replacing an older one, and begins a new file. A log that cannot
+// be set aside stops: the lines go on to stderr only.
+void SetAsideAndBegin(LogState& s) {
+    std::error_code ec;
+    s.file.close();
+    s.written = 0;
+    std::filesystem::rename(s.path, OlderFile(s.path), ec);
+    if (ec) {
+        Log::Warning("log file " + s.path.string() + " cannot be set aside (" + ec.message() +
+                     "); the log goes on on stderr only");
+        return;
+    }
+    s.file.open(s.path, std::ios::app);
+    Log::Info("the previous log is kept as " + OlderFile(s.path).string());
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
-    if (level >= s.stderrLevel) std::cerr << '[' << LevelName(level) << "] " << text << '\n';
-    if (s.file.is_open()) s.file << '[' << LevelName(level) << "] " << text << std::endl;
+    const std::string line = std::string("[") + LevelName(level) + "] " + std::string(text) + '\n';
+    if (level >= s.stderrLevel) std::cerr << line;
+    if (s.file.is_open()) {
+        // A run that writes past the limit begins a new file, keeping the full one as the older log.
+        if (s.written > 0 && s.written + line.size() > kLargestFile) SetAsideAndBegin(s);
+    }
+    if (s.file.is_open()) {
+        s.file << line << std::flush;
+        s.written += line.size();
+    }
     for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(text)});
 }
 
@@ -50,16 +79,16 @@ void Log::OpenFileAt(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     CloseFile();
-    const std::filesystem::path older = file.string() + ".1";
-    bool large = false;
-    if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size >= kLargestFile) {
-        large = true;
-        std::filesystem::rename(file, older, ec);
+    LogState& s = State();
+    s.path = file;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    s.written = ec ? 0 : size;
+    s.file.open(file, std::ios::app);
+    if (!s.file.is_open()) {
+        Warning("log file cannot be opened: " + file.string());
+        return;
     }
-    State().file.open(file, std::ios::app);
-    if (!State().file.is_open()) Warning("log file cannot be opened: " + file.string());
-    if (large && ec) Warning("log file " + file.string() + " cannot be set aside (" + ec.message() + ")");
-    if (large && !ec) Info("the previous log is kept as " + older.string());
+    if (s.written >= kLargestFile) SetAsideAndBegin(s);
 }
 
 void Log::CloseFile() {

@@ -24,13 +24,15 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
-    // Files of this size or more are set aside when the log opens.
+    // The most a log file holds.
     static constexpr std::uintmax_t kLargestFile = 1024 * 1024;
 
     // Opens <state folder>/<application>/<application>.log for appending; until then lines go
     // to stderr only. A folder that cannot be created leaves the log on stderr. A file of
-    // kLargestFile or more is first renamed to "<name>.1" (replacing an older one), and a new
-    // file begun, so the log never grows without bound across runs.
+    // kLargestFile or more, when it opens or when a line would take it past that size during the
+    // run, is renamed to "<name>.1" (replacing an older one) and a new file begun, so the log
+    // never holds more than twice the limit; a file that cannot be renamed stops the log file
+    // (the lines go on to stderr).
     static void OpenFile(const std::string& application);
     static void OpenFileAt(const std::filesystem::path& file);
     static void CloseFile();

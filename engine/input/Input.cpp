@@ -26,6 +26,8 @@ float CheckedAxis(float value, std::string_view name) {
     return 0.0f;
 }
 
+float CheckedWheel(float notches) { return std::isfinite(notches) ? notches : 0.0f; }
+
 }  // namespace
 
 Input& Input::Main() {
@@ -42,6 +44,7 @@ void Input::BeginFrame() { Advance(source_ ? source_->NextFrame() : InputFrame{}
 void Input::Advance(const InputFrame& frame) {
     state_.touches = frame.touches;
     state_.mousePosition = frame.mousePosition;
+    state_.mouseWheel = {CheckedWheel(frame.mouseWheel.x), CheckedWheel(frame.mouseWheel.y)};
     state_.mouse.Advance(frame.mouseButtons);
     state_.keys.Advance(frame.keys);
     state_.joystick.Advance(frame.joystickButtons);

@@ -42,6 +42,8 @@ public:
     int TouchCount() const { return static_cast<int>(state_.touches.size()); }
 
     Vector2 MousePosition() const { return state_.mousePosition; }
+    // The wheel's turn this frame in notches (InputFrame::mouseWheel); not a number counts as 0.
+    Vector2 MouseWheel() const { return state_.mouseWheel; }
     bool MouseButtonHeld(int button) const;
     bool MouseButtonPressed(int button) const;
     bool MouseButtonReleased(int button) const;
@@ -61,6 +63,7 @@ private:
     struct State {
         std::vector<Touch> touches;
         Vector2 mousePosition;
+        Vector2 mouseWheel;
         ButtonStates<kMouseButtonCount> mouse;
         ButtonStates<kKeyCount> keys;
         ButtonStates<kJoystickButtonCount> joystick;

@@ -19,6 +19,9 @@ inline constexpr std::size_t kJoystickButtonCount = 20;  // buttons 0 to 19
 struct InputFrame {
     std::vector<Touch> touches;
     Vector2 mousePosition;  // pixels, origin bottom left
+    // The mouse wheel's turn since the last frame, in notches: x to the right, y away from the
+    // user (the way that scrolls a page up).
+    Vector2 mouseWheel;
     std::bitset<kMouseButtonCount> mouseButtons;
     std::bitset<kKeyCount> keys;
     std::bitset<kJoystickButtonCount> joystickButtons;

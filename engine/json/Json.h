@@ -25,18 +25,24 @@ std::string Write(const T& value) {
     return text;
 }
 
+// Members absent from the text keep the values of `start`, so a reader that needs a member can
+// start from a value that shows it missing.
 template <class T>
-std::optional<T> Read(std::string_view text) {
+std::optional<T> Read(std::string_view text, T start) {
     if (text.empty()) return std::nullopt;
     const std::optional<JsonTree> tree = ParseText(text, JsonCodec<T>::Name());
     if (!tree) return std::nullopt;
-    T value{};
     JsonReadError error;
-    if (!JsonCodec<T>::Read(*tree, value, error)) {
+    if (!JsonCodec<T>::Read(*tree, start, error)) {
         Log::Error(error.Describe(JsonCodec<T>::Name()));
         return std::nullopt;
     }
-    return value;
+    return start;
+}
+
+template <class T>
+std::optional<T> Read(std::string_view text) {
+    return Read<T>(text, T{});
 }
 
 }  // namespace engine::json

@@ -16,6 +16,13 @@ void AppendShortest(std::string& out, Number value) {
     out.append(buffer, result.ptr);
 }
 
+// "-0" would read back as the integer 0: a negative zero is written "-0.0", which keeps its sign.
+bool AppendedNegativeZero(std::string& out, double value) {
+    if (value != 0.0 || !std::signbit(value)) return false;
+    out += "-0.0";
+    return true;
+}
+
 }  // namespace
 
 void AppendInt(std::string& out, int value) { AppendShortest(out, value); }
@@ -25,6 +32,7 @@ void AppendFloat(std::string& out, float value) {
         out += "null";
         return;
     }
+    if (AppendedNegativeZero(out, value)) return;
     // The reader parses numbers as doubles and narrows them. For a few floats (7.038531e-26 is
     // one) the shortest float text rounds twice to a neighbour that way; those get the exact
     // double text of the float, which narrows back without loss.
@@ -44,6 +52,7 @@ void AppendDouble(std::string& out, double value) {
         out += "null";
         return;
     }
+    if (AppendedNegativeZero(out, value)) return;
     AppendShortest(out, value);
 }
 

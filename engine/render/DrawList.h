@@ -2,9 +2,12 @@
 // What one frame draws, as plain data that a backend walks in order and tests read: the cameras
 // in drawing order, and for each the 3D visuals of its layers followed by its screen-space
 // textures and labels in z order (back to front); then the immediate-mode labels of the frame.
+// Labels are fitted into their boxes (TextFit) by the measures in use (TextMetrics), so the list
+// tells where each text is drawn.
 // Pointers to components and materials are valid during the frame the list was built in; the
 // object names and everything else are copies.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,15 +44,17 @@ struct DrawnTexture {
 struct DrawnLabel {
     const TextLabel* source;
     std::string objectName;
-    std::string text;
+    std::string text;        // as drawn: fitted into the label's box
     Vector2 screenPosition;  // where the anchor point of the text's box sits, in screen pixels
-    int sizeClass;
+    int sizeClass;           // as drawn
     Color colour;
     TextAlignment alignment;
     TextAnchor anchor;
     float lineSpacing;
     float z;
     bool isShadow;
+    Rect bounds;              // the drawn text's box in screen pixels, measured by TextMetrics
+    std::optional<Rect> box;  // the label's box in screen pixels, when it has one
 };
 
 using ScreenItem = std::variant<DrawnTexture, DrawnLabel>;

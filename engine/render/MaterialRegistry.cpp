@@ -35,9 +35,17 @@ MaterialPtr MaterialRegistry::ReadFile(std::string_view path, const std::filesys
     const std::string where = "Material \"" + std::string(path) + "\" (" + file.string() + ")";
     std::string problem;
     const std::optional<std::string> text = ReadRegularFile(file, problem);
-    const nlohmann::json data = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    if (!text) {
+        Log::Warning(where + " cannot be read: " + problem);
+        return nullptr;
+    }
+    return ReadText(path, *text, where);
+}
+
+MaterialPtr MaterialRegistry::ReadText(std::string_view path, std::string_view text, const std::string& where) {
+    const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
     if (!data.is_object()) {
-        Log::Warning(where + (text ? " is not a JSON object" : " cannot be read: " + problem));
+        Log::Warning(where + " is not a JSON object");
         return nullptr;
     }
     Material material;

@@ -23,6 +23,9 @@ public:
     // Makes `material` the one found under its path (replacing an earlier definition).
     void Define(Material material);
     MaterialPtr Load(std::string_view path);
+    // The material under `path` that the text of a material file describes, not kept here; null,
+    // with a warning line starting with `where`, when the text is not a JSON object.
+    MaterialPtr ReadText(std::string_view path, std::string_view text, const std::string& where);
 
 private:
     MaterialPtr ReadFile(std::string_view path, const std::filesystem::path& file);

@@ -26,6 +26,23 @@ struct Reader<std::optional<TextShadow>> {
     }
 };
 
+template <>
+struct Reader<std::optional<TextBox>> {
+    static bool Read(const nlohmann::json& j, std::optional<TextBox>& out, const TemplateContext& context) {
+        if (j.is_null()) {
+            out.reset();
+            return true;
+        }
+        if (!j.is_object() || !j.contains("size")) return false;
+        TextBox box;
+        JsonValues::ReadMember(j, "size", box.size, context.where);
+        JsonValues::ReadMember(j, "smallestSize", box.smallestSize, context.where);
+        JsonValues::ReadMember(j, "ellipsis", box.ellipsis, context.where);
+        out = box;
+        return true;
+    }
+};
+
 }  // namespace TemplateFields
 
 namespace {
@@ -74,6 +91,7 @@ void RegisterRenderComponentTypes() {
         {"anchor", Field(&TextLabel::SetAnchor)},
         {"lineSpacing", Field(&TextLabel::SetLineSpacing)},
         {"shadow", Field(&TextLabel::SetShadow)},
+        {"box", Field(&TextLabel::SetBox)},
     });
     ComponentTypes::Register<MeshVisual>("MeshVisual", {
         {"shape", Field(&MeshVisual::SetShape)},

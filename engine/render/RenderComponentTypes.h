@@ -6,7 +6,8 @@
 //   "ScreenTexture": texture (path), pixelInset [x, y, w, h] for the 800 × 480 screen, tint
 //   "TextLabel": text, sizeClass, colour, alignment (0 left, 1 centre, 2 right), anchor
 //             (0 upper left .. 8 lower right, row by row), lineSpacing,
-//             shadow {"colour": [...], "pixelOffset": [x, y]} or null
+//             shadow {"colour": [...], "pixelOffset": [x, y]} or null,
+//             box {"size": [w, h] (viewport units), "smallestSize": pixels, "ellipsis": bool} or null
 //   "MeshVisual": shape (0 plane, 1 box, 2 sphere, 3 capsule, 4 cylinder), material (path),
 //             colour, texture (path), textureScale, textureOffset
 

@@ -108,13 +108,45 @@ private:
     std::vector<PendingFields> pending_;
 };
 
+// The element tree in a template's text: a JSON object, else none and `problem` says so.
+std::optional<json> ParseTree(std::string_view text, std::string& problem) {
+    json data = json::parse(text, nullptr, false);
+    if (!data.is_object()) {
+        problem = "is not a JSON object";
+        return std::nullopt;
+    }
+    return data;
+}
+
 }  // namespace
+
+std::optional<json> TemplateFiles::ReadTree(const std::filesystem::path& file, std::string& problem) {
+    std::string why;
+    const std::optional<std::string> text = ReadRegularFile(file, why);
+    if (!text) {
+        problem = "cannot be read: " + why;
+        return std::nullopt;
+    }
+    return ParseTree(*text, problem);
+}
 
 void TemplateFiles::Build(Object& root, const json& element, TextureRegistry& textures, MaterialRegistry& materials,
                           const std::string& where) {
     TreeBuilder builder({root, textures, materials, where});
     builder.Element(root, element, "", 0);
     builder.SetFields();
+}
+
+bool TemplateFiles::BuildText(Object& root, std::string_view text, TextureRegistry& textures,
+                              MaterialRegistry& materials, const std::string& where) {
+    std::string problem;
+    const std::optional<json> data = ParseTree(text, problem);
+    if (!data) {
+        Log::Warning(where + " " + problem + "; nothing instantiated");
+        return false;
+    }
+    Build(root, *data, textures, materials, where);
+    return true;
 }
 
 int TemplateFiles::Install(ResourceFolders folders, TextureRegistry& textures, MaterialRegistry& materials,
@@ -128,15 +160,13 @@ int TemplateFiles::Install(ResourceFolders folders, TextureRegistry& textures, M
         return [file = *file, path = std::string(path), &textures, &materials](Object& root) {
             const std::string where = "template " + path + " (" + file.string() + ")";
             std::string problem;
-            const std::optional<std::string> text = ReadRegularFile(file, problem);
-            const json data = json::parse(text.value_or(""), nullptr, false);
-            if (!data.is_object()) {
-                Log::Warning(where + (text ? " is not a JSON object" : " cannot be read: " + problem) +
-                             "; nothing instantiated");
+            const std::optional<json> data = ReadTree(file, problem);
+            if (!data) {
+                Log::Warning(where + " " + problem + "; nothing instantiated");
                 Scene::Destroy(&root);
                 return;
             }
-            Build(root, data, textures, materials, where);
+            Build(root, *data, textures, materials, where);
         };
     });
 }

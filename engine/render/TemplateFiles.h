@@ -18,7 +18,10 @@
 // wrong shape is skipped with a warning line; a file that is not a JSON object gives no instance
 // (null from Templates::Instantiate) and a warning line.
 
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -42,9 +45,17 @@ public:
     // "UIPrefab/" over the default folders and the shared registries.
     static int InstallDefault();
 
+    // The element tree in a template file; none, with what is wrong in `problem` ("cannot be
+    // read: ..." or "is not a JSON object"), when there is none.
+    static std::optional<nlohmann::json> ReadTree(const std::filesystem::path& file, std::string& problem);
+
     // Fills `root` from an element tree; `where` starts the warning lines.
     static void Build(Object& root, const nlohmann::json& element, TextureRegistry& textures,
                       MaterialRegistry& materials, const std::string& where);
+    // Fills `root` from the text of a template file; false, with a warning line and nothing
+    // built, when the text is not a JSON object.
+    static bool BuildText(Object& root, std::string_view text, TextureRegistry& textures,
+                          MaterialRegistry& materials, const std::string& where);
 };
 
 }  // namespace engine

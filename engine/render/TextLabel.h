@@ -5,6 +5,10 @@
 // text's box sits there. The font is chosen by size class (0 the smallest); the colour is used
 // as it is. A shadow, when set, is a copy of the text in its own colour, moved by a pixel offset
 // and drawn just behind the text. A disabled component, empty text or alpha 0 draws nothing.
+//
+// A label given a box keeps its text inside it (TextFit): the box has its anchor point at the
+// label's position, as the text has, and a text too large for it is drawn smaller, down to the
+// box's smallest size, and then, where the box allows it, cut with an ellipsis.
 
 #include <optional>
 #include <string>
@@ -31,6 +35,18 @@ struct TextShadow {
     bool operator==(const TextShadow&) const = default;
 };
 
+// The box a label's text must stay in, and how the text is made to.
+struct TextBox {
+    Vector2 size;  // viewport units of the camera that draws the label
+    // The smallest font the text may shrink to, in pixels on the 480-pixel-high reference screen
+    // (scaled with the screen's height); 0: never below the label's own size class.
+    float smallestSize = 0.0f;
+    // Whether a text still too wide at the smallest size is cut with an ellipsis (a name) or kept
+    // whole (a number).
+    bool ellipsis = false;
+    bool operator==(const TextBox&) const = default;
+};
+
 class TextLabel : public Component {
 public:
     const std::string& Text() const { return text_; }
@@ -48,6 +64,8 @@ public:
     void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
     const std::optional<TextShadow>& Shadow() const { return shadow_; }
     void SetShadow(std::optional<TextShadow> shadow) { shadow_ = shadow; }
+    const std::optional<TextBox>& Box() const { return box_; }
+    void SetBox(std::optional<TextBox> box) { box_ = box; }
 
     bool IsHidden() const { return text_.empty() || colour_.a <= 0.0f; }
 
@@ -59,6 +77,7 @@ private:
     TextAnchor anchor_ = TextAnchor::UpperLeft;
     float lineSpacing_ = 1.0f;
     std::optional<TextShadow> shadow_;
+    std::optional<TextBox> box_;
 };
 
 }  // namespace engine

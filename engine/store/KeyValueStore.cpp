@@ -29,17 +29,23 @@ std::unique_ptr<StoreDatabase> OpenOrReplace(const std::filesystem::path& file) 
     }
     StoreOpenFailure failure;
     if (auto database = StoreDatabase::Open(file, failure)) return database;
-    if (!failure.damaged) {
+    if (!failure.damaged && !failure.empty) {
         Log::Error(NotUsed(file, failure.reason));
         return nullptr;
     }
-    Log::Error("store " + file.string() + " is damaged (" + failure.reason + ")");
+    if (failure.empty) {
+        Log::Warning("store " + file.string() + " was empty; a new game is started");
+    } else {
+        Log::Error("store " + file.string() + " is damaged (" + failure.reason + ")");
+    }
     const std::optional<std::filesystem::path> aside = MoveDamagedStoreAside(file);
     if (!aside) {
         Log::Error("store " + file.string() + " is not used: this run keeps its values in memory");
         return nullptr;
     }
-    Log::Error("store: the damaged file is kept as " + aside->string() + "; starting a fresh store");
+    const char* what = failure.empty ? "empty" : "damaged";
+    Log::Write(failure.empty ? LogLevel::Warning : LogLevel::Error,
+               std::string("store: the ") + what + " file is kept as " + aside->string() + "; starting a fresh store");
     auto fresh = StoreDatabase::Open(file, failure);
     if (!fresh) Log::Error("store " + file.string() + " cannot be created (" + failure.reason + ")");
     return fresh;

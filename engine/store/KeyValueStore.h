@@ -11,7 +11,8 @@
 //
 // Nothing here fails into the caller. A file SQLite finds damaged (or no database at all) is
 // reported with an error line, kept aside as "<name>.damaged-YYYYMMDD-HHMMSS" and replaced by a
-// fresh store. A file that cannot be opened for any other reason (locked, unreadable, a full disk
+// fresh store. A file that holds no store (no bytes, or no table of entries) is kept aside the same
+// way, with the warning "store F was empty; a new game is started". A file that cannot be opened for any other reason (locked, unreadable, a full disk
 // or a folder that cannot be written) is left exactly as it is: one error line, and the store
 // keeps its values in memory for the run. A file that may be read but not written opens
 // read-only: its values are read, and changes stay in memory for the run. A commit that keeps

@@ -42,6 +42,9 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql) {
 std::unique_ptr<StoreDatabase> StoreDatabase::Open(const std::filesystem::path& file, StoreOpenFailure& failure) {
     // Another copy of the game may hold the file for a moment; commits later never wait.
     constexpr int kOpenWaitMilliseconds = 1000;
+    // A file that is there already holds a store; one SQLite opens as empty lost it.
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file, ec);
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<StoreDatabase> store(new StoreDatabase(db));
@@ -55,6 +58,15 @@ std::unique_ptr<StoreDatabase> StoreDatabase::Open(const std::filesystem::path& 
     const std::optional<std::string> check = QueryText(db, "PRAGMA quick_check");
     if (!check) return failWithError();
     if (*check != "ok") return fail("integrity check: " + OneLine(*check), true);
+    if (existed) {
+        const std::optional<std::string> tables =
+            QueryText(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'entries'");
+        if (!tables) return failWithError();
+        if (*tables == "0") {
+            failure = {"no table of entries", false, true};
+            return nullptr;
+        }
+    }
     const std::optional<std::string> journal = QueryText(db, "PRAGMA journal_mode=WAL");
     if (!journal) return failWithError();
     if (*journal != "wal") {

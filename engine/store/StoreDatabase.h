@@ -24,6 +24,9 @@ struct StoreOpenFailure {
     // aside and replaced. Any other failure (locked, unreadable, a full disk, a folder that cannot
     // be written) leaves the file as it is.
     bool damaged = false;
+    // True when a file was there but held no store (no bytes, or no table of entries): it is kept
+    // aside as a damaged one is, and a new game starts in a fresh store.
+    bool empty = false;
 };
 
 class StoreDatabase {

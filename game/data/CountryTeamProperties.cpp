@@ -105,11 +105,23 @@ bool CountryTeamProperties::Holds(int playerID) const {
            (otherTeammates && in(*otherTeammates, static_cast<std::size_t>(std::max(otherTeammatesNumber, 0))));
 }
 
-void CountryTeamProperties::AddOtherTeammate(int playerID) {
-    if (Holds(playerID)) return;
+int CountryTeamProperties::OtherTeammatesLimit() const {
+    const bool counted = teammatesNumberHighest >= 0 && teammatesNumberHighest <= MaxOtherTeammates;
+    return counted ? teammatesNumberHighest : DefaultTeammatesNumberHighest;
+}
+
+int CountryTeamProperties::OtherTeammatesRoom() const {
+    const int held = otherTeammates ? static_cast<int>(otherTeammates->size()) : 0;
+    return std::max(0, OtherTeammatesLimit() - std::clamp(otherTeammatesNumber, 0, held));
+}
+
+bool CountryTeamProperties::AddOtherTeammate(int playerID) {
+    if (Holds(playerID)) return true;
+    if (OtherTeammatesRoom() == 0) return false;
     std::vector<int> others = otherTeammates.value_or(std::vector<int>{});
     others.resize(std::min(others.size(), static_cast<std::size_t>(std::max(otherTeammatesNumber, 0))));
     others.push_back(playerID);
     otherTeammatesNumber = static_cast<int>(others.size());
     otherTeammates = std::move(others);
+    return true;
 }

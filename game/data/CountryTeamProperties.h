@@ -13,6 +13,7 @@ struct CountryTeamProperties {
     static constexpr int StartingCount = 11;
     static constexpr int SubstituteCount = 7;
     static constexpr int MaxOtherTeammates = 10000;
+    static constexpr int DefaultTeammatesNumberHighest = 30;
 
     CountryTeamProperties() = default;
     // Copies the scalars and the ids; the further players are copied up to their count, which
@@ -31,16 +32,22 @@ struct CountryTeamProperties {
 
     // Whether the player is in the line-up, on the bench or among the further players.
     bool Holds(int playerID) const;
+    // The most further players the record holds: `teammatesNumberHighest`, or 30 when that is not
+    // a count from 0 to 10000 (a damaged record).
+    int OtherTeammatesLimit() const;
+    // How many more further players the record has room for.
+    int OtherTeammatesRoom() const;
     // Appends the player to the further players (their count first trimmed to the ids held),
-    // unless the record holds him already.
-    void AddOtherTeammate(int playerID);
+    // unless the record holds him already. Whether the record holds him afterwards: false, with
+    // nothing changed, when it had no room for him.
+    bool AddOtherTeammate(int playerID);
 
     int ID = 0;
     std::string name;
     // Formation index 0 to 11 (`team_formation`).
     int teamSquad = 0;
     int teammatesNumber = 0;
-    int teammatesNumberHighest = 30;
+    int teammatesNumberHighest = DefaultTeammatesNumberHighest;
     std::vector<int> teammatesStarting = std::vector<int>(StartingCount, 0);
     std::vector<int> teammatesSubstitutes = std::vector<int>(SubstituteCount, 0);
     int otherTeammatesNumber = 0;

@@ -19,6 +19,7 @@ constexpr std::array<int, 5> kGradePoints = {1, 4, 10, 25, 50};
 constexpr const char* kStorePlayersKey = "Club_Mode_Store_Player_Number_Name";
 constexpr const char* kBuyPlayersKey = "Club_Mode_Buy_Player_Number_Name";
 constexpr const char* kReleasePlayersKey = "Club_Mode_Release_Player_Number_Name";
+constexpr const char* kOfferCountKey = "Club_Mode_Current_Can_Buy_Number_Name";
 
 // The stored length of a player list, kept within the room of its working array.
 int ListCount(const char* key) {
@@ -125,8 +126,15 @@ void GameData::ClearClubModeBuyAndReleasePlayers() {
 
 void GameData::SetClubBuyedPlayerGrades(int grade) {
     if (grade < 0 || grade >= static_cast<int>(kGradePoints.size())) return;
-    SaveClubBuyedPlayerGrades(ReadClubBuyedPlayerGrades() + kGradePoints[static_cast<std::size_t>(grade)]);
+    AddClubBuyedPlayerGrades(kGradePoints[static_cast<std::size_t>(grade)]);
 }
+
+std::optional<int> GameData::FindClubModeCurrentCanBuyNumber() {
+    if (!StoredValue::Has(kOfferCountKey)) return 0;
+    return StoredValue::FindIndex(kOfferCountKey, 0, MaxOffers);
+}
+
+void GameData::SaveClubModeCurrentCanBuyNumber(int value) { StoredValue::SaveInt(kOfferCountKey, value); }
 
 void GameData::ResetMyBuyedCapicityCard() {
     My_Buyed_Capicity_Card = My_Buyed_Capicity_Card_Default_Value;

@@ -9,14 +9,17 @@
 //
 // Values that index a table (team numbers, the match length, the difficulty, the number of
 // stored offers, the fixture, standings and World Cup tables) are checked on read: a stored
-// value out of range is logged and reads as the default.
+// value out of range is logged and reads as the default. Amounts (balances, counts, tallies,
+// training cards) read a stored negative as 0, with a warning, and change through Amounts::Sum.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/data/Amounts.h"
 #include "game/data/GameMode.h"
 #include "game/data/PendingReward.h"
 #include "game/data/StoredValue.h"
@@ -32,6 +35,10 @@
 #define GAME_DATA_INDEX(ReadName, SaveName, key, absent, min, max)                  \
     static int ReadName() { return StoredValue::ReadIndex(key, absent, min, max); } \
     static void SaveName(int value) { StoredValue::SaveInt(key, value); }
+#define GAME_DATA_AMOUNT(ReadName, SaveName, AddName, key, absent)                   \
+    static int ReadName() { return StoredValue::ReadAmount(key, absent); }               \
+    static void SaveName(int value) { StoredValue::SaveInt(key, value); }                \
+    static void AddName(int change) { SaveName(Amounts::Sum(ReadName(), change)); }
 #define GAME_DATA_TEAM(ReadName, SaveName, key) GAME_DATA_INDEX(ReadName, SaveName, key, 0, 0, TeamCount - 1)
 #define GAME_DATA_TEXT(ReadName, SaveName, key)                      \
     static std::string ReadName() { return StoredValue::ReadText(key); } \
@@ -41,6 +48,9 @@
     static void SaveName(int ID, const std::string& text) { StoredValue::SaveText(StoredValue::ElementKey(key, ID), text); }
 #define GAME_DATA_TABLE(ReadName, SaveName, table, key)            \
     static void ReadName() { StoredValue::ReadTable(key, table); } \
+    static void SaveName() { StoredValue::SaveTable(key, table); }
+#define GAME_DATA_AMOUNT_TABLE(ReadName, SaveName, table, key)            \
+    static void ReadName() { StoredValue::ReadAmountTable(key, table); } \
     static void SaveName() { StoredValue::SaveTable(key, table); }
 #define GAME_DATA_TEAM_TABLE(ReadName, SaveName, table, key)           \
     static void ReadName() { StoredValue::ReadTeamTable(key, table); } \
@@ -71,10 +81,10 @@ public:
 
     // --- Launch flags and counters ---
     GAME_DATA_BOOL(ReadIsFirstTimeStartGame, SaveIsFirstTimeStartGame, "Is_First_Time_Start_Game", true)
-    GAME_DATA_INT(ReadHasPlayedGameTimesForMoreGame, SaveHasPlayedGameTimesForMoreGame,
-                  "Has_Played_Game_Times_For_More_Game", 0)
+    GAME_DATA_AMOUNT(ReadHasPlayedGameTimesForMoreGame, SaveHasPlayedGameTimesForMoreGame,
+                     AddHasPlayedGameTimesForMoreGame, "Has_Played_Game_Times_For_More_Game", 0)
     GAME_DATA_BOOL(ReadHasTouchedMoreGame, SaveHasTouchedMoreGame, "Has_Touched_More_Game", false)
-    GAME_DATA_INT(ReadSumPlayGameTimes, SaveSumPlayGameTimes, "Sum_Play_Game_Times", 0)
+    GAME_DATA_AMOUNT(ReadSumPlayGameTimes, SaveSumPlayGameTimes, AddSumPlayGameTimes, "Sum_Play_Game_Times", 0)
     GAME_DATA_BOOL(ReadIsFirstTimeStartGameForEveryDayLogin, SaveIsFirstTimeStartGameForEveryDayLogin,
                    "IS_First_Time_Start_Game_For_EveryDay_Login", true)
     GAME_DATA_BOOL(ReadIsFirstTimeStartGameForFackingLoading, SaveIsFirstTimeStartGameForFackingLoading,
@@ -140,8 +150,10 @@ public:
     GAME_DATA_INT(ReadQuickPlayTime, SaveQuickPlayTime, "Quick_Play_Time_String_Name", 0)
 
     // --- Currencies ---
-    GAME_DATA_INT(ReadMySumCoins, SaveMySumCoins, "My_Sum_Coins_Name", My_Sum_Coins_Default_Value)
-    GAME_DATA_INT(ReadMySumPoints, SaveMySumPoints, "My_Sum_Points_Name", My_Sum_Points_Default_Value)
+    // A stored negative balance is damage: it reads 0. Add credits or (negative) debits within 0 and
+    // the int maximum; a debit is made only once the balance is seen to cover it.
+    GAME_DATA_AMOUNT(ReadMySumCoins, SaveMySumCoins, AddMySumCoins, "My_Sum_Coins_Name", My_Sum_Coins_Default_Value)
+    GAME_DATA_AMOUNT(ReadMySumPoints, SaveMySumPoints, AddMySumPoints, "My_Sum_Points_Name", My_Sum_Points_Default_Value)
     // The season or cup reward fixed by a match's result and not yet credited (kind None when
     // there is none; a stored kind or standing out of range is logged and reads as none or 0).
     static PendingReward ReadPendingReward();
@@ -192,17 +204,20 @@ public:
     static inline std::array<int, TeamCount> club_mode_team_current_ranking{};
     static inline std::array<int, TeamCount> club_mode_team_last_ranking{};
 
-    GAME_DATA_TEAM_TABLE(ReadClubTeamGroup, SaveClubTeamGroup, Club_Team_Group, "Club_Team_Group_Name")
+    // A stored order without the user's club first is damaged: his club is swapped to the front,
+    // with a warning, so that he never meets himself.
+    static void ReadClubTeamGroup();
+    static void SaveClubTeamGroup() { StoredValue::SaveTable("Club_Team_Group_Name", Club_Team_Group); }
     static void ReadClubWeIsHomeField() { StoredValue::ReadFlagTable("Club_We_Is_Home_Field_Name", Club_We_Is_Home_Field); }
     static void SaveClubWeIsHomeField() { StoredValue::SaveFlagTable("Club_We_Is_Home_Field_Name", Club_We_Is_Home_Field); }
-    GAME_DATA_TABLE(ReadClubWeScoreMy, SaveClubWeScoreMy, Club_We_Score_My, "Club_We_Score_My_Name")
-    GAME_DATA_TABLE(ReadClubWeScoreOpp, SaveClubWeScoreOpp, Club_We_Score_Opp, "Club_We_Score_Opp_Name")
-    GAME_DATA_TABLE(ReadClubModeScore, SaveClubModeScore, club_mode_Score, "Club_Mode_Score_Name")
-    GAME_DATA_TABLE(ReadClubModeW, SaveClubModeW, club_mode_W, "Club_Mode_W_Name")
-    GAME_DATA_TABLE(ReadClubModeD, SaveClubModeD, club_mode_D, "Club_Mode_D_Name")
-    GAME_DATA_TABLE(ReadClubModeL, SaveClubModeL, club_mode_L, "Club_Mode_L_Name")
-    GAME_DATA_TABLE(ReadClubModeGF, SaveClubModeGF, club_mode_GF, "Club_Mode_GF_Name")
-    GAME_DATA_TABLE(ReadClubModeGA, SaveClubModeGA, club_mode_GA, "Club_Mode_GA_Name")
+    GAME_DATA_AMOUNT_TABLE(ReadClubWeScoreMy, SaveClubWeScoreMy, Club_We_Score_My, "Club_We_Score_My_Name")
+    GAME_DATA_AMOUNT_TABLE(ReadClubWeScoreOpp, SaveClubWeScoreOpp, Club_We_Score_Opp, "Club_We_Score_Opp_Name")
+    GAME_DATA_AMOUNT_TABLE(ReadClubModeScore, SaveClubModeScore, club_mode_Score, "Club_Mode_Score_Name")
+    GAME_DATA_AMOUNT_TABLE(ReadClubModeW, SaveClubModeW, club_mode_W, "Club_Mode_W_Name")
+    GAME_DATA_AMOUNT_TABLE(ReadClubModeD, SaveClubModeD, club_mode_D, "Club_Mode_D_Name")
+    GAME_DATA_AMOUNT_TABLE(ReadClubModeL, SaveClubModeL, club_mode_L, "Club_Mode_L_Name")
+    GAME_DATA_AMOUNT_TABLE(ReadClubModeGF, SaveClubModeGF, club_mode_GF, "Club_Mode_GF_Name")
+    GAME_DATA_AMOUNT_TABLE(ReadClubModeGA, SaveClubModeGA, club_mode_GA, "Club_Mode_GA_Name")
     GAME_DATA_TEAM_TABLE(ReadClubModeCurrentRanking, SaveClubModeCurrentRanking, club_mode_current_ranking,
                          "Club_Mode_Current_Ranking_Name")
     GAME_DATA_TEAM_TABLE(ReadClubModeTeamCurrentRanking, SaveClubModeTeamCurrentRanking, club_mode_team_current_ranking,
@@ -212,11 +227,12 @@ public:
     // Matchdays of the season played, 0 to 31.
     GAME_DATA_INT(ReadClubModePlayedSumNumber, SaveClubModePlayedSumNumber, "Club_Mode_Played_Sum_Number_Name", 0)
     // Seasons completed.
-    GAME_DATA_INT(ReadClubModePlayedStage, SaveClubModePlayedStage, "Club_Mode_Played_Sum_Stage_Name", 0)
+    GAME_DATA_AMOUNT(ReadClubModePlayedStage, SaveClubModePlayedStage, AddClubModePlayedStage,
+                     "Club_Mode_Played_Sum_Stage_Name", 0)
     GAME_DATA_INT(ReadClubCurrentLoseOrDrawNumber, SaveClubCurrentLoseOrDrawNumber, "Club_Current_Lose_Or_Draw_Number", -1)
     // The user's league goals so far; the computer clubs' bonus is derived from it.
-    GAME_DATA_INT(ReadClubModeCalculateAIAddPropertiesScores, SaveClubModeCalculateAIAddPropertiesScores,
-                  "Club_Mode_Calculate_AI_Add_Properties_Scores", 0)
+    GAME_DATA_AMOUNT(ReadClubModeCalculateAIAddPropertiesScores, SaveClubModeCalculateAIAddPropertiesScores,
+                     AddClubModeCalculateAIAddPropertiesScores, "Club_Mode_Calculate_AI_Add_Properties_Scores", 0)
     GAME_DATA_INT(ReadClubModeRefreshCurrentPlayedNumber, SaveClubModeRefreshCurrentPlayedNumber,
                   "Club_Mode_Refresh_Current_Played_Number_Name", 0)
 
@@ -257,7 +273,8 @@ public:
     // Group matchdays played, 0 to 3.
     GAME_DATA_INT(ReadWorldCupCurrentProgressSumSets, SaveWorldCupCurrentProgressSumSets,
                   "World_Cup_Current_Progress_Sum_Sets_Name", 0)
-    GAME_DATA_TABLE(ReadWorldCupCountryScores, SaveWorldCupCountryScores, world_cup_scores, "World_Cup_Scores_Name")
+    GAME_DATA_AMOUNT_TABLE(ReadWorldCupCountryScores, SaveWorldCupCountryScores, world_cup_scores,
+                           "World_Cup_Scores_Name")
     GAME_DATA_TEAM_TABLE(ReadWorldCupCountryGroup32, SaveWorldCupCountryGroup32, world_cup_group_32,
                          "World_Cup_Group_32_Name")
     GAME_DATA_TEAM_TABLE(ReadWorldCupCountryGroup16, SaveWorldCupCountryGroup16, world_cup_group_16,
@@ -267,7 +284,8 @@ public:
     GAME_DATA_TEAM_TABLE(ReadWorldCupCountryGroup2, SaveWorldCupCountryGroup2, world_cup_group_2, "World_Cup_Group_2_Name")
     GAME_DATA_TEAM_TABLE(ReadWorldCupCountryGroup1, SaveWorldCupCountryGroup1, world_cup_group_1, "World_Cup_Group_1_Name")
     // Bonus counter of the computer's teams in the World Cup.
-    GAME_DATA_INT(ReadWorldCupAddCapacity, SaveWorldCupAddCapacity, "World_Cup_Add_Capacity", 0)
+    GAME_DATA_AMOUNT(ReadWorldCupAddCapacity, SaveWorldCupAddCapacity, AddWorldCupAddCapacity, "World_Cup_Add_Capacity",
+                     0)
 
     // A new cup: group points cleared, no matchday played, stage Progress_32, and a new draw
     // that gives every group one country of each pot.
@@ -311,22 +329,28 @@ public:
     // A new league career: no player acquired or released.
     static void ClearClubModeBuyAndReleasePlayers();
     // Total grade points of the acquired players; sets the market stage.
-    GAME_DATA_INT(ReadClubBuyedPlayerGrades, SaveClubBuyedPlayerGrades, "Club_Buyed_Player_Grades", 0)
+    GAME_DATA_AMOUNT(ReadClubBuyedPlayerGrades, SaveClubBuyedPlayerGrades, AddClubBuyedPlayerGrades,
+                     "Club_Buyed_Player_Grades", 0)
     // Adds the grade points of one acquired player of that grade (1, 4, 10, 25, 50 for grades
     // 0 to 4, nothing for any other grade).
     static void SetClubBuyedPlayerGrades(int grade);
     GAME_DATA_BOOL(ReadClubModeHasRefreshedPlayer, SaveClubModeHasRefreshedPlayer, "Club_Mode_Has_Refresh_Player_Name",
                    false)
-    GAME_DATA_INDEX(ReadClubModeCurrentCanBuyNumber, SaveClubModeCurrentCanBuyNumber,
-                    "Club_Mode_Current_Can_Buy_Number_Name", 0, 0, MaxOffers)
+    // The number of offers stored, 0 to 8 (0 while none is stored); none when the stored value is
+    // out of that range (logged) or no int. Read gives 0 for that.
+    static std::optional<int> FindClubModeCurrentCanBuyNumber();
+    static int ReadClubModeCurrentCanBuyNumber() { return FindClubModeCurrentCanBuyNumber().value_or(0); }
+    static void SaveClubModeCurrentCanBuyNumber(int value);
     GAME_DATA_TABLE(ReadClubModeCurrentCanBuyPlayers, SaveClubModeCurrentCanBuyPlayers, Club_Mode_Current_Can_Buy_Players,
                     "Club_Mode_Current_Can_Buy_Players_Name")
     GAME_DATA_INT(ReadTransferFreeRefreshLeftClubNumber, SaveTransferFreeRefreshLeftClubNumber,
                   "Transfer_Free_Refresh_Left_Club_Number", 0)
-    GAME_DATA_TABLE(ReadMyBuyedCapicityCard, SaveMyBuyedCapicityCard, My_Buyed_Capicity_Card, "My_Buyed_Capicity_Card_Name")
+    GAME_DATA_AMOUNT_TABLE(ReadMyBuyedCapicityCard, SaveMyBuyedCapicityCard, My_Buyed_Capicity_Card,
+                           "My_Buyed_Capicity_Card_Name")
     static void ResetMyBuyedCapicityCard();
-    // Day 1 to 7 of the login streak whose award was last claimed.
-    GAME_DATA_INT(ReadAwardHasContinuedLogin, SaveAwardHasContinuedLogin, "Award_Has_Continuee_Login_Name", 0)
+    // Day 1 to 7 of the login streak whose award was last claimed (0 before the first; anything
+    // else is logged and reads 0).
+    GAME_DATA_INDEX(ReadAwardHasContinuedLogin, SaveAwardHasContinuedLogin, "Award_Has_Continuee_Login_Name", 0, 0, 7)
     // The day number on which the login award was last claimed.
     static int64_t ReadAwardLastLoginTime() { return StoredValue::ReadInt64("Award_Last_Login_Time_Name"); }
     static void SaveAwardLastLoginTime(int64_t day) { StoredValue::SaveInt64("Award_Last_Login_Time_Name", day); }
@@ -346,3 +370,5 @@ public:
 #undef GAME_DATA_RECORD
 #undef GAME_DATA_TABLE
 #undef GAME_DATA_TEAM_TABLE
+#undef GAME_DATA_AMOUNT
+#undef GAME_DATA_AMOUNT_TABLE

@@ -1,7 +1,10 @@
 // The club league operations of GameData: the season draw, the next opponent, the standings.
+#include <algorithm>
 #include <numeric>
+#include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/data/GameData.h"
 
@@ -14,6 +17,17 @@ constexpr float kHomeAfterAway = 0.35f;
 constexpr float kFirstHome = 0.5f;
 
 }  // namespace
+
+void GameData::ReadClubTeamGroup() {
+    StoredValue::ReadTeamTable("Club_Team_Group_Name", Club_Team_Group);
+    const int myClub = ReadMyClubTeamNumber();
+    const auto mine = std::find(Club_Team_Group.begin(), Club_Team_Group.end(), myClub);
+    if (mine == Club_Team_Group.begin() || mine == Club_Team_Group.end()) return;
+    engine::Log::Warning("Club_Team_Group_Name holds the user's club " + std::to_string(myClub) + " at matchday " +
+                         std::to_string(mine - Club_Team_Group.begin()) + "; it is read first, club " +
+                         std::to_string(Club_Team_Group[0]) + " on that matchday");
+    std::iter_swap(Club_Team_Group.begin(), mine);
+}
 
 void GameData::ClearClubAllScoreAndResplitGroup() {
     ClubResplitGroup();

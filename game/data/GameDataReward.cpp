@@ -15,8 +15,8 @@ PendingReward GameData::ReadPendingReward() {
     reward.kind = static_cast<PendingRewardKind>(
         StoredValue::ReadIndex(kKindKey, 0, 0, static_cast<int>(PendingRewardKind::WorldCup)));
     if (reward.kind == PendingRewardKind::None) return reward;
-    reward.coins = StoredValue::ReadInt(kCoinsKey, 0);
-    reward.points = StoredValue::ReadInt(kPointsKey, 0);
+    reward.coins = StoredValue::ReadAmount(kCoinsKey, 0);
+    reward.points = StoredValue::ReadAmount(kPointsKey, 0);
     // The standing picks a panel's text: a table position, or a World Cup stage.
     const int lastStanding = reward.kind == PendingRewardKind::ClubSeason ? TeamCount - 1 : Progress_1;
     reward.standing = StoredValue::ReadIndex(kStandingKey, 0, 0, lastStanding);

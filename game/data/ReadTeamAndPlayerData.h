@@ -3,9 +3,11 @@
 // record that belongs to the caller; a change reaches the store only when written back.
 //
 // A read gives no record, with an error line, when the id is outside the stored count or the
-// stored record is missing, does not parse or has the wrong number of line-up ids. Values that
-// index a table (formation, grade, team number) are checked: out of range they are logged and
-// read as the default.
+// stored record is missing, does not parse, or lacks its 11 starters and 7 substitutes. Values
+// that index a table (formation, grade, team number) are checked: out of range they are logged
+// and read as the default. Attributes, their ceilings and training gains read within 0 to 100,
+// prices from 0, with a warning for one outside. A team record's further players are read up to its limit
+// (`OtherTeammatesLimit`), and those that name no player are left out, each with a warning.
 
 #include <optional>
 #include <string_view>

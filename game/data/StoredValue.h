@@ -26,6 +26,10 @@ int64_t ReadInt64(const std::string& key);
 void SaveInt64(const std::string& key, int64_t value);
 // A stored value outside [min, max] is logged and reads as `absent`.
 int ReadIndex(const std::string& key, int absent, int min, int max);
+// The same, none when the stored value is outside [min, max] (logged) or holds no int.
+std::optional<int> FindIndex(const std::string& key, int min, int max);
+// An amount (a balance, a count, a tally): a stored negative is damage, logged and read as 0.
+int ReadAmount(const std::string& key, int absent);
 
 // The key of element i of a table or of the record with id i.
 std::string ElementKey(std::string_view base, int i);
@@ -33,8 +37,12 @@ std::string ElementKey(std::string_view base, int i);
 // Tables, one key per element (absent elements read 0).
 void ReadTable(std::string_view base, std::span<int> table);
 void SaveTable(std::string_view base, std::span<const int> table);
-// A table of team numbers or table positions: an element outside 0 to 31 is logged and reads 0.
+// A table of distinct team numbers or table positions (a fixture order, a standings order, a cup
+// draw or round): while none of it is stored it reads all 0; an element that is missing, outside
+// 0 to 31 or a repeat is logged and reads as the first number the table lacks.
 void ReadTeamTable(std::string_view base, std::span<int> table);
+// A table of amounts: a negative element is logged and reads 0.
+void ReadAmountTable(std::string_view base, std::span<int> table);
 // A table of flags that reads true for any non-zero element.
 void ReadFlagTable(std::string_view base, std::span<bool> table);
 void SaveFlagTable(std::string_view base, std::span<const bool> table);

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextMeasure.h"
 
 namespace engine {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+using TextMeasure::kReplacement;
 
 struct Ink {
     int left = 0, top = 0, width = 0, height = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The labels' font at each size class, rasterised by SDL_ttf into one glyph atlas as characters
-// are first drawn. Size classes run from 0 (smallest) to kSizeClasses - 1; the game picks one by
+// The labels' font at each size class (TextMetrics::kPixelSizes), rasterised by SDL_ttf into one
+// glyph atlas as characters are first drawn; it is also the measure labels are fitted by while it
+// draws them. Size classes run from 0 (smallest) to kSizeClasses - 1; the game picks one by
 // screen height, so their pixel sizes keep text about as tall on every screen. A class outside
 // the range draws at the nearest one. Characters the font lacks draw as its replacement glyph.
 
@@ -11,24 +12,23 @@
 
 #include "engine/backend/sdl/GlyphAtlas.h"
 #include "engine/backend/sdl/TextLayout.h"
+#include "engine/render/TextMetrics.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-class FontSet {
+class FontSet : public TextMetrics {
 public:
-    static constexpr int kSizeClasses = 5;
-    static constexpr std::array<int, kSizeClasses> kPixelSizes = {10, 14, 18, 27, 40};
     static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     // Null, with a log line, when the file cannot be opened as a font.
     static std::unique_ptr<FontSet> Open(const std::filesystem::path& fontFile);
-    ~FontSet();
+    ~FontSet() override;
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    GlyphSource& Face(int sizeClass);
+    GlyphSource& Face(int sizeClass) override;
     // The largest size class whose lines fit the height; the smallest when none does.
     int SizeClassFitting(float height) const;
     GLuint AtlasTexture() const { return atlas_.Texture(); }

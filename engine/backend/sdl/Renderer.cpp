@@ -40,6 +40,15 @@ std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& fontFile
     return std::unique_ptr<Renderer>(new Renderer(std::move(meshes), std::move(quads), FontSet::Open(fontFile)));
 }
 
+Renderer::Renderer(std::unique_ptr<MeshRenderer> meshes, std::unique_ptr<QuadBatch> quads, std::unique_ptr<FontSet> fonts)
+    : meshes_(std::move(meshes)), quads_(std::move(quads)), fonts_(std::move(fonts)) {
+    if (fonts_) TextMetrics::Use(fonts_.get());
+}
+
+Renderer::~Renderer() {
+    if (fonts_ && &TextMetrics::Current() == fonts_.get()) TextMetrics::Use(nullptr);
+}
+
 void Renderer::Draw(const DrawList& list) {
     quads_->ResetCounters();
     const Rect wholeScreen(0.0f, 0.0f, static_cast<float>(list.screen.width), static_cast<float>(list.screen.height));

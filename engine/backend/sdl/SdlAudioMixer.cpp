@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/backend/sdl/LibraryMessages.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -15,8 +16,10 @@ constexpr Uint16 kSamplesPerPull = 512;
 }  // namespace
 
 std::unique_ptr<SdlAudioMixer> SdlAudioMixer::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("no sound: ") + SDL_GetError());
+    // The sound system's libraries tell of a missing device or runtime folder on standard error;
+    // those lines go to the log, which says once that there is no sound device.
+    if (WithLibraryMessagesLogged("SDL audio", [] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) != 0) {
+        Log::Info(std::string("no sound device: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<SdlAudioMixer> mixer(new SdlAudioMixer());
@@ -28,8 +31,9 @@ std::unique_ptr<SdlAudioMixer> SdlAudioMixer::Open() {
     wanted.callback = Fill;
     wanted.userdata = mixer.get();
     SDL_AudioSpec got{};
-    mixer->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
-                                         SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    mixer->device_ = WithLibraryMessagesLogged("SDL audio", [&] {
+        return SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    });
     if (mixer->device_ == 0) {
         Log::Info(std::string("no sound device: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -27,6 +27,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendSettings& settings)
 
 SdlBackend::SdlBackend(const SdlBackendSettings& settings, std::unique_ptr<GlWindow> window, std::unique_ptr<Renderer> renderer)
     : fixedFrameLength_(settings.fixedFrameLength),
+      drawCapturedFramesOnly_(settings.drawCapturedFramesOnly),
       window_(std::move(window)),
       renderer_(std::move(renderer)),
       pads_(settings.controllerMappings),
@@ -54,6 +55,7 @@ std::optional<float> SdlBackend::BeginFrame() {
 }
 
 void SdlBackend::Present() {
+    if (drawCapturedFramesOnly_ && !captureNext_) return;
     renderer_->Draw(FrameDrawing::Instance().Current());
     if (captureNext_) {
         captured_ = ReadBackBuffer(window_->DrawableSize());

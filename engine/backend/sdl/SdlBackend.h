@@ -27,6 +27,9 @@ struct SdlBackendSettings {
     WindowSettings window;
     std::filesystem::path fontFile = FontSet::kDefaultFontFile;
     std::optional<float> fixedFrameLength;
+    // Only the frames asked for with CaptureNextFrame are drawn (and shown); the others are run and
+    // thrown away, so that a picture of the hundredth frame costs one frame's drawing.
+    bool drawCapturedFramesOnly = false;
     bool sound = true;
     // Game-pad mappings to add to SDL's own; empty looks beside the program (GamePads).
     std::filesystem::path controllerMappings;
@@ -54,6 +57,7 @@ private:
     void ApplySleepTimeout();
 
     std::optional<float> fixedFrameLength_;
+    bool drawCapturedFramesOnly_;
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<Renderer> renderer_;
     SdlInput input_;

@@ -65,6 +65,7 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: HandleMouse(event); break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(event.tfinger); break;
@@ -95,6 +96,13 @@ void SdlInput::HandleMouse(const SDL_Event& event) {
     down ? mouseButtons_.Down(*button) : mouseButtons_.Up(*button);
     if (*button != 0) return;
     down ? fingers_.Down(kMouseFinger, mouse_) : fingers_.Up(kMouseFinger, mouse_);
+}
+
+void SdlInput::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    if (wheel.which == SDL_TOUCH_MOUSEID) return;
+    // As the system reports them, so that its natural-scrolling setting holds here too.
+    wheel_.x += wheel.preciseX;
+    wheel_.y += wheel.preciseY;
 }
 
 void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger) {
@@ -145,6 +153,8 @@ InputFrame SdlInput::NextFrame() {
     InputFrame frame;
     frame.touches = fingers_.NextFrame();
     frame.mousePosition = mouse_;
+    frame.mouseWheel = wheel_;
+    wheel_ = {};
     frame.mouseButtons = mouseButtons_.NextFrame();
     frame.keys = keys_.NextFrame();
     float horizontal = static_cast<float>(KeyHeld(frame.keys, KeyCode::ArrowRight, KeyCode::D)) -

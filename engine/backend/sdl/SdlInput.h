@@ -7,6 +7,8 @@
 // - Game pads through SDL's game-controller layer (see InputMapping); the arrow keys and W, A, S,
 //   D move the axes too. "Horizontal" runs from -1 (left) to 1 (right) and "Vertical" from -1
 //   (up) to 1 (down), as a stick's axes do.
+// - The mouse wheel's notches since the last frame, as the system turns them (its natural
+//   scrolling setting included).
 // Losing the input focus lets go of everything held.
 
 #include <SDL.h>
@@ -36,6 +38,7 @@ private:
     };
 
     void HandleMouse(const SDL_Event& event);
+    void HandleWheel(const SDL_MouseWheelEvent& wheel);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
     void HandlePad(const SDL_Event& event);
     void LetGoOfEverything();
@@ -44,6 +47,7 @@ private:
     ScreenSize drawable_;
     Vector2 pixelsPerPoint_{1.0f, 1.0f};
     Vector2 mouse_;
+    Vector2 wheel_;
     DeviceButtons<kMouseButtonCount> mouseButtons_;
     DeviceButtons<kKeyCount> keys_;
     FingerTracker fingers_;

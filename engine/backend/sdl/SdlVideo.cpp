@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/backend/sdl/LibraryMessages.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -20,15 +21,20 @@ bool OffscreenNamedByEnvironment() {
     return named && std::string_view(named) == kOffscreen;
 }
 
+// SDL's video subsystem started, with what its drivers' libraries say on the way in the log.
+bool StartVideo() {
+    return WithLibraryMessagesLogged("SDL video", [] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; });
+}
+
 // Images go to the offscreen driver first (unless SDL_VIDEODRIVER names another), so that a
 // screenshot opens no window and looks the same with or without a display.
 bool InitVideo(VideoUse use) {
     if (use == VideoUse::Images) SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreen.data());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (StartVideo()) return true;
     Log::Info(std::string("SDL video did not start: ") + SDL_GetError());
     if (use != VideoUse::Images) return false;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (StartVideo()) return true;
     Log::Info(std::string("SDL video did not start on any driver: ") + SDL_GetError());
     return false;
 }
@@ -50,7 +56,7 @@ bool SdlVideo::Open(VideoUse use) {
         Close();
         return false;
     }
-    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    if (!WithLibraryMessagesLogged("OpenGL", [] { return SDL_GL_LoadLibrary(nullptr) == 0; })) {
         Log::Info(std::string("no OpenGL library: ") + SDL_GetError());
         Close();
         return false;

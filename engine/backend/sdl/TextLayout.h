@@ -1,14 +1,14 @@
 #pragma once
-// Where the glyphs of a label go on the screen. The text's box is as wide as its widest line and
-// as high as its lines (each line after the first one line height times the spacing below the
-// one before); the anchor point of the box sits at the label's position, and each line lines up
-// left, centred or right inside the box. The box's corner is put on a whole pixel, so glyphs
-// stay crisp. Text is UTF-8; '\n' starts a new line; a byte that is not UTF-8 shows as U+FFFD.
+// Where the glyphs of a label go on the screen. The text's box is as large as TextMeasure measures
+// it; the anchor point of the box sits at the label's position, and each line lines up left,
+// centred or right inside the box. The box's corner is put on a whole pixel, so glyphs stay crisp
+// (TextFit::PlacedText). A byte that is not UTF-8 shows as U+FFFD.
 
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Vector3.h"
+#include "engine/render/FontFace.h"
 #include "engine/render/Rect.h"
 #include "engine/render/TextLabel.h"
 
@@ -22,13 +22,11 @@ struct GlyphShape {
     Rect uv;  // where its picture is in the atlas; a glyph without ink has width or height 0
 };
 
-class GlyphSource {
+// A font at one size with the pictures of its glyphs; it measures by their advances.
+class GlyphSource : public FontFace {
 public:
-    virtual ~GlyphSource() = default;
-    virtual float LineHeight() const = 0;
     virtual const GlyphShape& Glyph(char32_t codepoint) = 0;
-    // The extra advance between the two glyphs (usually 0 or negative).
-    virtual float Kerning(char32_t left, char32_t right) = 0;
+    float Advance(char32_t codepoint) final { return Glyph(codepoint).advance; }
 };
 
 struct TextStyle {
@@ -49,9 +47,6 @@ struct TextBlock {
     float height = 0.0f;
     std::vector<PlacedGlyph> glyphs;
 };
-
-// The code points of UTF-8 text.
-std::u32string DecodeUtf8(std::string_view text);
 
 // The anchor is not needed yet: only where the block goes depends on it.
 TextBlock LayOutBlock(std::string_view text, GlyphSource& font, TextAlignment alignment, float lineSpacing);

@@ -8,6 +8,7 @@
 #include "game/match/framework/GlobalDefine.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/SoccerPitch.h"
+#include "game/ui/framework/InputJoystickManager.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 
@@ -39,6 +40,7 @@ InputEntity::InputEntity(State<InputEntity>* startState, MyControlPlayer* contro
 
 void InputEntity::Update() {
     SampleTouches();
+    if (!AndroidZandorInteract::IsTVModeGame) InputJoystickManager::ReadInput(engine::Input::Main());
     GetFSM()->Update();
 }
 
@@ -116,6 +118,8 @@ void InputEntity::ApplyJoystickMove() {
 }
 
 void InputEntity::FirstTouchTheRock(Vector2 relativityPosition) {
+    InputPool::isMoveTouchTheRock = false;
+    InputPool::isEndTouchTheRock = false;
     InputPool::isFirstTouchTheRock = true;
     InputPool::relativityPositionFirstTouchTheRock = relativityPosition;
 }

@@ -16,8 +16,9 @@ public:
     // Enters startState at once.
     InputEntity(State<InputEntity>* startState, MyControlPlayer* controlPlayer);
 
-    // Once per rendered frame, also at time scale 0: samples the touches, then runs the input
-    // state machine.
+    // Once per rendered frame, also at time scale 0: samples the touches (and, outside TV mode,
+    // reads the keys and game pads into the remote's pool as the shell does on a TV box), then
+    // runs the input state machine.
     void Update();
     // Once per logic step.
     void MyUpdate() { DealWithInputPool(); }
@@ -25,7 +26,9 @@ public:
     // One-shot flags are consumed; the joystick move and the A hold act in every step.
     void DealWithInputPool();
 
-    // The input states' and the pad's reports, written into InputPool for the next logic step.
+    // The input states' and the pad's reports, written into InputPool for the next logic step. A
+    // first touch replaces what is pending of the touch before it (its moves and its end), so a
+    // touch that follows another within one logic step is not ended with it.
     static void FirstTouchTheRock(engine::Vector2 relativityPosition);
     static void MoveTouchTheRock(engine::Vector2 relativityPosition);
     static void EndTouchTheRock();
@@ -53,6 +56,12 @@ public:
     // any other state is put back as it was, without its Enter, so a finished swipe or a touch
     // already seen survives the pause.
     void ResumeFromPause();
+
+    // Who steers the pad's stick outside TV mode: a finger on the on-screen stick, or the keys and
+    // game pads while no finger does (the pad state's hand-over). It follows the devices, not the
+    // match, so a replay snapshot leaves it alone.
+    enum class StickHolder { Nobody, Finger, Remote };
+    StickHolder stickHolder = StickHolder::Nobody;
 
     InputEntityData m_dInputEntityData;
     // The last joystick arithmetic: the finger's displacement from the stick centre (both axes in

@@ -30,6 +30,9 @@ struct InputEntityData {
     bool GamePenaltiesBegin = false;
     std::vector<engine::Vector2> theTrailTouchList;
     std::vector<float> theTrailTimeList;
+    // The penalty was taken with the remote's A or B (the keys or a game pad outside TV mode), not
+    // by a swipe: its aim is the stick's.
+    bool penaltyByRemote = false;
 
     SoccerBall* ball = nullptr;
     MyControlPlayer* controlPlayer = nullptr;

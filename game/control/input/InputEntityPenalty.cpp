@@ -68,32 +68,40 @@ void PenaltyState::Enter(InputEntity* entity) {
     d.theTrailTimeList.clear();
     InputPool::hasTouched = false;
     d.GamePenaltiesBegin = false;
+    d.penaltyByRemote = false;
 }
 
 void PenaltyState::Execute(InputEntity* entity) {
     if (AndroidZandorInteract::IsTVModeGame) {
         RemoteExecute(entity);
-    } else {
-        TouchExecute(entity);
+        return;
     }
+    TouchExecute(entity);
+    if (!entity->m_dInputEntityData.GamePenaltiesBegin) RemoteExecute(entity);
 }
 
 void PenaltyState::RemoteExecute(InputEntity* entity) {
     InputEntityData& d = entity->m_dInputEntityData;
-    DoubleTouchState::DealWithJoystickInput(entity);
+    if (AndroidZandorInteract::IsTVModeGame) {
+        DoubleTouchState::DealWithJoystickInput(entity);
+    } else {
+        DoubleTouchState::DealWithKeysAndPads(entity);
+    }
     const Vector2 axes = InputJoystickPool::AxisJoystickHorizontalAndVertical;
+    const auto took = [&d](Vector2 point) {
+        d.theTrailTouchList.push_back(point);
+        d.penaltyByRemote = true;
+        InputPool::hasTouched = true;
+    };
     if (UserWaitsForRed(entity)) {
         // The keeper's side: the screen's left or right quarter.
         if (axes.x < -kKeeperSideAxis) {
-            InputPool::hasTouched = true;
-            d.theTrailTouchList.push_back({static_cast<float>(engine::Screen::width / 4), 1.0f});
+            took({static_cast<float>(engine::Screen::width / 4), 1.0f});
         } else if (axes.x > kKeeperSideAxis) {
-            InputPool::hasTouched = true;
-            d.theTrailTouchList.push_back({static_cast<float>(engine::Screen::width * 3 / 4), 1.0f});
+            took({static_cast<float>(engine::Screen::width * 3 / 4), 1.0f});
         }
     } else if (InputJoystickPool::ButtonJoystickAClicked || InputJoystickPool::ButtonJoystickBClicked) {
-        d.theTrailTouchList.push_back(axes);
-        InputPool::hasTouched = true;
+        took(axes);
     }
     InputJoystickPool::ButtonJoystickAClicked = false;
     InputJoystickPool::ButtonJoystickBClicked = false;
@@ -119,6 +127,7 @@ void PenaltyState::TouchExecute(InputEntity* entity) {
             Append(d, at, d.samplingCurrentTime);
             d.samplingCurrentTime = 0.0f;
             d.GamePenaltiesBegin = false;
+            d.penaltyByRemote = false;
             InputPool::hasTouched = true;
             break;
         default:

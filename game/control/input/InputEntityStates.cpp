@@ -38,13 +38,13 @@ void GetInputState::Enter(InputEntity*) {
 }
 
 void GetInputState::Execute(InputEntity*) {
-    if (AndroidZandorInteract::IsTVModeGame) {
-        if (!InputJoystickPool::ButtonJoystickAClicked && !InputJoystickPool::ButtonJoystickBClicked) return;
+    if (InputJoystickPool::ButtonJoystickAClicked || InputJoystickPool::ButtonJoystickBClicked) {
         InputPool::hasTouched = true;
         InputJoystickPool::ButtonJoystickAClicked = false;
         InputJoystickPool::ButtonJoystickBClicked = false;
         return;
     }
+    if (AndroidZandorInteract::IsTVModeGame) return;
     if (InputTouch::touchCount > 0 && InputTouch::touchPhase1 == TouchPhase::Began) InputPool::hasTouched = true;
 }
 
@@ -57,8 +57,9 @@ void DoubleTouchState::CopyAreas() {
     topMoveAreaForRock = GlobalDefine::topMoveAreaForRock;
 }
 
-void DoubleTouchState::Enter(InputEntity*) {
+void DoubleTouchState::Enter(InputEntity* entity) {
     InputJoystickPool::ClearInputPool();
+    entity->stickHolder = InputEntity::StickHolder::Nobody;
     CopyAreas();
     InputPool::isFirstTouchTheRock = false;
     InputPool::isMoveTouchTheRock = false;
@@ -76,107 +77,121 @@ void DoubleTouchState::Exit(InputEntity*) {
 void DoubleTouchState::Execute(InputEntity* entity) {
     if (AndroidZandorInteract::IsTVModeGame) {
         DealWithJoystickInput(entity);
-    } else if (InputTouch::touchCount == 1) {
-        DealWithTouchCountOne(entity);
-    } else if (engine::Input::Main().TouchCount() == 2) {
-        DealWithTouchCountTwo(entity);
+    } else {
+        DealWithTouches(entity);
+        DealWithKeysAndPads(entity);
     }
     if (UI_DoubleTouch_Creator* pad = UI_DoubleTouch_Creator::GetInstance()) pad->MyUpdate();
 }
 
-void DoubleTouchState::Follow(Vector2 p) const {
-    if (InMove(p)) {
-        InputEntity::MoveTouchTheRock(p);
-    } else {
-        InputEntity::EndTouchTheRock();
+void DoubleTouchState::DealWithTouches(InputEntity* entity) const {
+    using Holder = InputEntity::StickHolder;
+    // While the keys steer, no finger is on the stick: one must begin on it to take it.
+    const bool touching = entity->m_dInputEntityData.isTouching && entity->stickHolder != Holder::Remote;
+    StickReport report = StickReport::None;
+    if (InputTouch::touchCount == 1) {
+        report = DealWithTouchCountOne(touching);
+    } else if (engine::Input::Main().TouchCount() == 2) {
+        report = DealWithTouchCountTwo(entity->m_dInputEntityData, touching);
     }
+    if (report == StickReport::Started || report == StickReport::Moved) entity->stickHolder = Holder::Finger;
+    if (report == StickReport::Ended) entity->stickHolder = Holder::Nobody;
 }
 
-void DoubleTouchState::DealWithTouchCountOne(InputEntity* entity) const {
-    const bool touching = entity->m_dInputEntityData.isTouching;
+DoubleTouchState::StickReport DoubleTouchState::Follow(Vector2 p) const {
+    if (InMove(p)) {
+        InputEntity::MoveTouchTheRock(p);
+        return StickReport::Moved;
+    }
+    InputEntity::EndTouchTheRock();
+    return StickReport::Ended;
+}
+
+DoubleTouchState::StickReport DoubleTouchState::Start(Vector2 p) const {
+    if (!InStart(p)) return StickReport::None;
+    InputEntity::FirstTouchTheRock(p);
+    return StickReport::Started;
+}
+
+DoubleTouchState::StickReport DoubleTouchState::DealWithTouchCountOne(bool touching) const {
     const Vector2 p = Relative(InputTouch::touchPosition1);
     switch (InputTouch::touchPhase1) {
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-            if (touching) Follow(p);
-            break;
+            return touching ? Follow(p) : StickReport::None;
         case TouchPhase::Ended:
-            if (touching) InputEntity::EndTouchTheRock();
-            break;
+            if (!touching) return StickReport::None;
+            InputEntity::EndTouchTheRock();
+            return StickReport::Ended;
         case TouchPhase::Began:
-            if (InStart(p)) InputEntity::FirstTouchTheRock(p);
-            break;
+            return Start(p);
         case TouchPhase::Canceled:
             break;
     }
+    return StickReport::None;
 }
 
-void DoubleTouchState::DealWithTouchCountTwo(InputEntity* entity) const {
-    const InputEntityData& d = entity->m_dInputEntityData;
+DoubleTouchState::StickReport DoubleTouchState::DealWithTouchCountTwo(const InputEntityData& d, bool touching) const {
     const Finger one{InputTouch::touchPhase1, Relative(InputTouch::touchPosition1)};
     const Finger two{InputTouch::touchPhase2, Relative(InputTouch::touchPosition2)};
-    if (one.phase == TouchPhase::Canceled || two.phase == TouchPhase::Canceled) return;
+    if (one.phase == TouchPhase::Canceled || two.phase == TouchPhase::Canceled) return StickReport::None;
     // The finger nearer the stick's current point steers; a tie goes to the second.
     const bool oneSteers = DistanceSqr(one.point, d.currentPosition) < DistanceSqr(two.point, d.currentPosition);
-    const bool touching = d.isTouching;
-    // Not touching: a finger that begins in the start area takes the stick.
-    auto start = [this](const Finger& f) {
-        if (InStart(f.point)) InputEntity::FirstTouchTheRock(f.point);
+    const auto end = [] {
+        InputEntity::EndTouchTheRock();
+        return StickReport::Ended;
     };
     if (Held(one.phase)) {
-        if (Held(two.phase)) {
-            if (touching) Follow(oneSteers ? one.point : two.point);
-        } else if (two.phase == TouchPhase::Ended) {
-            if (touching && !oneSteers) InputEntity::EndTouchTheRock();
-            else if (touching) Follow(one.point);
-        } else if (touching) {
-            Follow(one.point);
-        } else {
-            start(two);
+        if (Held(two.phase)) return touching ? Follow(oneSteers ? one.point : two.point) : StickReport::None;
+        if (two.phase == TouchPhase::Ended) {
+            if (!touching) return StickReport::None;
+            return oneSteers ? Follow(one.point) : end();
         }
-    } else if (one.phase == TouchPhase::Ended) {
-        if (Held(two.phase)) {
-            if (touching && oneSteers) InputEntity::EndTouchTheRock();
-            else if (touching) Follow(two.point);
-        } else if (two.phase == TouchPhase::Ended) {
-            if (touching) InputEntity::EndTouchTheRock();
-        } else if (touching) {
-            Follow(one.point);
-        } else {
-            start(two);
-        }
-    } else if (Held(two.phase)) {
-        if (touching) Follow(two.point);
-        else start(one);
-    } else if (two.phase == TouchPhase::Ended) {
-        if (touching) InputEntity::EndTouchTheRock();
-        else start(one);
-    } else {
-        start(one);
+        return touching ? Follow(one.point) : Start(two.point);
     }
+    if (one.phase == TouchPhase::Ended) {
+        if (Held(two.phase)) {
+            if (!touching) return StickReport::None;
+            return oneSteers ? end() : Follow(two.point);
+        }
+        if (two.phase == TouchPhase::Ended) return touching ? end() : StickReport::None;
+        return touching ? Follow(one.point) : Start(two.point);
+    }
+    if (Held(two.phase)) return touching ? Follow(two.point) : Start(one.point);
+    if (two.phase == TouchPhase::Ended) return touching ? end() : Start(one.point);
+    return Start(one.point);
 }
 
-void DoubleTouchState::DealWithJoystickInput(InputEntity*) {
+namespace {
+
+// The remote's stick as a joystick touch: a virtual finger as far from the stick centre as the
+// stick is deflected (the height fraction corrected so that the stick's circle is round on the
+// screen), beginning once the stick passes its dead zone and ending when it falls back inside.
+// `wasSteering`: the stick held the joystick touch until now. Whether it holds it now.
+bool RemoteStick(bool wasSteering) {
     using Pool = InputJoystickPool;
     const Vector2 axis = Pool::AxisJoystickHorizontalAndVertical;
     const float m = axis.Magnitude();
-    const float m0 = Pool::LastAxisJoystickHorizontalAndVertical.Magnitude();
-    const float range = Pool::AxisJoystickRangeMin;
-    if (m < range) {
-        if (m0 >= range) InputEntity::EndTouchTheRock();
-    } else {
-        // A virtual finger as far from the stick centre as the stick is deflected, the height
-        // fraction corrected so that the stick's circle is round on the screen.
-        const Vector2 n{axis.x / m, axis.y / m};
-        const float reach = m * GlobalDefine::rockButtonRadioWidth / Pool::AxisJoystickRangeMax;
-        const Vector2 centre = RockStartPosition();
-        const Vector2 finger{centre.x + n.x * reach, centre.y + n.y * GlobalDefine::widthHeightRadio * reach};
-        if (m0 < range) {
-            InputEntity::FirstTouchTheRock(finger);
-        } else {
-            InputEntity::MoveTouchTheRock(finger);
-        }
+    if (m < Pool::AxisJoystickRangeMin) {
+        if (wasSteering) InputEntity::EndTouchTheRock();
+        return false;
     }
+    const Vector2 n{axis.x / m, axis.y / m};
+    const float reach = m * GlobalDefine::rockButtonRadioWidth / Pool::AxisJoystickRangeMax;
+    const Vector2 centre = DoubleTouchState::RockStartPosition();
+    const Vector2 finger{centre.x + n.x * reach, centre.y + n.y * GlobalDefine::widthHeightRadio * reach};
+    if (wasSteering) {
+        InputEntity::MoveTouchTheRock(finger);
+    } else {
+        InputEntity::FirstTouchTheRock(finger);
+    }
+    return true;
+}
+
+// The remote's A (its press, hold and release, with the hold time growing by a logic step a
+// frame) and B.
+void RemoteButtons() {
+    using Pool = InputJoystickPool;
     if (Pool::ButtonJoystickABeginTouched) {
         Pool::ButtonJoystickABeginTouched = false;
         InputEntity::ButtonAFirstTouched();
@@ -195,6 +210,28 @@ void DoubleTouchState::DealWithJoystickInput(InputEntity*) {
         Pool::ButtonJoystickBClicked = false;
         InputEntity::ButtonBClicked();
     }
+}
+
+}  // namespace
+
+void DoubleTouchState::DealWithJoystickInput(InputEntity*) {
+    const float range = InputJoystickPool::AxisJoystickRangeMin;
+    RemoteStick(InputJoystickPool::LastAxisJoystickHorizontalAndVertical.Magnitude() >= range);
+    RemoteButtons();
+}
+
+void DoubleTouchState::DealWithKeysAndPads(InputEntity* entity) {
+    using Holder = InputEntity::StickHolder;
+    Holder& holder = entity->stickHolder;
+    const bool fingerSteers = holder == Holder::Finger && engine::Input::Main().TouchCount() > 0;
+    if (!fingerSteers) {
+        if (RemoteStick(holder == Holder::Remote)) {
+            holder = Holder::Remote;
+        } else if (holder == Holder::Remote) {
+            holder = Holder::Nobody;
+        }
+    }
+    RemoteButtons();
 }
 
 }  // namespace InputEntityStates

@@ -1,7 +1,7 @@
 #include "game/control/input/ScriptedUser.h"
 
+#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "engine/core/Screen.h"
 #include "engine/input/InputFrame.h"
@@ -13,6 +13,7 @@
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/framework/GlobalDefine.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
@@ -31,6 +32,26 @@ constexpr float kPeriodOfB = 4.0f;
 // How long A is held for a click.
 constexpr float kClickOfA = 0.5f;
 
+// The penalty swipe's draws: its length (inches), speed (inches a second), side (degrees from
+// straight up the screen) and bend (inches off the straight line at its middle). A swipe of 8
+// inches a second or more goes over the bar; beyond about 39 degrees it goes wide.
+constexpr float kShortestSwipe = 1.0f;
+constexpr float kLongestSwipe = 2.0f;
+constexpr float kSlowestSwipe = 3.0f;
+constexpr float kFastestSwipe = 8.6f;
+constexpr float kWidestSwipe = 45.0f;
+constexpr float kMostBend = 0.15f;
+// Where on the screen the finger lands, and the share of the screen the swipe may cover.
+constexpr float kLandingHeight = 0.15f;
+constexpr float kReach = 0.8f;
+
+// The taker waits for the swipe, and none has been made for this kick.
+bool TakerWaitsForTheSwipe(const SoccerPitch& pitch) {
+    const MyControlPlayer& user = *pitch.m_dSoccerPitchData.m_pControlledPlayer;
+    return user.GetFSM() != nullptr && user.GetFSM()->IsInState(MyControlPlayerStates::GamePenalties::GetInstance()) &&
+           user.m_dMyControlePlayerData.currentShootStates == ShootStates::InitState && !InputPool::hasTouched;
+}
+
 }  // namespace
 
 void ScriptedUser::BeforeFrame() {
@@ -44,7 +65,7 @@ void ScriptedUser::BeforeFrame() {
     // His stick is held through the pad's own calls, not as a touch: between his taps and swipes
     // no finger stays on the screen. A lifted finger left in the pad's sample (his farewell tap, a
     // tap on the rest screen's Resume) would end his stick again every other step.
-    if (swipeFrame_ < 0 && screen_.Pending() == 0) InputTouch::touchCount = 0;
+    if (swipe_.empty() && screen_.Pending() == 0) InputTouch::touchCount = 0;
 }
 
 void ScriptedUser::AnswerTheTutorial(const SoccerPitch& pitch) {
@@ -93,11 +114,10 @@ void ScriptedUser::PlayTheMatch(const SoccerPitch& pitch) {
         InputEntity::ButtonBClicked();
         nextB_ = now + kPeriodOfB;
     }
-    // A swipe up and to the right each time the penalty input begins.
-    const bool penaltyInput =
-        pitch.m_dSoccerPitchData.inputEntity->GetFSM()->IsInState(InputEntityStates::PenaltyState::GetInstance());
-    if (penaltyInput && !inPenaltyInput_) swipeFrame_ = 0;
-    inPenaltyInput_ = penaltyInput;
+    if (swipe_.empty() && TakerWaitsForTheSwipe(pitch)) {
+        swipe_ = DrawTheSwipe();
+        swipeFrame_ = 0;
+    }
     Swipe();
 }
 
@@ -119,20 +139,43 @@ void ScriptedUser::HoldTheStick(const SoccerPitch& pitch) {
     InputEntity::MoveTouchTheRock({centre.x + std::sin(screenAngle) * 0.1f, centre.y + std::cos(screenAngle) * 0.1f * aspect});
 }
 
+// A straight swipe up the screen turned by the side's angle and bowed to one side, as long and as
+// fast as drawn (shortened to fit a small screen): one point a frame, the sampling clock of the
+// penalty input advancing by one logic step a frame.
+std::vector<Vector2> ScriptedUser::DrawTheSwipe() {
+    const float length = draw_.Range(kShortestSwipe, kLongestSwipe);
+    const float speed = draw_.Range(kSlowestSwipe, kFastestSwipe);
+    const float side = draw_.Range(-kWidestSwipe, kWidestSwipe) / 57.29578f;
+    const float bend = draw_.Range(-kMostBend, kMostBend);
+    const float dpi = GlobalDefine::GetDPI();
+    const float width = static_cast<float>(engine::Screen::width);
+    const float height = static_cast<float>(engine::Screen::height);
+    const float inches = std::min(length, kReach * height / (std::cos(side) * dpi));
+    const int frames = std::max(2, static_cast<int>(std::lround(inches / speed / SoccerPitchData::updateTime)));
+    const Vector2 along{std::sin(side), std::cos(side)};
+    const Vector2 across{along.y, -along.x};
+    std::vector<Vector2> points;
+    for (int frame = 0; frame <= frames; ++frame) {
+        const float t = static_cast<float>(frame) / static_cast<float>(frames);
+        const float out = 4.0f * t * (1.0f - t) * bend;
+        points.push_back({width * 0.5f + (along.x * inches * t + across.x * out) * dpi,
+                          height * kLandingHeight + (along.y * inches * t + across.y * out) * dpi});
+    }
+    return points;
+}
+
 // The swipe's frames, then the finger lifted off the screen.
 void ScriptedUser::Swipe() {
-    if (swipeFrame_ < 0) return;
-    static constexpr Vector2 kTrail[] = {{640.0f, 100.0f}, {660.0f, 200.0f}, {680.0f, 300.0f}, {700.0f, 400.0f}};
-    constexpr int kFrames = static_cast<int>(std::size(kTrail));
-    if (swipeFrame_ >= kFrames) {
+    if (swipe_.empty()) return;
+    if (swipeFrame_ >= swipe_.size()) {
         InputTouch::touchCount = 0;
-        swipeFrame_ = -1;
+        swipe_.clear();
         return;
     }
     InputTouch::touchCount = 1;
-    InputTouch::touchPhase1 = swipeFrame_ == 0               ? engine::TouchPhase::Began
-                              : swipeFrame_ == kFrames - 1 ? engine::TouchPhase::Ended
-                                                           : engine::TouchPhase::Moved;
-    InputTouch::touchPosition1 = {kTrail[swipeFrame_].x, kTrail[swipeFrame_].y, 0.0f};
+    InputTouch::touchPhase1 = swipeFrame_ == 0                  ? engine::TouchPhase::Began
+                              : swipeFrame_ + 1 == swipe_.size() ? engine::TouchPhase::Ended
+                                                                  : engine::TouchPhase::Moved;
+    InputTouch::touchPosition1 = {swipe_[swipeFrame_].x, swipe_[swipeFrame_].y, 0.0f};
     ++swipeFrame_;
 }

@@ -24,15 +24,16 @@ namespace Support = ControlStateSupport;
 
 constexpr float kLongestWait = 4.0f;
 
-// By touch the swipe's reading at the taker's fastest shot; by remote the stick's direction
-// through the side's shot rule.
+// By touch the swipe's reading at the taker's fastest shot; by remote (on a TV box, or the keys
+// and game pads elsewhere) the stick's direction through the side's shot rule.
 Vector3 PenaltyShot(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     const MyPlayerBase* taker = Support::EntityOf(owner);
     const SoccerPitch* pitch = SoccerPitch::GetInstance();
-    if (!AndroidZandorInteract::IsTVModeGame && pitch != nullptr && pitch->m_dSoccerPitchData.inputEntity != nullptr) {
+    const InputEntity* input = pitch != nullptr ? pitch->m_dSoccerPitchData.inputEntity : nullptr;
+    if (!AndroidZandorInteract::IsTVModeGame && input != nullptr && !input->m_dInputEntityData.penaltyByRemote) {
         const float fastest = PlayerCapacitySteeringClass::GetMaxShootSpeed(taker->m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPower);
-        return pitch->m_dSoccerPitchData.inputEntity->AnylistTheTouch(fastest);
+        return input->AnylistTheTouch(fastest);
     }
     ControlKickClip::Aim(owner);
     const SoccerTeam* team = taker->Team();

@@ -22,6 +22,11 @@ void GlobalDefine::init() {
     hasInit = true;
 }
 
+void GlobalDefine::TakeTheResizedScreen() {
+    hasInit = false;
+    init();
+}
+
 float GlobalDefine::GetDPI() { return engine::Screen::dpi == 0.0f ? DEAULT_SCREEN_DPI : engine::Screen::dpi; }
 
 float GlobalDefine::GetActualLength(float pixLength) { return pixLength / GetDPI(); }

@@ -62,6 +62,8 @@ public:
 
     // Takes the screen's ratios and scale, once per run: later calls keep the first screen's values.
     static void init();
+    // A window resized: takes the ratios and scale of the screen as it now is.
+    static void TakeTheResizedScreen();
     // The screen's dots per inch, or DEAULT_SCREEN_DPI when it reports none.
     static float GetDPI();
     // A length in pixels as inches.

@@ -5,17 +5,16 @@
 #include "engine/core/Log.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
+#include "game/data/UserTeamRecord.h"
 
 namespace {
 
-using TeamRead = std::optional<CountryTeamProperties> (*)();
 using TeamByNumber = std::optional<CountryTeamProperties> (*)(int);
 using StoredNumber = int (*)();
 
 // Where each mode keeps its teams.
 struct ModeTeams {
     const char* name;
-    TeamRead userCurrent;
     TeamByNumber initial;
     StoredNumber userNumber;
     StoredNumber opponentNumber;
@@ -24,15 +23,12 @@ struct ModeTeams {
 
 const ModeTeams& TeamsOf(GameMode mode) {
     using R = ReadTeamAndPlayerData;
-    static const ModeTeams club{"club", &R::GetTeamClubCurrentData, &R::GetTeamClubInitialData,
-                                &GameData::ReadMyClubTeamNumber, &GameData::ReadClubOppsTeamNumber,
-                                &GameData::ReadSettingSystemGameTime};
-    static const ModeTeams country{"World Cup", &R::GetTeamCountryCurrentData, &R::GetTeamCountryInitialData,
-                                   &GameData::ReadMyCountryTeamNumber, &GameData::ReadCountryOppsTeamNumber,
-                                   &GameData::ReadSettingSystemGameTime};
-    static const ModeTeams quickPlay{"quick play", &R::GetTeamQuickPlayCurrentData, &R::GetTeamClubInitialData,
-                                     &GameData::ReadQuickPlayMyTeamNumber, &GameData::ReadQuickPlayOppsTeamNumber,
-                                     &GameData::ReadQuickPlayGameTime};
+    static const ModeTeams club{"club", &R::GetTeamClubInitialData, &GameData::ReadMyClubTeamNumber,
+                                &GameData::ReadClubOppsTeamNumber, &GameData::ReadSettingSystemGameTime};
+    static const ModeTeams country{"World Cup", &R::GetTeamCountryInitialData, &GameData::ReadMyCountryTeamNumber,
+                                   &GameData::ReadCountryOppsTeamNumber, &GameData::ReadSettingSystemGameTime};
+    static const ModeTeams quickPlay{"quick play", &R::GetTeamClubInitialData, &GameData::ReadQuickPlayMyTeamNumber,
+                                     &GameData::ReadQuickPlayOppsTeamNumber, &GameData::ReadQuickPlayGameTime};
     switch (mode) {
         case GM_Country:
             return country;
@@ -50,13 +46,11 @@ std::optional<MatchRecords> MatchRecords::Read() {
     records.mode = GameData::ReadCurrentSelectWhichGameMode();
     const ModeTeams& teams = TeamsOf(records.mode);
 
-    std::optional<CountryTeamProperties> user = teams.userCurrent();
-    if (!user) {
-        const int number = teams.userNumber();
+    if (!UserTeamRecord::IsStored(records.mode)) {
         engine::Log::Warning(std::string("Match set-up: no current ") + teams.name + " team record; team " +
-                             std::to_string(number) + " starts from its initial record");
-        user = teams.initial(number);
+                             std::to_string(teams.userNumber()) + " starts from its initial record");
     }
+    const std::optional<CountryTeamProperties> user = UserTeamRecord::Squad(records.mode);
     if (!user) {
         engine::Log::Error(std::string("Match set-up: the user's ") + teams.name +
                            " team record cannot be read; no match");

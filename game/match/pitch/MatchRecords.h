@@ -9,7 +9,8 @@
 
 struct MatchRecords {
     GameMode mode = GM_Club;
-    // The user's current record of the mode, or, while none is stored, his team's initial record.
+    // The user's squad (UserTeamRecord::Squad): his current record of the mode, or his team's own
+    // squad while none is stored or the stored one cannot be read.
     CountryTeamProperties user;
     // The initial record of the stored opponent (a club in quick play).
     CountryTeamProperties opponent;

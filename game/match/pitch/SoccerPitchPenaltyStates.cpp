@@ -91,11 +91,13 @@ bool CountPenaltyScored(SoccerPitch& pitch, team_color& scorer) {
 }
 
 // In the shoot-out the user takes the blue kicker, or waits with the blue footballer last found
-// nearest the ball; either stands still. A computer-driven blue side has no user to hand over to.
-void HandOverForTheKick(SoccerPitch& pitch) {
+// nearest the ball; either stands still. Until the first kick is set up he waits: no side has
+// chosen its taker yet, and the side marked as serving is the one that kicks second. A
+// computer-driven blue side has no user to hand over to.
+void HandOverForTheKick(SoccerPitch& pitch, bool kickSetUp) {
     SoccerTeam& blue = *pitch.GetBlueTeam();
     if (blue.IsComputerDriven()) return;
-    const bool blueKicks = Steps::BlueServes(pitch);
+    const bool blueKicks = kickSetUp && Steps::BlueServes(pitch);
     if (!blueKicks) blue.CalculateClosestPlayerToBall();
     MyPlayerBase* footballer = blueKicks ? blue.m_dSoccerTeamData.teamServer : blue.m_dSoccerTeamData.m_pPlayerClosestToBall;
     if (footballer == nullptr) {
@@ -151,7 +153,7 @@ void SetUpTheKick(SoccerPitch& pitch, SoccerPitchEntityData& phase) {
     PlaceForTheKick(pitch);
     Steps::TellTeam(pitch.GetBlueTeam(), MessageType::Msg_GamePenaltyShootout);
     Steps::TellTeam(pitch.GetRedTeam(), MessageType::Msg_GamePenaltyShootout);
-    HandOverForTheKick(pitch);
+    HandOverForTheKick(pitch, true);
     PitchPresentation::HideArrow(pitch);
     Steps::GiveControlToServingSide(pitch);
     phase.CommonTimeRegulator.ResetPeriodTime(kLongestKick);
@@ -265,7 +267,7 @@ void GamePenaltyShootout::Execute(SoccerPitchEntity* pitchEntity) {
     switch (phase.currentGamePenaltyShootoutStates) {
         case Step::InitState:
             ChooseTheTakers(pitch);
-            HandOverForTheKick(pitch);
+            HandOverForTheKick(pitch, false);
             Steps::UseInput(pitch, InputEntityStates::PenaltyState::GetInstance());
             phase.CommonTimeRegulator = FlexibleTimeController();
             phase.currentGamePenaltyShootoutStates = Step::ResetPenaltyParameter;

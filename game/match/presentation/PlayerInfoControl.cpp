@@ -1,10 +1,12 @@
 #include "game/match/presentation/PlayerInfoControl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/AnimationComponent.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/render/ClipAlpha.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenTexture.h"
@@ -44,6 +46,7 @@ void PlayerInfoControl::Prepare() {
     nameStartOffsetPos = {-halfAreaName.x, kNameRaise, 0.0f};
     passStartOffsetPos = {-halfAreaPass.x, kPassRaise, 0.0f};
     if (guiPassStrength) passStartRect = passTempleRect = guiPassStrength->PixelInset();
+    if (playerArrow) pointerDepth_ = std::max(0.0f, -playerArrow->PixelInset().y) / static_cast<float>(engine::Screen::height);
 }
 
 bool PlayerInfoControl::NameShown() const { return ObjectPlayerName && ObjectPlayerName->ActiveSelf(); }
@@ -53,7 +56,18 @@ bool PlayerInfoControl::PassShown() const { return guiPassStrength && guiPassStr
 bool PlayerInfoControl::HeadInView(Vector3& viewportPoint) const {
     if (renderCamera == nullptr || currentPlayer == nullptr || currentPlayer->headTransform == nullptr) return false;
     viewportPoint = renderCamera->WorldToViewport(currentPlayer->headTransform->GetTransform().Position());
-    return viewportPoint.z > 0.0f;
+    if (viewportPoint.z <= 0.0f) return false;
+    viewportPoint = KeptOnScreen(viewportPoint);
+    return true;
+}
+
+Vector3 PlayerInfoControl::KeptOnScreen(Vector3 head) const {
+    const float halfWidth = std::max(halfAreaName.x, halfAreaPass.x);
+    const float below = nameStartOffsetPos.y - pointerDepth_;
+    const float above = std::max(nameStartOffsetPos.y + 2.0f * halfAreaName.y, passStartOffsetPos.y + 2.0f * halfAreaPass.y);
+    head.x = std::clamp(head.x, halfWidth, 1.0f - halfWidth);
+    head.y = std::clamp(head.y, -below, screenTop - above);
+    return head;
 }
 
 void PlayerInfoControl::SetDrawn(bool drawn) {

@@ -55,6 +55,9 @@ public:
     GUITextureScale* guiScaleName = nullptr;
     GUITextureScale* guiScalePass = nullptr;
     engine::Camera* renderCamera = nullptr;
+    // The highest the label and the bar may reach, as a fraction of the screen's height: the
+    // score bar's lower edge.
+    float screenTop = 1.0f;
     Player* currentPlayer = nullptr;
     // Half the width and height of the label and the bar, as fractions of the screen.
     engine::Vector3 halfAreaName;
@@ -78,6 +81,9 @@ private:
     // The head's point in the camera's viewport; false when it is behind the camera (or there is
     // no camera or head).
     bool HeadInView(engine::Vector3& viewportPoint) const;
+    // The head's point moved inward so that the label, its pointer and the bar lie wholly on the
+    // screen below screenTop.
+    engine::Vector3 KeptOnScreen(engine::Vector3 head) const;
     void PlaceName(const engine::Vector3& head);
     void PlacePass(const engine::Vector3& at);
     void SetPassWidth(float width);
@@ -89,6 +95,8 @@ private:
     void RunAppearClips(bool run);
     std::array<engine::ScreenTexture*, 3> LabelTextures() const { return {playerStandGUI, playerBackGround, playerArrow}; }
 
+    // How far the label's pointer reaches below it, as a fraction of the screen's height.
+    float pointerDepth_ = 0.0f;
     bool prepared_ = false;
     bool drawn_ = true;
 };

@@ -52,6 +52,12 @@ constexpr float kLabelHeight = 28.0f;
 constexpr float kBadgeSide = 22.0f;
 constexpr float kPassWidth = 120.0f;
 constexpr float kPassHeight = 10.0f;
+// The label's text stands beside the badge, this far from it and from the label's right end.
+constexpr float kLabelTextMargin = 2.0f;
+// The smallest the name may shrink to before it is cut, in pixels of the reference screen.
+constexpr float kLabelSmallestText = 12.0f;
+// The head-up display's score bar covers the screen above this fraction of its height.
+constexpr float kScoreBarBottom = 0.9f;
 // The mini-map: map units to viewport units, where it stands, and the markers' size in pixels.
 constexpr Vector3 kMiniMapScale{0.048f, 0.08f, 1.0f};
 constexpr Vector3 kMiniMapAt{0.5f, 0.135f, 0.0f};
@@ -140,6 +146,7 @@ PlayerInfoControl* BuildPlayerInfo(Object* parent, engine::Camera* camera) {
     for (size_t line = 0; line < info->GUIPlayerStand.size(); ++line)
         info->GUIPlayerStand[line] = Texture(Art::Badges[line]);
     info->renderCamera = camera;
+    info->screenTop = kScoreBarBottom;
 
     Object* label = Scene::CreateObject("ObjectPlayerName", object);
     label->GetTransform().SetLocalPosition({0.0f, 0.0f, kLabelZ});
@@ -157,10 +164,13 @@ PlayerInfoControl* BuildPlayerInfo(Object* parent, engine::Camera* camera) {
 
     Object* text = Scene::CreateObject("playerNameAndNumber", label);
     // Beside the badge, half way up the box, in viewport units of the reference screen.
-    text->GetTransform().SetLocalPosition({(kLabelHeight + 2.0f) / engine::ScreenLayout::kReferenceWidth,
+    text->GetTransform().SetLocalPosition({(kLabelHeight + kLabelTextMargin) / engine::ScreenLayout::kReferenceWidth,
                                            kLabelHeight / 2.0f / engine::ScreenLayout::kReferenceHeight, 0.2f});
     info->playerNameAndNumber = text->Add<engine::TextLabel>();
     info->playerNameAndNumber->SetAnchor(engine::TextAnchor::MiddleLeft);
+    const engine::Vector2 textBox{(kLabelWidth - kLabelHeight - 2.0f * kLabelTextMargin) / engine::ScreenLayout::kReferenceWidth,
+                                  kLabelHeight / engine::ScreenLayout::kReferenceHeight};
+    info->playerNameAndNumber->SetBox(engine::TextBox{textBox, kLabelSmallestText, true});
     info->playerNameAndNumber->SetSizeClass(engine::Screen::height < 500 ? 1 : 2);
     info->playerNameAndNumber->SetShadow(engine::TextShadow{});
     label->SetActive(false);

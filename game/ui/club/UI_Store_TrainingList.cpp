@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/ScreenTexture.h"
+#include "game/data/Amounts.h"
 #include "game/data/GameData.h"
 #include "game/ui/club/RowPictures.h"
 #include "game/ui/club/TrainingCards.h"
@@ -66,11 +67,11 @@ void UI_Store_TrainingList::ClickedBuyCapacity(int touchingIndex) {
         return;
     }
     if (points)
-        GameData::SaveMySumPoints(balance - CapacityCost[k]);
+        GameData::AddMySumPoints(-CapacityCost[k]);
     else
-        GameData::SaveMySumCoins(balance - CapacityCost[k]);
+        GameData::AddMySumCoins(-CapacityCost[k]);
     GameData::ReadMyBuyedCapicityCard();
-    ++GameData::My_Buyed_Capicity_Card[k];
+    GameData::My_Buyed_Capicity_Card[k] = Amounts::Sum(GameData::My_Buyed_Capicity_Card[k], 1);
     GameData::SaveMyBuyedCapicityCard();
     if (UI_GameMoneyShow* money = UI_GameMoneyShow::GetInstance()) money->UpdateCoins();
     AndroidZandorInteract::FlurryTouched(TrainingCards::Event(AndroidZandorInteract::FlurryType::buyItem_pace, touchingIndex),

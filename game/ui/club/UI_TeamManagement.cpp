@@ -1,12 +1,15 @@
 #include "game/ui/club/UI_TeamManagement.h"
 
 #include <optional>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
+#include "game/data/UserTeamRecord.h"
 #include "game/ui/club/UI_Store.h"
 #include "game/ui/club/UI_TeamManagementRemainList.h"
 #include "game/ui/club/UI_TeamManagementStarting11Item.h"
@@ -53,7 +56,7 @@ void UI_TeamManagement::OnCreated() {
 
 void UI_TeamManagement::OnShow(const UIShowArguments& arguments) {
     renderCamera = arguments.renderCamera;
-    const CountryTeamProperties record = ReadTeamAndPlayerData::GetTeamClubCurrentData().value_or(CountryTeamProperties{});
+    const CountryTeamProperties record = UserTeamRecord::ShownSquad(GM_Club);
     for (UI_TeamManagementStarting11Item* copy : {objectStartingItem, objectSubStuteItem, objectRemainItem})
         if (copy != nullptr) ScreenPattern::SetActiveWithChildren(copy->Owner(), false);
     const std::vector<engine::TexturePtr> noGrades;
@@ -260,7 +263,10 @@ void UI_TeamManagement::RecoverPlayerInfo() {
 
 void UI_TeamManagement::ChangePlayer(int beginType, int beginIndex, int endType, int endIndex) {
     std::optional<CountryTeamProperties> record = ReadTeamAndPlayerData::GetTeamClubCurrentData();
-    if (!record) return;
+    if (!record) {
+        engine::Log::Warning("UI_TeamManagement: the club record cannot be read; the line-up is not changed");
+        return;
+    }
     const auto b = static_cast<W>(beginType);
     const auto e = static_cast<W>(endType);
     UI_TeamManagementStarting11Item* rowB = RowOf(b, beginIndex);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "game/data/GameData.h"
@@ -73,6 +75,12 @@ int UI_TeamManagementRemainList::DeleteCurrentPlayer() {
     UI_TeamManagementRemain11Item* released = Row(ShowCurrentItem);
     if (released == nullptr) return -1;
     const int id = released->PlayerID;
+    std::optional<CountryTeamProperties> record = ReadTeamAndPlayerData::GetTeamClubCurrentData();
+    if (!record) {
+        engine::Log::Warning("UI_TeamManagementRemainList: the club record cannot be read; player " + std::to_string(id) +
+                             " is not released");
+        return -1;
+    }
     const int releasedSlot = SlotOf(ShowCurrentItem);
     PlayerAddProperties noGains;
     noGains.ID = id;
@@ -80,17 +88,15 @@ int UI_TeamManagementRemainList::DeleteCurrentPlayer() {
     const std::optional<PlayerProperties> base = ReadTeamAndPlayerData::GetPlayerInitialData(id);
     AndroidZandorInteract::FlurryTouched(AndroidZandorInteract::FlurryType::player_release, base ? base->grade : 0);
     bool removed = false;
-    if (std::optional<CountryTeamProperties> record = ReadTeamAndPlayerData::GetTeamClubCurrentData()) {
-        std::vector<int>& others = record->otherTeammates.emplace(record->otherTeammates.value_or(std::vector<int>{}));
-        const int count = std::clamp(record->otherTeammatesNumber, 0, static_cast<int>(others.size()));
-        const auto found = std::find(others.begin(), others.begin() + count, id);
-        if (found != others.begin() + count) {
-            std::move(found + 1, others.begin() + count, found);
-            record->otherTeammatesNumber = count - 1;
-            ReadTeamAndPlayerData::SetTeamClubCurrentData(*record);
-            GameData::AddClubModeReleasePlayer(id);
-            removed = true;
-        }
+    std::vector<int>& others = record->otherTeammates.emplace(record->otherTeammates.value_or(std::vector<int>{}));
+    const int count = std::clamp(record->otherTeammatesNumber, 0, static_cast<int>(others.size()));
+    const auto found = std::find(others.begin(), others.begin() + count, id);
+    if (found != others.begin() + count) {
+        std::move(found + 1, others.begin() + count, found);
+        record->otherTeammatesNumber = count - 1;
+        ReadTeamAndPlayerData::SetTeamClubCurrentData(*record);
+        GameData::AddClubModeReleasePlayer(id);
+        removed = true;
     }
     const size_t at = static_cast<size_t>(ShowCurrentItem);
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));

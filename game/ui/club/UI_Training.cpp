@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "game/data/Amounts.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
 #include "game/ui/club/TrainingCards.h"
@@ -107,7 +108,19 @@ void UI_Training::ClickedAddCapcaity(int index) {
     if (index < 0 || index >= GameData::CapacityCardCount) return;
     const std::optional<PlayerProperties> base = ReadTeamAndPlayerData::GetPlayerInitialData(CurrentShowID);
     if (!base) return;
-    PlayerAddProperties gains = UI_Training_PlayerInfo::GainsOf(CurrentShowID, currentGameMode);
+    std::optional<PlayerAddProperties> stored = UI_Training_PlayerInfo::GainsToTrain(CurrentShowID, currentGameMode);
+    if (!stored) {
+        engine::Log::Warning("UI_Training: the training gains of player " + std::to_string(CurrentShowID) +
+                             " cannot be read; no card is used and the record is kept as it is");
+        return;
+    }
+    GameData::ReadMyBuyedCapicityCard();
+    int& cards = GameData::My_Buyed_Capicity_Card[static_cast<size_t>(index)];
+    if (cards <= 0) {
+        engine::Log::Warning("UI_Training: no training card " + std::to_string(index) + " is left");
+        return;
+    }
+    PlayerAddProperties& gains = *stored;
     const size_t a = static_cast<size_t>(TrainingCards::Attribute(index));
     const int value = (*base).*TrainingCards::kBase[a] + gains.*TrainingCards::kGain[a];
     const int highest = (*base).*TrainingCards::kHighest[a];
@@ -115,8 +128,7 @@ void UI_Training::ClickedAddCapcaity(int index) {
     const int g = std::min(TrainingCards::Gain(index), highest - value);
     gains.*TrainingCards::kGain[a] += g;
     if (uiTrainingPlayerInfo != nullptr) uiTrainingPlayerInfo->addScore[a] += g;
-    GameData::ReadMyBuyedCapicityCard();
-    --GameData::My_Buyed_Capicity_Card[static_cast<size_t>(index)];
+    cards = Amounts::Sum(cards, -1);
     GameData::SaveMyBuyedCapicityCard();
     UI_Training_PlayerInfo::SaveGains(gains, currentGameMode);
     if (uiTrainingPlayerInfo != nullptr) uiTrainingPlayerInfo->ShowCurrentCapacity(CurrentShowID);

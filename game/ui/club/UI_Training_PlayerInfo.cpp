@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ScreenTexture.h"
+#include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
 #include "game/ui/club/TrainingCards.h"
 #include "game/ui/framework/UIScreen.h"
@@ -16,6 +17,17 @@ PlayerAddProperties UI_Training_PlayerInfo::GainsOf(int ID, GameMode mode) {
     PlayerAddProperties result = gains.value_or(PlayerAddProperties{});
     result.ID = ID;
     return result;
+}
+
+std::optional<PlayerAddProperties> UI_Training_PlayerInfo::GainsToTrain(int ID, GameMode mode) {
+    if (mode != GM_Club && mode != GM_Country) return std::nullopt;
+    const bool club = mode == GM_Club;
+    const std::string stored = club ? GameData::ReadClubPlayersAddData(ID) : GameData::ReadWorldCupPlayersAddData(ID);
+    std::optional<PlayerAddProperties> gains = PlayerAddProperties{};
+    if (!stored.empty())
+        gains = club ? ReadTeamAndPlayerData::GetClubPlayerAddData(ID) : ReadTeamAndPlayerData::GetWorldCupPlayerAddData(ID);
+    if (gains) gains->ID = ID;
+    return gains;
 }
 
 void UI_Training_PlayerInfo::SaveGains(const PlayerAddProperties& gains, GameMode mode) {

@@ -6,6 +6,7 @@
 // none in any other mode).
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,9 @@ public:
     // The player's gains kept for the mode (club or World Cup; none stored or any other mode:
     // all 0), and storing them for the mode.
     static PlayerAddProperties GainsOf(int ID, GameMode mode);
+    // The gains a training card changes: those stored for the mode, all 0 while none are stored;
+    // none when the stored record cannot be read (the read logs why), which is never written over.
+    static std::optional<PlayerAddProperties> GainsToTrain(int ID, GameMode mode);
     static void SaveGains(const PlayerAddProperties& gains, GameMode mode);
 
     // Clears the points added and draws the player.

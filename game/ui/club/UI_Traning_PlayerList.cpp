@@ -7,22 +7,12 @@
 #include "engine/render/ScreenTexture.h"
 #include "game/data/CountryTeamProperties.h"
 #include "game/data/ReadTeamAndPlayerData.h"
+#include "game/data/UserTeamRecord.h"
 #include "game/ui/club/RowPictures.h"
 #include "game/ui/club/UI_Training.h"
 #include "game/ui/club/UI_Training_PlayerInfo.h"
 #include "game/ui/club/UI_Training_PlayerItem.h"
 #include "game/ui/screens/UI_MySquad_SubstuteList.h"
-
-namespace {
-
-
-std::optional<CountryTeamProperties> RecordOf(GameMode mode) {
-    if (mode == GM_Country) return ReadTeamAndPlayerData::GetTeamCountryCurrentData();
-    if (mode == GM_QuickPlay) return ReadTeamAndPlayerData::GetTeamQuickPlayCurrentData();
-    return ReadTeamAndPlayerData::GetTeamClubCurrentData();
-}
-
-}  // namespace
 
 TopToDownIteamPara UI_Traning_PlayerList::Layout(engine::Camera* renderCamera, int players) {
     return TopToDownIteamPara::Column({0.617f, 0.143f, 0.364f, 0.65f}, players, renderCamera, {0.0f, 0.875f},
@@ -38,7 +28,7 @@ void UI_Traning_PlayerList::BuildRows(int players) {
 void UI_Traning_PlayerList::Show(UI_Training* _uiParent, GameMode mode) {
     uiParent = _uiParent;
     currentGameMode = mode;
-    CreateItems(RecordOf(mode).value_or(CountryTeamProperties{}));
+    CreateItems(UserTeamRecord::ShownSquad(mode));
     SortSubstuteItem();
     PlaceInColumn();
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {

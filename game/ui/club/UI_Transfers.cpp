@@ -1,7 +1,9 @@
 #include "game/ui/club/UI_Transfers.h"
 
+#include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/data/CountryTeamProperties.h"
 #include "game/data/GameData.h"
@@ -118,34 +120,47 @@ bool UI_Transfers::Pay(int buyType, int coinPrice, int pointPrice) {
     const int points = GameData::ReadMySumPoints();
     const bool coinsSuffice = (buyType == 0 || buyType == 2) && coins >= coinPrice;
     const bool pointsSuffice = (buyType == 1 || (buyType == 2 && !coinsSuffice)) && points >= pointPrice;
-    if (coinsSuffice) GameData::SaveMySumCoins(coins - coinPrice);
-    if (pointsSuffice) GameData::SaveMySumPoints(points - pointPrice);
+    if (coinsSuffice) GameData::AddMySumCoins(-coinPrice);
+    if (pointsSuffice) GameData::AddMySumPoints(-pointPrice);
     return coinsSuffice || pointsSuffice;
 }
 
 void UI_Transfers::ClickedBuy() {
     UI_Transfers_PlayersList* list = uiTransfersPlayersList;
     UI_Transfers_PlayersItem* row = list != nullptr ? list->ChosenRow() : nullptr;
-    if (row != nullptr) {
-        const int id = row->ID;
-        const int grade = row->grade;
-        if (!Pay(row->buyType, row->money, row->points)) {
-            UpdateMoney();
-            OpenStore(true);
-        } else {
-            UpdateMoney();
-            AndroidZandorInteract::BuyPlayerSuccess();
-            GameData::AddClubModeBuyPlayer(id);
-            list->DeleteCurrentShowItem(list->touchedIndex);
-            if (AndroidZandorInteract::IsTVModeGame && uiTransferIJC != nullptr) uiTransferIJC->ReCreateCapacity();
-            CountryTeamProperties record = ReadTeamAndPlayerData::GetTeamClubCurrentData().value_or(CountryTeamProperties{});
-            record.AddOtherTeammate(id);
-            ReadTeamAndPlayerData::SetTeamClubCurrentData(record);
-            GameData::SetClubBuyedPlayerGrades(grade);
-            AndroidZandorInteract::FlurryTouched(Flurry::player_buy, grade);
-        }
-    }
+    if (row != nullptr) Buy(*list, *row);
     if (list != nullptr) list->StoreShownOffer();
+}
+
+void UI_Transfers::Buy(UI_Transfers_PlayersList& list, const UI_Transfers_PlayersItem& row) {
+    const int id = row.ID;
+    const int grade = row.grade;
+    // The player joins the squad as it is stored; without a squad read whole nothing is bought.
+    std::optional<CountryTeamProperties> record = ReadTeamAndPlayerData::GetTeamClubCurrentData();
+    if (!record) {
+        engine::Log::Warning("UI_Transfers: the club record cannot be read; player " + std::to_string(id) +
+                             " is not bought and nothing is paid");
+        return;
+    }
+    if (!record->Holds(id) && record->OtherTeammatesRoom() == 0) {
+        engine::Log::Warning("UI_Transfers: the squad is full (" + std::to_string(record->OtherTeammatesLimit()) +
+                             " further players); player " + std::to_string(id) + " is not bought and nothing is paid");
+        return;
+    }
+    if (!Pay(row.buyType, row.money, row.points)) {
+        UpdateMoney();
+        OpenStore(true);
+        return;
+    }
+    UpdateMoney();
+    AndroidZandorInteract::BuyPlayerSuccess();
+    GameData::AddClubModeBuyPlayer(id);
+    list.DeleteCurrentShowItem(list.touchedIndex);
+    if (AndroidZandorInteract::IsTVModeGame && uiTransferIJC != nullptr) uiTransferIJC->ReCreateCapacity();
+    record->AddOtherTeammate(id);
+    ReadTeamAndPlayerData::SetTeamClubCurrentData(*record);
+    GameData::SetClubBuyedPlayerGrades(grade);
+    AndroidZandorInteract::FlurryTouched(Flurry::player_buy, grade);
 }
 
 void UI_Transfers::ClickedRefreshPlayer() {
@@ -161,7 +176,7 @@ void UI_Transfers::ClickedRefreshPlayer() {
             return;
         }
         AndroidZandorInteract::FlurryTouched(Flurry::refresh_pay, 0);
-        GameData::SaveMySumPoints(points - refreshCost);
+        GameData::AddMySumPoints(-refreshCost);
         UpdateMoney();
         ScreenPattern::Write(textRefreshCost, std::to_string(refreshCost));
     }

@@ -3,7 +3,8 @@
 // Now, Refresh (free once every four league matches, else 5 points) and Back to the opener. The
 // money display stands over it; its '+' buttons and any shortfall open the Store, whose Back
 // returns here. Every leave, purchase and refresh stores the offer as shown. A bought player
-// joins the club's other players and the acquired list once. On the first visit with tutorials
+// joins the club's other players and the acquired list once; a club record that cannot be read,
+// or a squad with no room for him, buys nothing and takes nothing. On the first visit with tutorials
 // on, a three-hint tutorial runs, the buttons off meanwhile.
 
 #include "game/ui/framework/UIScreen.h"
@@ -15,6 +16,7 @@ class TextLabel;
 }  // namespace engine
 class MyButton;
 class UI_Transfer_IJC;
+class UI_Transfers_PlayersItem;
 class UI_Transfers_PlayersList;
 
 enum class WhichCallTransfer : int { TeamManager = 0, Career = 1 };
@@ -56,5 +58,8 @@ private:
     void ShowRefreshCost(bool free) const;
     // Pays the row's price if a balance suffices; false when neither does.
     static bool Pay(int buyType, int coinPrice, int pointPrice);
+    // The chosen row's player for its price, into the club record; nothing is paid when the record
+    // cannot be read or has no room for him.
+    void Buy(UI_Transfers_PlayersList& list, const UI_Transfers_PlayersItem& row);
     void Leave();
 };

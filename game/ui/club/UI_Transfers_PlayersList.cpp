@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -11,6 +12,7 @@
 #include "game/data/CountryTeamProperties.h"
 #include "game/data/PlayerAddProperties.h"
 #include "game/data/ReadTeamAndPlayerData.h"
+#include "game/data/UserTeamRecord.h"
 #include "game/ui/club/RowPictures.h"
 #include "game/ui/club/UI_Training_PlayerInfo.h"
 #include "game/ui/club/UI_Transfers_PlayersItem.h"
@@ -35,21 +37,25 @@ void UI_Transfers_PlayersList::SetShowNumber(int shown) {
 }
 
 void UI_Transfers_PlayersList::Show(engine::Camera* renderCamera) {
-    if (GameData::ReadClubModeHasRefreshedPlayer()) {
-        showingPlayerNumber = GameData::ReadClubModeCurrentCanBuyNumber();
+    const bool drawn = GameData::ReadClubModeHasRefreshedPlayer();
+    const std::optional<int> stored = drawn ? GameData::FindClubModeCurrentCanBuyNumber() : std::nullopt;
+    if (stored) {
+        showingPlayerNumber = *stored;
         GameData::ReadClubModeCurrentCanBuyPlayers();
         std::copy(GameData::Club_Mode_Current_Can_Buy_Players.begin(), GameData::Club_Mode_Current_Can_Buy_Players.end(),
                   showingPlayerID.begin());
         CreateItems(renderCamera);
         ChooseFirst();
+        if (showingPlayerNumber != *stored) StoreShownOffer();
     } else {
+        if (drawn) engine::Log::Warning("UI_Transfers_PlayersList: the stored offer cannot be read; a new one is drawn");
         DrawNewOffer(renderCamera);
         GameData::SaveClubModeHasRefreshedPlayer(true);
     }
 }
 
 void UI_Transfers_PlayersList::DrawNewOffer(engine::Camera* renderCamera) {
-    const CountryTeamProperties record = ReadTeamAndPlayerData::GetTeamClubCurrentData().value_or(CountryTeamProperties{});
+    const CountryTeamProperties record = UserTeamRecord::ShownSquad(GM_Club);
     showingPlayerID.fill(0);
     record.GetTeamCurrentShowingPlayer(showingPlayerID.data(), showingPlayerNumber, GameData::MaxOffers);
     CreateItems(renderCamera);
@@ -58,34 +64,43 @@ void UI_Transfers_PlayersList::DrawNewOffer(engine::Camera* renderCamera) {
 }
 
 void UI_Transfers_PlayersList::CreateItems(engine::Camera* renderCamera) {
+    // An offered player without a readable record has no price: he leaves the offer.
+    std::vector<PlayerProperties> offered;
+    for (int i = 0; i < showingPlayerNumber; ++i) {
+        const int id = showingPlayerID[static_cast<size_t>(i)];
+        if (std::optional<PlayerProperties> base = ReadTeamAndPlayerData::GetPlayerInitialData(id)) {
+            base->ID = id;
+            offered.push_back(std::move(*base));
+        } else {
+            engine::Log::Warning("UI_Transfers_PlayersList: the offered player " + std::to_string(id) +
+                                 " has no record; he leaves the offer");
+        }
+    }
+    showingPlayerNumber = static_cast<int>(offered.size());
+    for (size_t i = 0; i < offered.size(); ++i) showingPlayerID[i] = offered[i].ID;
     BuildRows(renderCamera, showingPlayerNumber);
     for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        if (UI_Transfers_PlayersItem* row = Row(i)) FillRow(*row, showingPlayerID[static_cast<size_t>(i)]);
+        if (UI_Transfers_PlayersItem* row = Row(i)) FillRow(*row, offered[static_cast<size_t>(i)]);
     SetShowNumber(static_cast<int>(items.size()));
     ShowCurrentItems();
 }
 
-void UI_Transfers_PlayersList::FillRow(UI_Transfers_PlayersItem& row, int ID) const {
-    row.ID = ID;
-    const std::optional<PlayerProperties> base = ReadTeamAndPlayerData::GetPlayerInitialData(ID);
-    if (!base) {
-        engine::Log::Warning("UI_Transfers_PlayersList: the offered player " + std::to_string(ID) + " has no record");
-        return;
-    }
-    const PlayerAddProperties gains = UI_Training_PlayerInfo::GainsOf(ID, GM_Club);
-    const std::string stand = base->stand.value_or("");
-    row.textPlayerName.Write(base->name.value_or(""));
+void UI_Transfers_PlayersList::FillRow(UI_Transfers_PlayersItem& row, const PlayerProperties& player) const {
+    row.ID = player.ID;
+    const PlayerAddProperties gains = UI_Training_PlayerInfo::GainsOf(player.ID, GM_Club);
+    const std::string stand = player.stand.value_or("");
+    row.textPlayerName.Write(player.name.value_or(""));
     row.textPlayerStand.Write(stand);
-    row.score = gains.GetPlayerScore(*base);
+    row.score = gains.GetPlayerScore(player);
     row.textPlayerScore.Write(std::to_string(row.score));
     ShowPicture(row.guiPlayerColor, guiStandTag, UI_MySquad_SubstuteList::GetStandIndex(stand));
-    ShowPicture(row.guiPlayerGradeBack, guiStandGrade, base->grade);
-    row.grade = base->grade;
-    row.money = base->buyMoney;
-    row.points = base->buyPoint;
-    row.buyType = base->buyType;
-    for (const PriceGroup* money : {&row.objectLeftMoney, &row.objectMiddleMoney}) money->Write(std::to_string(base->buyMoney));
-    for (const PriceGroup* point : {&row.objectRightPoint, &row.objectMiddlePoint}) point->Write(std::to_string(base->buyPoint));
+    ShowPicture(row.guiPlayerGradeBack, guiStandGrade, player.grade);
+    row.grade = player.grade;
+    row.money = player.buyMoney;
+    row.points = player.buyPoint;
+    row.buyType = player.buyType;
+    for (const PriceGroup* money : {&row.objectLeftMoney, &row.objectMiddleMoney}) money->Write(std::to_string(player.buyMoney));
+    for (const PriceGroup* point : {&row.objectRightPoint, &row.objectMiddlePoint}) point->Write(std::to_string(player.buyPoint));
 }
 
 UI_Transfers_PlayersItem* UI_Transfers_PlayersList::Row(int index) const {

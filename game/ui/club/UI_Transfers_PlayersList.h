@@ -5,8 +5,9 @@
 // row's button chooses the row (in TV mode, a focus press on its button). The chosen row's player
 // shows in the panel beside the list.
 //
-// The offer is the stored one; on the very first visit a new one is drawn for the club's record
-// and stored at once. A bought row is removed, the rest laid out again from the top and the
+// The offer is the stored one; on the very first visit, or when the stored one cannot be read, a
+// new one is drawn for the club's squad and stored at once. An offered player without a readable
+// record leaves the offer. A bought row is removed, the rest laid out again from the top and the
 // first chosen.
 
 #include <array>
@@ -19,6 +20,7 @@
 class UI_Training_PlayerInfo;
 class UI_Transfers_PlayersItem;
 struct CountryTeamProperties;
+struct PlayerProperties;
 
 class UI_Transfers_PlayersList : public TopToDownList {
 public:
@@ -63,6 +65,6 @@ protected:
 
 private:
     void CreateItems(engine::Camera* renderCamera);
-    void FillRow(UI_Transfers_PlayersItem& row, int ID) const;
+    void FillRow(UI_Transfers_PlayersItem& row, const PlayerProperties& player) const;
     void ChooseFirst();
 };

@@ -28,7 +28,7 @@ std::string_view SceneOf(LoadGameScene scene) {
 void GameLoadingControl::OnCreated() {
     if (FirstStartGameForMoreGame) {
         FirstStartGameForMoreGame = false;
-        GameData::SaveHasPlayedGameTimesForMoreGame(GameData::ReadHasPlayedGameTimesForMoreGame() + 1);
+        GameData::AddHasPlayedGameTimesForMoreGame(1);
     }
     ReadConfigure reader;
     FirstStart::RunIfFirstTime(reader);

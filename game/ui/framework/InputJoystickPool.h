@@ -1,8 +1,9 @@
 #pragma once
 // What the TV remote and the game pad gave, one record for the whole program: the stick of this
 // frame and the last, the buttons' flags and the pending focus direction of the menus. The
-// manager (InputJoystickManager) only sets flags; each stays set until the reader that acts on it
-// clears it.
+// manager (InputJoystickManager) only sets flags, on a TV box; outside TV mode the match's input
+// entity has the keys and game pads read in the same way, for the match alone. Each flag stays set
+// until the reader that acts on it clears it.
 //
 // - The menus' focus controllers take currentRockType (clearing it with HasArriveCenter) and A
 //   clicked; the match's pad takes both axes and the A begin, held, end and B flags; the other

@@ -39,11 +39,16 @@ using engine::Object;
 using engine::Scene;
 using engine::Vector3;
 
+// The interface's cameras by band, each over the ones before; the templates' own list cameras
+// stand at 12, between the lists and the lessons.
 constexpr float kScreenCameraDepth = 10.0f;
-// The scrolled lists' camera draws their rows over the screens.
 constexpr float kListCameraDepth = 11.0f;
+constexpr float kFloatingCameraDepth = 12.5f;
+constexpr float kLessonCameraDepth = 13.0f;
+constexpr float kDialogCameraDepth = 14.0f;
+constexpr float kCurtainCameraDepth = 15.0f;
 constexpr float kSpinnerCameraDepth = 20.0f;
-// Screen textures are ordered by z: the menu background behind the screens, the curtain in front.
+// The menu background is behind the screens of its band.
 constexpr float kBackgroundZ = 0.0f;
 constexpr float kCurtainZ = 100.0f;
 // The spinner stands this far in front of its camera, this large.
@@ -66,8 +71,8 @@ engine::Camera* OverlayCamera(const char* name, Object* parent, float depth, int
 }
 
 // A screen texture over the whole screen.
-engine::ScreenTexture* FullScreenPicture(Object& object, const char* texture, float z) {
-    object.SetLayer(ShellScenes::kScreenLayer);
+engine::ScreenTexture* FullScreenPicture(Object& object, int layer, const char* texture, float z) {
+    object.SetLayer(layer);
     object.GetTransform().SetLocalPosition({0.5f, 0.5f, z});
     engine::ScreenTexture* picture = object.Add<engine::ScreenTexture>();
     picture->SetTexture(engine::TextureRegistry::Shared().Load(texture));
@@ -113,7 +118,7 @@ void AddCreators(Object& shell, engine::Camera* camera, engine::Camera* listCame
 
 UI_GameLoading* Curtain(Object& shell) {
     Object* object = Scene::CreateObject("UI_GameLoading", &shell);
-    engine::ScreenTexture* picture = FullScreenPicture(*object, "UI/GameLoading/LoadingBackground", kCurtainZ);
+    engine::ScreenTexture* picture = FullScreenPicture(*object, ShellScenes::kCurtainLayer, "UI/GameLoading/LoadingBackground", kCurtainZ);
     ScreenTextureClips* clips = object->Add<ScreenTextureClips>();
     clips->AddClipSet(ScreenTextureClips::kScreenClips);
     UI_GameLoading* curtain = object->Add<UI_GameLoading>();
@@ -133,11 +138,11 @@ void BuildShell() {
     Object* shell = Scene::CreateObject("UI_Manage");
     UI_Manage* screens = shell->Add<UI_Manage>();
     shell->Add<InputJoystickManager>();
-    engine::Camera* camera = OverlayCamera("UICamera", shell, kScreenCameraDepth, ShellScenes::kScreenLayer);
-    AddCreators(*shell, camera, OverlayCamera(kListCameraName, shell, kListCameraDepth, ShellScenes::kListLayer));
+    const ShellScenes::InterfaceCameras cameras = ShellScenes::AddInterfaceCameras(shell);
+    AddCreators(*shell, cameras.screens, cameras.lists);
     screens->uiGameLoading = Curtain(*shell);
     screens->uiBackground = HiddenObject(*shell, "UI_BackGround");
-    FullScreenPicture(*screens->uiBackground, "UI/MainMenu/MenuBackground", kBackgroundZ);
+    FullScreenPicture(*screens->uiBackground, ShellScenes::kScreenLayer, "UI/MainMenu/MenuBackground", kBackgroundZ);
     screens->uiGameWindow = engine::Templates::Instantiate(kGameWindowTemplate, shell);
     if (screens->uiGameWindow != nullptr) screens->uiGameWindow->SetActive(false);
     screens->uiGameMoneyShow = engine::Templates::Instantiate(kMoneyShowTemplate, shell);
@@ -146,6 +151,16 @@ void BuildShell() {
 }
 
 }  // namespace
+
+ShellScenes::InterfaceCameras ShellScenes::AddInterfaceCameras(engine::Object* parent) {
+    InterfaceCameras cameras{OverlayCamera("UICamera", parent, kScreenCameraDepth, kScreenLayer),
+                             OverlayCamera(kListCameraName, parent, kListCameraDepth, kListLayer)};
+    OverlayCamera("FloatingCamera", parent, kFloatingCameraDepth, kFloatingLayer);
+    OverlayCamera("LessonCamera", parent, kLessonCameraDepth, kLessonLayer);
+    OverlayCamera("DialogCamera", parent, kDialogCameraDepth, kDialogLayer);
+    OverlayCamera("CurtainCamera", parent, kCurtainCameraDepth, kCurtainLayer);
+    return cameras;
+}
 
 void ShellScenes::Register() {
     RegisterScreens();
@@ -198,7 +213,6 @@ void ShellScenes::BuildMenus() {
 
 void ShellScenes::BuildMatch() {
     FootballScene::Build();
-    if (engine::Camera* camera = engine::Camera::Main())
-        camera->SetLayerMask(camera->LayerMask() & ~LayerBit(kScreenLayer));
+    if (engine::Camera* camera = engine::Camera::Main()) camera->SetLayerMask(camera->LayerMask() & ~kInterfaceLayers);
     Scene::CreateObject("GamePlayingUIControl")->Add<GamePlayingUIControl>();
 }

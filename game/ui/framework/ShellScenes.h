@@ -10,18 +10,44 @@
 // - "GameLoading": the spinner, its camera and the loading control;
 // - "UIScene": the menu music and button sounds, and the menu scene's start;
 // - "football": the match scene, without the screens' layer on its camera, and its start.
-// The screens are drawn by the shell's camera, on their own layer, over whatever the scene draws.
+// The interface is drawn over whatever the scene draws, in bands of layers, each band by a camera
+// of its own over the bands before it: the screens and the menu background; the scrolled lists'
+// rows (and the layers of the lists that screen templates draw with cameras of their own, 7, 9 and
+// 10, at depth 12); what a screen floats over its lists (a dragged row, the players' comparison);
+// a lesson's overlay; the prompt and exit dialogs; the loading curtain. So the curtain covers
+// everything, and a lesson everything it explains, lists included.
 
+#include <cstdint>
 #include <string_view>
+
+namespace engine {
+class Camera;
+class Object;
+}  // namespace engine
 
 class ShellScenes {
 public:
     static constexpr std::string_view LaunchSceneName = "GameStartUp";
-    // The layer of the screens and the curtain, and of the loading scene's spinner.
+    // The interface's layers, band by band.
     static constexpr int kScreenLayer = 5;
-    static constexpr int kLoadingLayer = 8;
-    // The layer of the scrolled lists' rows.
     static constexpr int kListLayer = 6;
+    static constexpr int kFloatingLayer = 14;
+    static constexpr int kLessonLayer = 11;
+    static constexpr int kDialogLayer = 12;
+    static constexpr int kCurtainLayer = 13;
+    // Every layer of the interface, the templates' own list layers included: the match's camera
+    // draws none of them.
+    static constexpr uint32_t kInterfaceLayers = (1u << kScreenLayer) | (1u << kListLayer) | (1u << 7) | (1u << 9) | (1u << 10) |
+                                                 (1u << kFloatingLayer) | (1u << kLessonLayer) | (1u << kDialogLayer) | (1u << kCurtainLayer);
+    // The loading scene's spinner, over the curtain.
+    static constexpr int kLoadingLayer = 8;
+
+    struct InterfaceCameras {
+        engine::Camera* screens;
+        engine::Camera* lists;  // "CameraLayer2"
+    };
+    // The cameras of the interface's bands, under `parent` (none: at the scene's root).
+    static InterfaceCameras AddInterfaceCameras(engine::Object* parent);
 
     // Registers the four scenes (and the templates the match and the screens are built from).
     static void Register();

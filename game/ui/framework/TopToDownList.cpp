@@ -8,6 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/ui/framework/MouseWheel.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 
@@ -26,12 +27,7 @@ Vector3 Point(Vector2 at) { return {at.x, at.y, 0.0f}; }
 
 }  // namespace
 
-bool TopToDownList::JudgeIfTouchInCamera(Vector3 pos) const {
-    if (listItemPara.renderCamera == nullptr) return false;
-    const engine::Rect v = listItemPara.renderCamera->Viewport();
-    const float w = ScreenWidth(), h = ScreenHeight();
-    return v.x * w <= pos.x && pos.x <= (v.x + v.width) * w && v.y * h <= pos.y && pos.y <= (v.y + v.height) * h;
-}
+bool TopToDownList::JudgeIfTouchInCamera(Vector3 pos) const { return MouseWheel::InViewport(listItemPara.renderCamera, {pos.x, pos.y}); }
 
 void TopToDownList::MoveAll(float dx, float dy, float dz) {
     engine::Transform& transform = GetTransform();
@@ -134,6 +130,7 @@ void TopToDownList::OnFrame() {
                 break;
         }
     }
+    Wheel();
     Return();
     if (rules_.taps == Taps::Click) ClickedRows();
 }
@@ -173,13 +170,7 @@ void TopToDownList::Moved(Vector2 at) {
     touchEndPosition = Point(at);
     const float moved = rules_.alongX ? at.x - lastTouchPosition.x : at.y - lastTouchPosition.y;
     lastTouchPosition = at;
-    const float d = moved / ScreenHeight();
-    const float offset = Offset();
-    if ((d > 0.0f && offset < listItemPara.MaxY + listItemPara.MoveMaxYOffset) ||
-        (d < 0.0f && offset > listItemPara.MinY + listItemPara.MoveMinYOffset)) {
-        const float step = d * listItemPara.MoveSpeed;
-        MoveAll(rules_.alongX ? step : 0.0f, rules_.alongX ? 0.0f : step, 0.0f);
-    }
+    DragBy(moved / ScreenHeight());
     if (rules_.taps != Taps::Own) return;
     touchMovePos = {(touchEndPosition.x - touchBeginPosition.x) / ScreenWidth(),
                     (touchEndPosition.y - touchBeginPosition.y) / ScreenHeight()};
@@ -192,6 +183,23 @@ void TopToDownList::Released(Vector2 at, bool lifted) {
     if (!touchPictureArea) return;
     touchPictureArea = false;
     touchEndPosition = Point(at);
+    ReturnBeyondALimit();
+    if (!lifted || rules_.taps != Taps::Own || !isTouchingPlayerItemButton) return;
+    if (touchingIndex < 0 || touchingIndex >= RowCount()) return;
+    MyButton* button = ButtonOf(touchingIndex);
+    if (button != nullptr && button->IsPosIn(at)) RowAction(touchingIndex);
+}
+
+void TopToDownList::DragBy(float d) {
+    const float offset = Offset();
+    if ((d > 0.0f && offset < listItemPara.MaxY + listItemPara.MoveMaxYOffset) ||
+        (d < 0.0f && offset > listItemPara.MinY + listItemPara.MoveMinYOffset)) {
+        const float step = d * listItemPara.MoveSpeed;
+        MoveAll(rules_.alongX ? step : 0.0f, rules_.alongX ? 0.0f : step, 0.0f);
+    }
+}
+
+void TopToDownList::ReturnBeyondALimit() {
     const float offset = Offset();
     if (offset > listItemPara.MaxY) {
         uniformMoveState = MoveTopDownState::Move_Top;
@@ -200,10 +208,18 @@ void TopToDownList::Released(Vector2 at, bool lifted) {
         uniformMoveState = MoveTopDownState::Move_Down;
         beginUniformRunTrigger = true;
     }
-    if (!lifted || rules_.taps != Taps::Own || !isTouchingPlayerItemButton) return;
-    if (touchingIndex < 0 || touchingIndex >= RowCount()) return;
-    MyButton* button = ButtonOf(touchingIndex);
-    if (button != nullptr && button->IsPosIn(at)) RowAction(touchingIndex);
+}
+
+// A wheel's turn over the viewport is a drag of its length and a release; not during a drag.
+void TopToDownList::Wheel() {
+    if (touchPictureArea) return;
+    const Vector2 turn = MouseWheel::TurnOver(listItemPara.renderCamera);
+    // Toward the user (or to the right along x) it shows the rows further on, as a drag up (along
+    // x, to the left) does.
+    const float notches = rules_.alongX ? turn.y - turn.x : -turn.y;
+    if (notches == 0.0f) return;
+    DragBy(notches * MouseWheel::kNotchDrag);
+    ReturnBeyondALimit();
 }
 
 void TopToDownList::Return() {

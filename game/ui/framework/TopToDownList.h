@@ -22,6 +22,8 @@
 // 7. A pending return puts the list exactly on its limit in the same frame.
 // 8. Members whose rows are buttons: each clicked row runs its action unless the touch moved more
 //    than 1 % of the screen's width between press and release.
+// The mouse wheel over the viewport, while no touch drags the list, is a drag of MouseWheel's
+// notch length a notch (toward the user shows the rows further on) and a release: steps 5 and 6.
 
 #include <string_view>
 #include <vector>
@@ -110,6 +112,10 @@ private:
     void Began(engine::Vector2 at);
     void Moved(engine::Vector2 at);
     void Released(engine::Vector2 at, bool lifted);
+    // Step 5's move for a drag of d screen heights, and step 6's return beyond a limit.
+    void DragBy(float d);
+    void ReturnBeyondALimit();
+    void Wheel();
     void Return();
     void ClickedRows();
     void SetOffset(float offset);

@@ -1,6 +1,7 @@
 #pragma once
 // The creator of the match's touch pad (the joystick and buttons A and B), an in-match screen.
-// The input layer drives the pad's joystick drawing through it.
+// The input layer drives the pad's joystick drawing through it. A resized window makes the pad
+// again at the new size.
 
 #include "engine/core/Vector3.h"
 #include "game/ui/framework/UI_ScreenCreator.h"
@@ -29,7 +30,9 @@ protected:
 
 class UI_DoubleTouch_Creator : public UI_CreatorOf<UI_DoubleTouch_Creator> {
 public:
-    UI_DoubleTouch_Creator() : UI_CreatorOf({"UIPrefab/UI_DoubleTouch", ScreenGets::Creator, AfterHide::Inactive}) {}
+    UI_DoubleTouch_Creator()
+        : UI_CreatorOf({.templatePath = "UIPrefab/UI_DoubleTouch", .gets = ScreenGets::Creator,
+                        .afterHide = AfterHide::Inactive, .remadeOnResize = true}) {}
 
     void MyUpdate();
     void SetRockStartPosition(engine::Vector2 relativityPosition);

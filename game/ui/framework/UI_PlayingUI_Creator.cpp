@@ -21,6 +21,12 @@ void UI_PlayingUI_Creator::Hide() {
     if (engine::Object* map = engine::Scene::Find(MiniMapObjectName)) map->SetActive(false);
 }
 
+void UI_PlayingUI_Creator::RemakeAtTheScreensSize() {
+    if (engine::Object* map = engine::Scene::Find(MiniMapObjectName)) engine::Scene::Destroy(map);
+    UI_ScreenCreator::RemakeAtTheScreensSize();
+    SetShowAddTime(addTimeShown);
+}
+
 void UI_PlayingUI_Creator::UpdateScore() {
     ++scoreUpdates;
     if (UI_PlayingUIBase* hud = ScreenAs<UI_PlayingUIBase>()) hud->UpdateScore();

@@ -3,7 +3,9 @@
 // tell it about the score, the stoppage-time box and the pause button; it keeps what it is told,
 // passes it on to the HUD while the HUD exists, and gives the stoppage-time box and the pause
 // button to a HUD it shows. Showing the HUD shows the mini-map when the radar setting is on (made
-// from its template the first time) and hides it otherwise; hiding the HUD hides the mini-map.
+// from its template the first time) and hides it otherwise; hiding the HUD hides the mini-map. A
+// resized window makes the HUD, with what the match told it, and the mini-map again at the new
+// size.
 
 #include "game/ui/framework/UI_ScreenCreator.h"
 
@@ -21,7 +23,9 @@ protected:
 
 class UI_PlayingUI_Creator : public UI_CreatorOf<UI_PlayingUI_Creator> {
 public:
-    UI_PlayingUI_Creator() : UI_CreatorOf({"UIPrefab/UI_PlayingUI", ScreenGets::Creator, AfterHide::Inactive}) {}
+    UI_PlayingUI_Creator()
+        : UI_CreatorOf({.templatePath = "UIPrefab/UI_PlayingUI", .gets = ScreenGets::Creator,
+                        .afterHide = AfterHide::Inactive, .remadeOnResize = true}) {}
 
     // The mini-map's template and the object made from it.
     static constexpr const char* MiniMapTemplate = "UIPrefab/LittlePitchRadax";
@@ -37,4 +41,7 @@ public:
     int scoreUpdates = 0;
     bool pauseButtonShown = true;
     bool addTimeShown = false;
+
+protected:
+    void RemakeAtTheScreensSize() override;
 };

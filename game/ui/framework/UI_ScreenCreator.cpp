@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "game/match/framework/GlobalDefine.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 
 namespace {
@@ -24,11 +26,23 @@ void UI_ScreenCreator::ShowScreen(ChooseClubOrConutry chooserKind) {
     }
     UIScreen* screen = Screen();
     if (screen == nullptr) return;
+    laidOutFor_ = engine::CurrentScreen();
     UIShowArguments arguments;
     if (settings_.gets != ScreenGets::Nothing) arguments.creator = this;
     if (settings_.gets == ScreenGets::CreatorAndCamera) arguments.renderCamera = renderCamera;
     arguments.chooserKind = chooserKind;
     screen->Show(arguments);
+}
+
+void UI_ScreenCreator::FollowTheScreensSize() {
+    if (settings_.remadeOnResize && laidOutFor_ != engine::CurrentScreen() && IsShowing()) RemakeAtTheScreensSize();
+}
+
+void UI_ScreenCreator::RemakeAtTheScreensSize() {
+    // The widgets' ratios too: the remote's stick on the pad reads them.
+    GlobalDefine::TakeTheResizedScreen();
+    Hide();
+    Show();
 }
 
 void UI_ScreenCreator::Hide() {

@@ -10,8 +10,12 @@
 //   then leaves the creator's own object active or not, as the screen's settings say.
 // - EnableButtons, DisableButtons and IsShowing act on the screen while it exists; without it
 //   they do nothing and IsShowing answers false.
+// - A screen is laid out for the screen's size when it is made. One that stays shown for long (the
+//   match's pad and HUD) is made again, at a frame, once the window has been resized.
 
 #include <string_view>
+
+#include "engine/render/Rect.h"
 
 #include "game/match/framework/SolenInstance.h"
 #include "game/ui/framework/UIBase.h"
@@ -34,6 +38,8 @@ struct ScreenCreatorSettings {
     AfterHide afterHide = AfterHide::Active;
     // Hiding the screen first asks the host to close its feature view.
     bool hidesFeatureView = false;
+    // A resized window makes the screen again at the new size while it shows.
+    bool remadeOnResize = false;
 };
 
 class UI_ScreenCreator : public UIBase {
@@ -58,6 +64,11 @@ protected:
     ~UI_ScreenCreator() = default;
 
     void ShowScreen(ChooseClubOrConutry chooserKind = ChooseClubOrConutry::ChooseClubOrCountry_ChooseClub);
+    // Each frame: a screen that is remade on a resize, showing, and laid out for another size than
+    // the screen's, is made again (RemakeAtTheScreensSize).
+    void FollowTheScreensSize();
+    // Takes the resized screen's ratios (GlobalDefine), hides the screen and shows it anew.
+    virtual void RemakeAtTheScreensSize();
     // The screen as one of the interfaces it offers its creator, or null.
     template <class Face>
     Face* ScreenAs() const {
@@ -69,6 +80,8 @@ protected:
 
 private:
     ScreenCreatorSettings settings_;
+    // The screen's size when the screen was last shown.
+    engine::ScreenSize laidOutFor_;
 };
 
 // A creator class T: a single instance (the match and the screens reach it by GetInstance).
@@ -77,4 +90,5 @@ class UI_CreatorOf : public SolenInstance<T>, public UI_ScreenCreator {
 protected:
     explicit UI_CreatorOf(const ScreenCreatorSettings& settings) : UI_ScreenCreator(settings) {}
     engine::Object& CreatorObject() const override { return this->Owner(); }
+    void OnFrame() override { FollowTheScreensSize(); }
 };

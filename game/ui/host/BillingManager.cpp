@@ -112,8 +112,8 @@ void BillingManager::_doAddCoins(int index) {
 }
 
 void BillingManager::AddToBalances(int coins, int points) {
-    if (coins != 0) GameData::SaveMySumCoins(GameData::ReadMySumCoins() + coins);
-    if (points != 0) GameData::SaveMySumPoints(GameData::ReadMySumPoints() + points);
+    if (coins != 0) GameData::AddMySumCoins(coins);
+    if (points != 0) GameData::AddMySumPoints(points);
     GameData::FlushStore();
     if (UI_GameMoneyShow* money = UI_GameMoneyShow::GetInstance()) money->UpdateCoins();
 }

@@ -2,7 +2,8 @@
 // What the low and the high club and country choosers share: the purpose (club for the league,
 // country for the World Cup), one title shown per purpose, the carousel opened at its class-wide
 // start index, and the buttons. Each frame, in order: Back (or the back key) to the main menu;
-// Next, which starts a new cup or season with the shown team; the arrows; the grid of all teams.
+// Next, which starts a new cup or season with the shown team; the arrows; the grid of all teams;
+// the mouse wheel over the carousel, as the arrows.
 // Next, the arrows and the grid button follow the screen's switch; Back stays as it is. The
 // country choice offers the retain prompt once per setting of its flag.
 
@@ -54,6 +55,10 @@ protected:
             {[this] { return ScreenButtons::TakeClick(bt_ClubOrCountry); },
              [this] { ClubOrCountryChoice::OpenGrid(chooseWitch); }},
         };
+        for (ScreenInput& wheel :
+             ScreenButtons::WheelSteps(bt_Left, bt_Right, [this] { Carousel([](List& l) { l.MoveRight(); }); },
+                                       [this] { Carousel([](List& l) { l.MoveLeft(); }); }))
+            this->inputs.push_back(std::move(wheel));
     }
     std::vector<MyButton*> Buttons() const override { return {bt_Next, bt_Left, bt_Right, bt_ClubOrCountry}; }
     InputJoystickController* Controller() const override { return uiChooseClubOrCountry_IJC; }

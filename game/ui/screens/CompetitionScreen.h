@@ -4,6 +4,7 @@
 // are on, the controller runs before the poll of its inputs. Switching the buttons on or off puts
 // the screen's buttons in Normal or Disable.
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -22,6 +23,11 @@ bool BackKeyWentDown();
 // The input "the button clicked (or, with `orBack`, the back key went down)" sending the request.
 ScreenInput Leads(MyButton* const& button, UI_Manage_Message hide, UI_Manage_Message show, bool orBack = false);
 void Request(UI_Manage_Message hide, UI_Manage_Message show);
+// The inputs "the mouse wheel turned over the carousel" that runs from the `previous` arrow to the
+// `next` one: toward its next item runs `toNext`, toward its previous one `toPrevious`, as the
+// arrows would.
+std::vector<ScreenInput> WheelSteps(MyButton* const& previous, MyButton* const& next, std::function<void()> toPrevious,
+                                    std::function<void()> toNext);
 void SetStates(const std::vector<MyButton*>& buttons, bool enabled);
 
 }  // namespace ScreenButtons

@@ -1,5 +1,9 @@
 #include "game/ui/screens/MatchResult.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "game/data/GameData.h"
 #include "game/match/pitch/GoalScoresController.h"
@@ -34,6 +38,13 @@ void SendEndEvent(MatchEnd end, const GoalScoresController& score) {
     }
 }
 
+// A count moved on by one that never wraps past either end of the int range, however it was
+// stored: the league rules judge a count out of their range themselves.
+int Step(int count, int step) {
+    const int64_t moved = static_cast<int64_t>(count) + step;
+    return static_cast<int>(std::clamp<int64_t>(moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 namespace MatchResult {
@@ -55,15 +66,16 @@ bool Apply(MatchEnd end, GoalScoresController& score) {
     resultApplied = true;
     const bool finished = end == MatchEnd::Played;
     SendEndEvent(end, score);
-    GameData::SaveSumPlayGameTimes(GameData::ReadSumPlayGameTimes() + 1);
+    GameData::AddSumPlayGameTimes(1);
     switch (GameData::ReadCurrentSelectWhichGameMode()) {
         case GM_Country:
             UI_GameOver::CalWorldCupScores(finished, score);
             break;
         case GM_Club:
-            GameData::SaveClubModePlayedSumNumber(GameData::ReadClubModePlayedSumNumber() + 1);
+            GameData::SaveClubModePlayedSumNumber(Step(GameData::ReadClubModePlayedSumNumber(), 1));
             UI_GameOver::CalClubScores(finished, score);
-            GameData::SaveTransferFreeRefreshLeftClubNumber(GameData::ReadTransferFreeRefreshLeftClubNumber() - 1);
+            // The matches left before a free transfer refresh, with no lower bound.
+            GameData::SaveTransferFreeRefreshLeftClubNumber(Step(GameData::ReadTransferFreeRefreshLeftClubNumber(), -1));
             break;
         default:
             break;
@@ -95,8 +107,8 @@ UI_GameOver_Show ChooseRewardPanel(MatchEnd end) {
 void CreditPendingReward() {
     const PendingReward pending = GameData::ReadPendingReward();
     if (pending.kind == PendingRewardKind::None) return;
-    GameData::SaveMySumCoins(GameData::ReadMySumCoins() + pending.coins);
-    GameData::SaveMySumPoints(GameData::ReadMySumPoints() + pending.points);
+    GameData::AddMySumCoins(pending.coins);
+    GameData::AddMySumPoints(pending.points);
     GameData::ClearPendingReward();
 }
 

@@ -5,8 +5,8 @@
 
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
+#include "game/data/UserTeamRecord.h"
 #include "game/player/PlayerPropertyGains.h"
-#include "game/team/TeamLineUpSource.h"
 
 namespace MySquadRecord {
 
@@ -20,16 +20,10 @@ char SideLetter(std::string_view code) {
 
 }  // namespace
 
-std::optional<CountryTeamProperties> Read() {
-    return TeamLineUpSource::Of(GameData::ReadCurrentSelectWhichGameMode()).UserCurrentRecord();
-}
+std::optional<CountryTeamProperties> Read() { return UserTeamRecord::Read(GameData::ReadCurrentSelectWhichGameMode()); }
 
 void Store(const CountryTeamProperties& record) {
-    switch (GameData::ReadCurrentSelectWhichGameMode()) {
-        case GM_Country: ReadTeamAndPlayerData::SetTeamCountryCurrentData(record); break;
-        case GM_QuickPlay: ReadTeamAndPlayerData::SetTeamQuickPlayCurrentData(record); break;
-        default: ReadTeamAndPlayerData::SetTeamClubCurrentData(record); break;
-    }
+    UserTeamRecord::Write(GameData::ReadCurrentSelectWhichGameMode(), record);
 }
 
 int OwnRating(int playerID) {

@@ -3,16 +3,7 @@
 // league season for club n, the friendly pairing. Each stores everything before the chooser sends
 // its screen request.
 
-#include <vector>
-
-#include "game/data/CountryTeamProperties.h"
-
 namespace TeamChoice {
-
-// The record with the acquired players appended to its other players, in their stored order:
-// each once, none that is released or already in the record.
-CountryTeamProperties WithAcquiredPlayers(CountryTeamProperties record, const std::vector<int>& acquired,
-                                          const std::vector<int>& released);
 
 // Country n leads a new cup: its initial record as the user's squad, a new group draw.
 void StartWorldCup(int country);

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/data/GameData.h"
-#include "game/data/ReadTeamAndPlayerData.h"
+#include "game/data/UserTeamRecord.h"
 #include "game/ui/framework/ChangeTextureGraduateDisapear.h"
 #include "game/ui/framework/TeamPictures.h"
 #include "game/ui/host/AndroidZandorInteract.h"
@@ -17,8 +17,6 @@
 using M = UI_Manage_Message;
 
 namespace {
-
-constexpr int kTeams = 32;
 
 bool Draw() { return engine::Random::Platform().Value() < 0.5f; }
 
@@ -86,10 +84,7 @@ void UI_ChooseKits::SettleMatch() {
             rightTeamNumber = GameData::GetWorldCupNextTeamNumber(leftTeamNumber);
             GameData::SaveCountryOppsTeamNumber(rightTeamNumber);
             GameData::SaveCountryModeServe(Draw());
-            if (!ReadTeamAndPlayerData::GetTeamCountryCurrentData()) {
-                if (const auto initial = ReadTeamAndPlayerData::GetTeamCountryInitialData(std::clamp(leftTeamNumber, 0, kTeams - 1)))
-                    ReadTeamAndPlayerData::SetTeamCountryCurrentData(*initial);
-            }
+            UserTeamRecord::StoreOwnSquadWhenNone(GM_Country);
             isMyTeamServe = GameData::ReadCountryModeServe();
             break;
         case GM_Club:

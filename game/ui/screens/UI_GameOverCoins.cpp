@@ -73,8 +73,8 @@ void KeepPending(const PendingReward& reward) {
     if (earlier.kind != PendingRewardKind::None) {
         engine::Log::Warning("CalGameCoins: an earlier reward of " + std::to_string(earlier.coins) + " coins and " +
                              std::to_string(earlier.points) + " points was still pending; credited now");
-        GameData::SaveMySumCoins(GameData::ReadMySumCoins() + earlier.coins);
-        GameData::SaveMySumPoints(GameData::ReadMySumPoints() + earlier.points);
+        GameData::AddMySumCoins(earlier.coins);
+        GameData::AddMySumPoints(earlier.points);
     }
     GameData::SavePendingReward(reward);
 }
@@ -89,7 +89,7 @@ void UI_GameOver::CalGameCoins(bool isFinishedGame, const GoalScoresController& 
     LastEarnedPoints = 0;
     if (isFinishedGame) {
         earnedCoins = MatchCoins(score);
-        GameData::SaveMySumCoins(GameData::ReadMySumCoins() + earnedCoins);
+        GameData::AddMySumCoins(earnedCoins);
     }
 
     std::optional<PendingReward> reward;
@@ -115,8 +115,8 @@ std::optional<PendingReward> UI_GameOver::SeasonEndReward(int userClub) {
     const int position = IsCompetitionTeam(userClub, "CalGameCoins")
                              ? GameData::club_mode_team_current_ranking[At(userClub)]
                              : GameData::TeamCount - 1;
-    const int seasons = GameData::ReadClubModePlayedStage() + 1;
-    GameData::SaveClubModePlayedStage(seasons);
+    GameData::AddClubModePlayedStage(1);
+    const int seasons = GameData::ReadClubModePlayedStage();
     AndroidZandorInteract::FlurryTouched(Flurry::leagueResult, position + 1);
     AndroidZandorInteract::FlurryTouched(Flurry::season_Start, seasons);
     StartNextSeason();

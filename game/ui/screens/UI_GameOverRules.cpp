@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/data/Amounts.h"
 #include "game/data/GameData.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/ui/host/AndroidZandorInteract.h"
@@ -43,9 +44,9 @@ void LoadClubTable() {
     GameData::ReadClubModeL();
 }
 
+// The fixture order is read to pair the round, never changed: it is not written back.
 void StoreClubTable() {
     GameData::SaveClubModeScore();
-    GameData::SaveClubTeamGroup();
     GameData::SaveClubModeGF();
     GameData::SaveClubModeGA();
     GameData::SaveClubModeW();
@@ -99,24 +100,27 @@ void UI_GameOver::CalClubModeScore(int team1Number, int score1, int team2Number,
         return;
     const std::size_t team1 = At(team1Number);
     const std::size_t team2 = At(team2Number);
+    const auto add = [](std::array<int, GameData::TeamCount>& table, std::size_t team, int amount) {
+        table[team] = Amounts::Sum(table[team], amount);
+    };
     if (score1 > score2) {
-        GameData::club_mode_Score[team1] += kWinPoints;
-        ++GameData::club_mode_W[team1];
-        ++GameData::club_mode_L[team2];
+        add(GameData::club_mode_Score, team1, kWinPoints);
+        add(GameData::club_mode_W, team1, 1);
+        add(GameData::club_mode_L, team2, 1);
     } else if (score1 == score2) {
-        GameData::club_mode_Score[team1] += kDrawPoints;
-        GameData::club_mode_Score[team2] += kDrawPoints;
-        ++GameData::club_mode_D[team1];
-        ++GameData::club_mode_D[team2];
+        add(GameData::club_mode_Score, team1, kDrawPoints);
+        add(GameData::club_mode_Score, team2, kDrawPoints);
+        add(GameData::club_mode_D, team1, 1);
+        add(GameData::club_mode_D, team2, 1);
     } else {
-        GameData::club_mode_Score[team2] += kWinPoints;
-        ++GameData::club_mode_W[team2];
-        ++GameData::club_mode_L[team1];
+        add(GameData::club_mode_Score, team2, kWinPoints);
+        add(GameData::club_mode_W, team2, 1);
+        add(GameData::club_mode_L, team1, 1);
     }
-    GameData::club_mode_GA[team1] += score2;
-    GameData::club_mode_GA[team2] += score1;
-    GameData::club_mode_GF[team1] += score1;
-    GameData::club_mode_GF[team2] += score2;
+    add(GameData::club_mode_GA, team1, score2);
+    add(GameData::club_mode_GA, team2, score1);
+    add(GameData::club_mode_GF, team1, score1);
+    add(GameData::club_mode_GF, team2, score2);
 }
 
 void UI_GameOver::CalClubScores(bool FinshedGame, GoalScoresController& score, engine::Random& random) {
@@ -133,8 +137,7 @@ void UI_GameOver::CalClubScores(bool FinshedGame, GoalScoresController& score, e
     TakeUserResult(FinshedGame, score);
     const int myGoals = score.BlueTeamScores;
     const int oppGoals = score.RedTeamSocers;
-    GameData::SaveClubModeCalculateAIAddPropertiesScores(GameData::ReadClubModeCalculateAIAddPropertiesScores() +
-                                                         myGoals);
+    GameData::AddClubModeCalculateAIAddPropertiesScores(myGoals);
     CalClubModeScore(score.BlueTeamID, myGoals, score.RedTeamID, oppGoals);
 
     // The rest of the round: the other 30 clubs in fixture order, two by two.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/data/Amounts.h"
 #include "game/data/GameData.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/ui/screens/UI_GameOver.h"
@@ -31,7 +32,7 @@ int GroupPoints(int slot) { return GameData::world_cup_scores[At(GameData::world
 // The user's run is over at that stage: the bonus is added, the country choice will offer to keep
 // the team, and the stage is stored.
 void EndRun(WorldCupProgress endStage, WorldCupProgress storedStage) {
-    GameData::SaveWorldCupAddCapacity(GameData::ReadWorldCupAddCapacity() + kEndBonus[At(endStage)]);
+    GameData::AddWorldCupAddCapacity(kEndBonus[At(endStage)]);
     GameData::SaveShouldShowHintsAtChooseChountry(true);
     GameData::SaveWorldCupCountryCurrentProgress(storedStage);
 }
@@ -145,14 +146,16 @@ void UI_GameOver::CalWorldCupModeScore(int team1Number, int score1, int team2Num
     if (!IsCompetitionTeam(team1Number, "CalWorldCupModeScore") ||
         !IsCompetitionTeam(team2Number, "CalWorldCupModeScore"))
         return;
-    auto& points = GameData::world_cup_scores;
+    const auto add = [](int team, int points) {
+        GameData::world_cup_scores[At(team)] = Amounts::Sum(GameData::world_cup_scores[At(team)], points);
+    };
     if (score1 > score2) {
-        points[At(team1Number)] += kWinPoints;
+        add(team1Number, kWinPoints);
     } else if (score1 == score2) {
-        points[At(team1Number)] += kDrawPoints;
-        points[At(team2Number)] += kDrawPoints;
+        add(team1Number, kDrawPoints);
+        add(team2Number, kDrawPoints);
     } else {
-        points[At(team2Number)] += kWinPoints;
+        add(team2Number, kWinPoints);
     }
 }
 

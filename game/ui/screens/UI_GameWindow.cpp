@@ -4,6 +4,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
+#include "game/data/UserTeamRecord.h"
 #include "game/data/StringName.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/ui/framework/InputJoystickButtonContainerList.h"
@@ -107,20 +108,15 @@ void UI_GameWindow_InputJoystickController::CreateButtonRelative(bool middleLayo
 
 void UI_GameWindow::ClearHasTrainningPlayerClubCapacity() {
     if (GameData::ReadIsFirstTimeChooseLeague()) return;
-    if (const std::optional<CountryTeamProperties> team = R::GetTeamClubCurrentData())
+    if (const std::optional<CountryTeamProperties> team = UserTeamRecord::Squad(GM_Club))
         ClearGains(*team, &R::SetClubPlayerAddData);
 }
 
 void UI_GameWindow::ClearHasTrainningPlayerWorldCupCapacity() {
     if (!GameData::ReadWorldCupHasSplitGroup()) return;
-    std::optional<CountryTeamProperties> team = R::GetTeamCountryCurrentData();
-    if (!team) {
-        const int country = std::clamp(GameData::ReadMyCountryTeamNumber(), 0, GameData::TeamCount - 1);
-        team = R::GetTeamCountryInitialData(country);
-        if (!team) return;
-        R::SetTeamCountryCurrentData(*team);
-    }
-    ClearGains(*team, &R::SetWorldCupPlayerAddData);
+    UserTeamRecord::StoreOwnSquadWhenNone(GM_Country);
+    if (const std::optional<CountryTeamProperties> team = UserTeamRecord::Squad(GM_Country))
+        ClearGains(*team, &R::SetWorldCupPlayerAddData);
 }
 
 void UI_GameWindow::OnCreated() {

@@ -10,6 +10,7 @@
 #include "game/data/ClubModePlayers.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
+#include "game/data/UserTeamRecord.h"
 #include "game/ui/club/UI_Store.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/UI_MainMenu_Creator.h"
@@ -141,11 +142,22 @@ void UI_LimitedTimeBuy::OpenTheStoresPoints() {
 }
 
 void UI_LimitedTimeBuy::Buy() {
+    // The pack suits the club's formation and joins its squad: a squad that cannot be read, or
+    // has no room for the pack, buys nothing and pays nothing.
     const std::optional<CountryTeamProperties> club = ReadTeamAndPlayerData::GetTeamClubCurrentData();
+    if (!club && UserTeamRecord::IsStored(GM_Club)) {
+        engine::Log::Warning("UI_LimitedTimeBuy: the club record cannot be read; the offer is not bought");
+        return;
+    }
     const Pack pack = PackFor(club ? club->teamSquad : 0);
+    if (!ClubModePlayers::HasRoomFor(static_cast<int>(pack.players.size()))) {
+        engine::Log::Warning("UI_LimitedTimeBuy: the squad has no room for the offer's " +
+                             std::to_string(pack.players.size()) + " players; the offer is not bought");
+        return;
+    }
     ClubModePlayers::Give(pack.players);
-    GameData::SaveMySumPoints(GameData::ReadMySumPoints() - buyPoints);
-    GameData::SaveMySumCoins(GameData::ReadMySumCoins() + AddGold + pack.coins);
+    GameData::AddMySumPoints(-buyPoints);
+    GameData::AddMySumCoins(AddGold + pack.coins);
     hasBuyedLimitedTimeBuy = true;
     if (btBuy != nullptr) btBuy->buttonState = ButtonState::Disable;
     AndroidZandorInteract::FlurryTouched(AndroidZandorInteract::FlurryType::LTO_success, 0);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/TextLabel.h"
@@ -53,13 +54,16 @@ std::vector<int> OfferedPlayers() {
     return {offer.begin(), offer.begin() + GameData::ReadClubModeCurrentCanBuyNumber()};
 }
 
-// The player, or his price in coins when the user has him already.
+// The player, or his price in coins when the user has him already or the squad has no room for
+// him.
 void GivePlayerOrHisPrice(int id) {
-    if (!ClubModePlayers::UserHas(id)) {
+    const bool has = ClubModePlayers::UserHas(id);
+    if (!has && ClubModePlayers::HasRoomFor(1)) {
         UI_LoginAward::AddPlayer(id);
         return;
     }
-    GameData::SaveMySumCoins(GameData::ReadMySumCoins() + ClubModePlayers::BuyMoney(id));
+    if (!has) engine::Log::Info("UI_LoginAward: the squad is full; player " + std::to_string(id) + "'s price is paid instead");
+    GameData::AddMySumCoins(ClubModePlayers::BuyMoney(id));
 }
 
 }  // namespace
@@ -134,10 +138,9 @@ void UI_LoginAward::OnShow(const UIShowArguments&) {
     const int64_t last = GameData::ReadAwardLastLoginTime();
     const int64_t today = UI_MainMenu::GetCurrentDayTime();
     int s = 1;
-    if (today - last == 1) {
+    if (last == today - 1) {
         s = (GameData::ReadAwardHasContinuedLogin() + 1) % Days;
         if (s == 0) s = Days;
-        if (s < 0) s = 1;
     }
     ContinueLogin = s;
     ShowHasAwardNumber(s - 1);
@@ -166,10 +169,10 @@ void UI_LoginAward::Collect() {
     const int amount = AwardNumbers[static_cast<std::size_t>(today)];
     switch (AwardType[static_cast<std::size_t>(today)]) {
         case Coins:
-            GameData::SaveMySumCoins(GameData::ReadMySumCoins() + amount);
+            GameData::AddMySumCoins(amount);
             break;
         case Points:
-            GameData::SaveMySumPoints(GameData::ReadMySumPoints() + amount);
+            GameData::AddMySumPoints(amount);
             break;
         case OrdinaryPlayer:
             GivePlayerOrHisPrice(GetPlayerNumber(OrdinaryStage));

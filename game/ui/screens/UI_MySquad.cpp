@@ -11,7 +11,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/TextLabel.h"
 #include "game/data/GameData.h"
-#include "game/data/ReadTeamAndPlayerData.h"
+#include "game/data/UserTeamRecord.h"
 #include "game/match/framework/EntityManager.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"
@@ -140,10 +140,7 @@ void UI_MySquad::ShowSquad() {
     const bool country = mode == GM_Country;
     const int team = country ? GameData::ReadMyCountryTeamNumber()
                              : mode == GM_QuickPlay ? GameData::ReadQuickPlayMyTeamNumber() : GameData::ReadMyClubTeamNumber();
-    if (country && !ReadTeamAndPlayerData::GetTeamCountryCurrentData()) {
-        if (const auto initial = ReadTeamAndPlayerData::GetTeamCountryInitialData(std::clamp(team, 0, 31)))
-            ReadTeamAndPlayerData::SetTeamCountryCurrentData(*initial);
-    }
+    if (country) UserTeamRecord::StoreOwnSquadWhenNone(GM_Country);
     const std::optional<CountryTeamProperties> record = MySquadRecord::Read();
     if (guiTeamFlag != nullptr) guiTeamFlag->SetTexture(TeamPictures::Flag(country, team));
     const NameLines lines = SplitName(TeamPictures::Name(country, team));

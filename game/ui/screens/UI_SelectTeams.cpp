@@ -51,6 +51,14 @@ void UI_SelectTeams::OnCreated() {
                     KeepShownPair();
                 }),
     };
+    // The mouse wheel over a carousel steps it as its arrows do.
+    const auto wheelOver = [this](MyButton* const& previous, MyButton* const& next, UI_SelectTeamsList* const& list) {
+        for (ScreenInput& wheel :
+             ScreenButtons::WheelSteps(previous, next, [this, &list] { Step(list, false); }, [this, &list] { Step(list, true); }))
+            inputs.push_back(std::move(wheel));
+    };
+    wheelOver(bt_ChooseLeftTeamLeft, bt_ChooseLeftTeamRight, uiLeftTeamList);
+    wheelOver(bt_ChooseRightTeamLeft, bt_ChooseRightTeamRight, uiRightTeamList);
 }
 
 std::vector<MyButton*> UI_SelectTeams::Buttons() const {

@@ -42,14 +42,15 @@ TEST(SimOptionsTest, ReadsEveryFlag) {
 
 TEST(SimOptionsTest, RefusesWhatItCannotRead) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--seed"}, {"--seed", "x"}, {"--teams", "3"}, {"--teams", "3,32"}, {"--teams", "-1,2"},
+             {"--seed"}, {"--seed", "x"}, {"--teams", "3"}, {"--teams", "3,32"}, {"--teams", "-1,2"}, {"--teams", "5,5"},
              {"--mode", "league"}, {"--cup-stage", "12"}, {"--quality-tier", "5"}, {"--frame-length", "0"},
              {"--frame-length", "nan"}, {"--frame-length", "0.001"}, {"--frame-length", "1.5"}, {"--max-steps", "0"}, {"--bench", "-2"}, {"--events", ""}, {"--wat"},
              {"--seeds", "5-1"}, {"--seeds", "x"}, {"--seeds", "3"}, {"--seeds", "1-"}, {"--seeds", "1-2-3"},
              {"--jobs", "0"}, {"--mix"}, {"--seeds", "1-2", "--bench", "2"}, {"--seeds", "1-2", "--stand-trace", "t"},
              {"--season", "--cup"}, {"--season", "--mode", "club"}, {"--cup", "--mode", "country"},
              {"--cup", "--cup-stage", "32"}, {"--season", "--bench", "2"}, {"--cup", "--seeds", "1-2"},
-             {"--season", "--tutorial"}, {"--tutorial", "--cup"}}) {
+             {"--season", "--tutorial"}, {"--tutorial", "--cup"}, {"--stand-trace", "f", "--events", "f"},
+             {"--events", "out/f", "--stand-trace", "out/../out/./f"}}) {
         const ParsedSimOptions parsed = ParseSimOptions(args);
         EXPECT_FALSE(parsed.options) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(parsed.error.empty());

@@ -91,21 +91,34 @@ TEST(SimProgramTest, ABadCommandLineIsRefusedAndHelpExplainsTheFlags) {
 }
 
 // A plain run warns of nothing: the user's team has its current record, as the team choice
-// would have stored it.
+// would have stored it, and a World Cup group match a draw that holds the user's country, which
+// the result screens read (a fresh store has none).
 TEST(SimProgramTest, APlainRunPrintsNoWarning) {
-    const Ran ran = RunSim("--max-steps 50");
-    EXPECT_EQ(ran.exitCode, 0);
-    EXPECT_EQ(ran.err, "");
+    for (const char* args : {"--max-steps 50", "--mode country --cup-stage 32 --teams 5,9 --frame-length 0.04"}) {
+        SCOPED_TRACE(args);
+        const Ran ran = RunSim(args);
+        EXPECT_EQ(ran.exitCode, 0);
+        EXPECT_EQ(ran.err, "");
+    }
 }
 
-TEST(SimProgramTest, AnOutputFileThatCannotBeWrittenEndsTheRunWithAnError) {
-    const std::pair<const char*, const char*> outputs[] = {{"--events", "the event file"},
-                                                           {"--stand-trace", "the stand trace"}};
-    for (const auto& [flag, file] : outputs) {
-        const Ran ran = RunSim(std::string(flag) + " /dev/full");
-        EXPECT_EQ(ran.exitCode, 1) << flag;
-        EXPECT_NE(ran.err.find(std::string("football-sim: writing ") + file + " /dev/full failed"), std::string::npos)
-            << ran.err;
+// An event file, a stand trace or a store in --data-dir that cannot be written ends the run with
+// an error; the game would keep such a store's values in memory, but the run was asked to keep it.
+TEST(SimProgramTest, AnOutputThatCannotBeWrittenEndsTheRunWithAnError) {
+    const testsupport::TempFolder folder;
+    std::filesystem::create_directories(folder / "data" / "football.db");
+    const std::string data = (folder / "data").string();
+    const std::pair<std::string, std::string> outputs[] = {
+        {"--events /dev/full", "football-sim: writing the event file /dev/full failed"},
+        {"--stand-trace /dev/full", "football-sim: writing the stand trace /dev/full failed"},
+        {"--data-dir '" + data + "'", "football-sim: the store in " + data + " cannot be kept"},
+    };
+    for (const auto& [args, line] : outputs) {
+        SCOPED_TRACE(args);
+        const Ran ran = RunSim(args + " --max-steps 300");
+        EXPECT_EQ(ran.exitCode, 1);
+        EXPECT_NE(ran.err.find(line), std::string::npos) << ran.err;
+        EXPECT_EQ(ran.out, "");
     }
 }
 

@@ -1,6 +1,12 @@
 // football-sim playing many seeds in one call, as its users run it.
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,6 +15,7 @@
 
 #include "apps/football-sim/SimAggregate.h"
 #include "tests/apps/football-sim/RunSim.h"
+#include "tests/apps/football-sim/StartedSim.h"
 
 namespace {
 
@@ -96,6 +103,70 @@ TEST(SimSeedsProgramTest, TwoMatchesOfTheMixEndWithoutAStall) {
     EXPECT_EQ(run["matches"][0]["quality_tier"], 3);
     EXPECT_EQ(run["matches"][1]["quality_tier"], 4);
     EXPECT_EQ(run["aggregate"]["counts"]["shootouts"]["total"]["mean"], 1.0);
+}
+
+// Matches of 1,500 logic steps (a few seconds each), six of them two at a time.
+constexpr const char* kShortSeeds = "--seeds 1-6 --jobs 2 --frame-length 0.04 --max-steps 1500";
+
+// Ctrl-C (SIGINT to the terminal's whole foreground group, the children too) and SIGTERM (to the
+// run alone) stop a run of seeds: each seed's line came as it ended, and once stopped the run has
+// waited for its children and left none of its temporary folders (its own with the finished
+// seeds' outputs, the running children's stores) behind, exiting 130 or 143.
+TEST(SimSeedsProgramTest, ASignalStopsTheSeedsAndLeavesNothingBehind) {
+    struct Case {
+        int signal;
+        bool wholeGroup;
+        int exitCode;
+        const char* why;
+    };
+    for (const Case& c : {Case{SIGINT, true, 130, "stopped by SIGINT"}, Case{SIGTERM, false, 143, "stopped by SIGTERM"}}) {
+        SCOPED_TRACE(c.why);
+        const testsupport::TempFolder folder;
+        const std::filesystem::path temporary = folder / "tmp";
+        std::filesystem::create_directories(temporary);
+        StartedSim sim(kShortSeeds, temporary, folder / "stderr.txt");
+        const std::string first = sim.NextLine();
+        EXPECT_EQ(first.rfind("seed 1: club", 0), 0u) << first;
+        ASSERT_TRUE(sim.Running()) << "the first line came only at the end";
+        const std::vector<pid_t> children = sim.Children();
+        EXPECT_FALSE(children.empty());
+        EXPECT_FALSE(std::filesystem::is_empty(temporary));
+
+        EXPECT_EQ(sim.Stop(c.signal, c.wholeGroup), c.exitCode);
+        EXPECT_NE(testsupport::FileText(folder / "stderr.txt").find(std::string("football-sim: ") + c.why),
+                  std::string::npos);
+        for (const pid_t child : children) EXPECT_TRUE(kill(child, 0) != 0 && errno == ESRCH) << child;
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(temporary)) left.push_back(entry.path().string());
+        EXPECT_EQ(left, std::vector<std::string>{});
+    }
+}
+
+// On a terminal standard error shows how many seeds have ended and how fast; elsewhere it shows
+// nothing (the runs above print nothing there).
+TEST(SimSeedsProgramTest, OnATerminalTheSeedsShowTheirProgress) {
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        freopen("/dev/null", "w", stdout);
+        execl(FOOTBALL_SIM_PROGRAM, FOOTBALL_SIM_PROGRAM, "--seeds", "1-2", "--jobs", "2", "--frame-length", "0.04",
+              "--max-steps", "300", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string shown;
+    char buffer[256];
+    // Read until the program has closed the terminal (EIO on Linux).
+    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, static_cast<size_t>(n));
+    close(terminal);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    for (const char* text : {"0 of 2 seeds, 0.0 matches/s", "\r2 of 2 seeds, ", " matches/s"})
+        EXPECT_NE(shown.find(text), std::string::npos) << text << " in " << shown;
+    // The line is taken off at the end.
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown.substr(shown.size() - 4), "\r\033[K") << shown;
 }
 
 }  // namespace

@@ -73,4 +73,44 @@ TEST(TutorialProgramTest, EachSeedPlaysTheTutorialStepByStepThenTheMatchToItsEnd
     }
 }
 
+// The user's penalties, in the match and in the shoot-out, from an event file: each kick taken by
+// the blue side and whether it went in.
+std::vector<bool> UsersPenalties(const std::string& events) {
+    std::vector<bool> kicks;
+    // The penalty in the match whose outcome the next goal before the next restart tells.
+    bool penaltyOpen = false;
+    std::istringstream lines(events);
+    for (std::string line; std::getline(lines, line);) {
+        const Json event = Json::parse(line, nullptr, false);
+        if (event.is_discarded() || event.value("replay", 0) == 1) continue;
+        const std::string kind = event.value("event", "");
+        if (kind == "shootout_kick" && event["side"] == "blue") kicks.push_back(event["scored"] == 1);
+        if (kind == "goal" && penaltyOpen) kicks.back() = event["side"] == "blue";
+        if (kind == "goal" || kind == "restart") penaltyOpen = false;
+        if (kind == "restart" && event["restart"] == "penalty" && event["side"] == "blue") {
+            kicks.push_back(false);
+            penaltyOpen = true;
+        }
+    }
+    return kicks;
+}
+
+// The scripted user's swipes are a hand's: over World Cup finals, which bring penalties and
+// shoot-outs, some of his kicks go in and some do not.
+TEST(TutorialProgramTest, TheUsersPenaltiesSometimesGoInAndSometimesNot) {
+    const testsupport::TempFolder folder;
+    const Ran ran = RunSim("--tutorial --mode country --cup-stage 2 --frame-length 0.04 --seeds 1-12 --jobs 6 --events '" +
+                           folder.Path().string() + "'");
+    ASSERT_EQ(ran.exitCode, 0) << ran.err;
+    EXPECT_EQ(ran.err, "");
+    int scored = 0;
+    int missed = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        for (const bool in : UsersPenalties(testsupport::FileText(folder / ("seed-" + std::to_string(seed) + ".jsonl"))))
+            ++(in ? scored : missed);
+    }
+    EXPECT_GT(scored, 0);
+    EXPECT_GT(missed, 0);
+}
+
 }  // namespace

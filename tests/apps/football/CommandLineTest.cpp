@@ -78,12 +78,16 @@ TEST(CommandLineTest, RefusesScreenshotsThatCannotBeTaken) {
     }
 }
 
-TEST(CommandLineTest, ReadsEveryTapOfAHeadlessRun) {
-    const ParsedCommandLine parsed =
-        ParseCommandLine({"--headless", "--tap", "bt_League@200", "--tap", "UI_MainMenu/bt_League@3"});
-    ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->taps,
-              (std::vector<ScreenTap>{{"bt_League", 200}, {"UI_MainMenu/bt_League", 3}}));
+TEST(CommandLineTest, ReadsEveryTapOfAHeadlessRunOrAScreenshot) {
+    for (const std::vector<std::string>& run : {std::vector<std::string>{"--headless"},
+                                                std::vector<std::string>{"--screenshot", "shot.png", "--frames", "300"}}) {
+        std::vector<std::string> args = run;
+        for (const char* tap : {"--tap", "bt_League@200", "--tap", "UI_MainMenu/bt_League@3"}) args.push_back(tap);
+        const ParsedCommandLine parsed = ParseCommandLine(args);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->taps,
+                  (std::vector<ScreenTap>{{"bt_League", 200}, {"UI_MainMenu/bt_League", 3}}));
+    }
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotRead) {

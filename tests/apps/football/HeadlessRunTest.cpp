@@ -45,6 +45,16 @@ TEST(HeadlessRunTest, ATapOnTheOptionsButtonOpensTheOptions) {
     EXPECT_EQ(summary.screens, std::vector<std::string>{"UI_Options"});
 }
 
+// A tap after the run's last frame touches nothing, and says so as a tap on no element does.
+TEST(HeadlessRunTest, ATapWhoseFrameNeverComesIsAWarning) {
+    const testsupport::TempFolder data;
+    const engine::LogCapture log;
+    const HeadlessSummary summary = RunGame(data.Path().string(), 50, {{"UI_MainMenu/bt_Options", 51}});
+    EXPECT_EQ(summary.frames, 50);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "--tap: the run ended after frame 50, before frame 51; \"UI_MainMenu/bt_Options\" not touched"));
+}
+
 class ScreenTapTest : public ::testing::Test {
 protected:
     ~ScreenTapTest() override { engine::Scene::DestroyAll(); }

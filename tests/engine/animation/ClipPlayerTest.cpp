@@ -234,7 +234,7 @@ TEST(ClipPlayerTest, UnknownOrRefusedClipsWarnAndChangeNothing) {
     EXPECT_FALSE(player.SetLayer("nope", 1));
     EXPECT_EQ(player.Length("nope"), 0.0f);
     EXPECT_EQ(player.Time("nope"), 0.0f);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 12);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4) << "the missing name once, the duplicate, the broken clip, the node";
     EXPECT_TRUE(player.IsPlaying("idle"));
     EXPECT_FALSE(player.HasClip("copy"));
     EXPECT_FALSE(player.HasClip("broken"));
@@ -291,6 +291,25 @@ TEST(ClipPlayerTest, NodesFromASourceAreFoundWhenNeededAndRefoundByName) {
     player.Advance(0.1f);
     ExpectNear(player.NodeOffset("Head"), {1, 0, 0});
     ExpectNear(player.NodeOffset("RightHand"), {0, 0, 1});
+}
+
+// Players ask for their clips every step: a missing clip is named once in the run, whichever
+// player asks and whatever it asks of it, and the asks still fail.
+TEST(ClipPlayerTest, AMissingClipIsNamedOnceInTheRun) {
+    ClipPlayer first(Body());
+    ClipPlayer second(Body());
+    first.AddClip(Hold("idle", {"Head"}, {0, 1, 0}));
+    LogCapture log;
+    for (int step = 0; step < 1000; ++step) {
+        EXPECT_FALSE(first.Play("Shoot_Missing"));
+        EXPECT_FALSE(second.CrossFade("Shoot_Missing", 0.2f));
+        EXPECT_FALSE(first.SetSpeed("Shoot_Missing", 2.0f));
+        EXPECT_FALSE(second.Play("Run_Missing"));
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no clip named \"Shoot_Missing\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no clip named \"Run_Missing\""));
+    EXPECT_TRUE(first.Play("idle"));
 }
 
 }  // namespace

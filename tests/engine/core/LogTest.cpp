@@ -45,3 +45,24 @@ TEST(LogTest, ALargeFileIsSetAsideWhenTheLogOpens) {
     EXPECT_EQ(std::filesystem::file_size(older), large.size());
     EXPECT_NE(testsupport::FileText(file).find("after the rotation"), std::string::npos);
 }
+
+// A run that floods the log rolls it over at its limit: the file never passes it, the full one is
+// kept as the older log, and the newest lines are in the file.
+TEST(LogTest, ARunThatWritesPastTheLimitRollsTheFileOver) {
+    const testsupport::TempFolder folder;
+    const auto file = folder / "football.log";
+    const auto older = folder / "football.log.1";
+    Log::SetStderrLevel(LogLevel::Error);  // the flood stays off the test's output
+    Log::OpenFileAt(file);
+    const std::string line(99, 'x');
+    for (int i = 0; i < 25000; ++i) Log::Info(line);  // about 2.6 times the limit
+    Log::Warning("the last line");
+    Log::CloseFile();
+    Log::SetStderrLevel(LogLevel::Info);
+    EXPECT_LE(std::filesystem::file_size(file), Log::kLargestFile);
+    EXPECT_LE(std::filesystem::file_size(older), Log::kLargestFile);
+    EXPECT_GT(std::filesystem::file_size(older), Log::kLargestFile - 200);
+    const std::string newest = testsupport::FileText(file);
+    EXPECT_EQ(newest.rfind("[info] the previous log is kept as " + older.string(), 0), 0u) << newest.substr(0, 200);
+    EXPECT_NE(newest.find("[warning] the last line"), std::string::npos);
+}

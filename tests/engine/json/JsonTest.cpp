@@ -108,6 +108,8 @@ TEST(JsonTest, FloatsUseTheShortestTextThatReadsBackExactly) {
         {1e20f, "1e+20"},
         {FLT_MAX, "3.4028235e+38"},
         {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        // "-0" would read as the integer 0.
+        {-0.0f, "-0.0"},
         // Its shortest float text, 7.038531e-26, reads as a double that narrows to a neighbour.
         {7.038531e-26f, "7.038530691851209e-26"},
     };
@@ -118,6 +120,15 @@ TEST(JsonTest, FloatsUseTheShortestTextThatReadsBackExactly) {
         ASSERT_TRUE(back) << text;
         EXPECT_EQ(std::bit_cast<uint32_t>(back->at(0)), std::bit_cast<uint32_t>(c.value)) << text;
     }
+}
+
+TEST(JsonTest, ANegativeZeroDoubleReadsBackWithItsSign) {
+    const std::string text = Write(std::vector<double>{-0.0, 0.0});
+    EXPECT_EQ(text, "[-0.0,0]");
+    const auto back = Read<std::vector<double>>(text);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(std::signbit(back->at(0)));
+    EXPECT_FALSE(std::signbit(back->at(1)));
 }
 
 TEST(JsonTest, FloatsSpreadOverTheWholeRangeReadBackBitForBit) {

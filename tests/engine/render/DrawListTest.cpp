@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenTexture.h"
+#include "engine/render/TextMetrics.h"
 #include "tests/engine/render/RenderTest.h"
 
 namespace engine {
@@ -94,6 +95,41 @@ TEST_F(DrawListTest, ScreenItemsGoBackToFrontAndHiddenOnesAreLeftOut) {
     EXPECT_EQ(shadow.colour, Color::Black());
     EXPECT_TRUE(drawn.ShowsText("Kick-off"));
     EXPECT_FALSE(drawn.ShowsText("Empty"));
+}
+
+// A list camera on the right half: a label's box is in its viewport's units, and the list tells
+// where the text fitted into the box is drawn, measured by the built-in font.
+TEST_F(DrawListTest, ALabelsBoxIsInItsCamerasViewportAndTheListTellsWhereItsTextIsDrawn) {
+    AddCamera("List", 0, 6, {0.5f, 0, 0.5f, 1});
+    TextLabel* name = AddLabel("Name", 6, {0.1f, 0.5f, 1}, "Steinouv Stadouveind");
+    name->SetAnchor(TextAnchor::MiddleLeft);
+    name->SetSizeClass(2);
+    name->SetShadow(TextShadow{});
+    name->SetBox(TextBox{{0.3f, 0.1f}, 12, true});
+    AddLabel("Plain", 6, {0.5f, 0.9f, 1}, "11000")->SetSizeClass(1);
+
+    const DrawList& drawn = DrawFrame();
+    ASSERT_EQ(drawn.passes.size(), 1u);
+    ASSERT_EQ(drawn.passes[0].screenItems.size(), 3u);
+    const auto& shadow = std::get<DrawnLabel>(drawn.passes[0].screenItems[0]);
+    const auto& fitted = std::get<DrawnLabel>(drawn.passes[0].screenItems[1]);
+    // The box: 120 × 48 pixels of the 400-pixel-wide viewport, its left middle at (440, 240).
+    ASSERT_TRUE(fitted.box.has_value());
+    EXPECT_FLOAT_EQ(fitted.box->x, 440.0f);
+    EXPECT_FLOAT_EQ(fitted.box->y, 216.0f);
+    EXPECT_FLOAT_EQ(fitted.box->width, 120.0f);
+    EXPECT_FLOAT_EQ(fitted.box->height, 48.0f);
+    EXPECT_EQ(fitted.sizeClass, 1) << "shrunk to the smallest size, 14 pixels at 480";
+    EXPECT_EQ(fitted.text.substr(fitted.text.size() - 3), "\u2026") << fitted.text;
+    EXPECT_LE(fitted.bounds.width, 120.0f);
+    EXPECT_EQ(fitted.bounds.x, 440.0f);
+    EXPECT_EQ(shadow.text, fitted.text);
+    EXPECT_EQ(shadow.bounds.x, fitted.bounds.x + 1.0f);
+    EXPECT_FALSE(drawn.ShowsText("Steinouv Stadouveind"));
+    const auto& plain = std::get<DrawnLabel>(drawn.passes[0].screenItems[2]);
+    EXPECT_FALSE(plain.box.has_value());
+    EXPECT_EQ(plain.bounds.width, 5 * TextMetrics::BuiltIn().Face(1).Advance(U'0'));
+    EXPECT_EQ(plain.bounds.height, TextMetrics::BuiltIn().Face(1).LineHeight());
 }
 
 class FrameCounter : public Component {

@@ -6,8 +6,11 @@
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/TempFolder.h"
 
+#include <sqlite3.h>
+
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -96,6 +99,44 @@ TEST_F(DamagedStoreTest, DamagedPagesFailTheCheckAndTheFileIsKept) {
     EXPECT_FALSE(store.HasKey("Teammates_Initial_Datas_String_Name0"));
     store.SetInt("Fresh", 1);
     EXPECT_TRUE(store.Save());
+}
+
+// A file with no store in it (no bytes, or a database without the table of entries) is no new
+// installation: the user is told that a new game starts, and the file is kept as damage is.
+TEST_F(DamagedStoreTest, AFileWithoutAStoreIsKeptAsideAndSaysANewGameStarts) {
+    const auto makeEmpty = [this] { WriteFile(file, ""); };
+    const auto makeOtherTable = [this] {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes (text TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {{"no bytes", makeEmpty},
+                                                                    {"no table of entries", makeOtherTable}};
+    int repeat = 0;
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        make();
+        const std::string before = ReadFile(file);
+        const std::string aside =
+            (folder / "game.db.damaged-20260101-120000").string() + (repeat > 0 ? "-" + std::to_string(repeat) : "");
+        LogCapture capture;
+        {
+            KeyValueStore store(file);
+            EXPECT_TRUE(capture.Contains(LogLevel::Warning, "store " + file.string() + " was empty; a new game is started"));
+            EXPECT_TRUE(capture.Contains(LogLevel::Warning, "kept as " + aside));
+            EXPECT_EQ(store.File(), file);
+            store.SetInt("My_Sum_Coins_Name", 400);
+        }
+        EXPECT_EQ(ReadFile(aside), before);
+        EXPECT_EQ(KeyValueStore(file).GetInt("My_Sum_Coins_Name", 0), 400);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+        ++repeat;
+    }
+    // A store that is not there yet is a new installation, and nothing is said.
+    LogCapture capture;
+    KeyValueStore store(file);
+    EXPECT_TRUE(capture.Lines().empty());
 }
 
 // The journal files belong to the damaged file and go with it, so that none is replayed into

@@ -297,3 +297,137 @@ TEST_F(TvInputTest, KHeldTenFramesThenReleasedEndsTheHoldThenClicksWithItsTime) 
 }
 
 }  // namespace
+
+// Outside TV mode the input entity reads the keys and game pads itself; on a TV box the shell's
+// manager does, before the entity runs.
+class KeysInputTest : public TvInputTest {
+protected:
+    KeysInputTest() { AndroidZandorInteract::IsTVModeGame = false; }
+
+    void Keys(const engine::InputFrame& frame, int steps = 1) {
+        script.Push(frame);
+        engine::Input::Main().BeginFrame();
+        if (AndroidZandorInteract::IsTVModeGame) InputJoystickManager::ReadInput(engine::Input::Main());
+        entity.Update();
+        for (int i = 0; i < steps; ++i) entity.MyUpdate();
+    }
+    static engine::InputFrame Stick(float horizontal, float vertical = 0.0f) {
+        engine::InputFrame frame;
+        frame.horizontal = horizontal;
+        frame.vertical = vertical;
+        return frame;
+    }
+    static engine::InputFrame StickAndFinger(float horizontal, P phase, Vector2 at) {
+        return Stick(horizontal).AddTouch(0, phase, At(at.x, at.y));
+    }
+    // Each telegram with its extra time (0 without one), and the stick record, frame by frame.
+    std::vector<std::string> Heard() const {
+        std::vector<std::string> heard;
+        for (const Telegram& t : user.received)
+            heard.push_back(std::to_string(static_cast<int>(t.msg)) + "@" + std::to_string(t.ExtraFloat() ? *t.ExtraFloat() : 0.0f));
+        return heard;
+    }
+};
+
+TEST_F(KeysInputTest, TheKeysAndPadsPlayThePadOutsideTvModeAsTheRemoteDoesOnATvBox) {
+    std::vector<std::string> heard[2];
+    std::vector<float> angles[2];
+    for (const bool tv : {true, false}) {
+        SCOPED_TRACE(tv ? "TV box" : "desktop");
+        AndroidZandorInteract::IsTVModeGame = tv;
+        user.received.clear();
+        PlayerData::rockPara = {};
+        entity.ChangeStatesFSM(InputEntityStates::DoubleTouchState::GetInstance());
+        // Up and right, held while K is held ten frames; L; then the stick let go.
+        for (int frame = 0; frame < 10; ++frame) {
+            Keys(Stick(0.7f, -0.7f).HoldKey(engine::KeyCode::K));
+            angles[tv].push_back(PlayerData::rockPara.angle);
+        }
+        Keys(Stick(0.7f, -0.7f));
+        Keys(Stick(0.7f, -0.7f).HoldKey(engine::KeyCode::L));
+        Keys(Stick(0.0f));
+        EXPECT_FALSE(PlayerData::rockPara.isRocking);
+        heard[tv] = Heard();
+    }
+    EXPECT_EQ(heard[false], heard[true]);
+    EXPECT_EQ(angles[false], angles[true]);
+    EXPECT_EQ(user.Count(MessageType::Msg_FirstTouchRock), 1);
+    EXPECT_EQ(user.Count(MessageType::Msg_EndTouchRock), 1);
+    EXPECT_EQ(user.Count(MessageType::Msg_ClickedB), 1);
+    ASSERT_EQ(user.Count(MessageType::Msg_ClickedA), 1);
+    for (const Telegram& t : user.received)
+        if (t.msg == MessageType::Msg_ClickedA) EXPECT_NEAR(*t.ExtraFloat(), 0.4f, 1e-5f) << "ten frames of 0.04 s";
+}
+
+TEST_F(KeysInputTest, AFingerOnTheStickTakesItFromTheKeysAndEitherLettingGoHandsItToTheOther) {
+    Keys(Stick(1.0f));
+    Keys(Stick(1.0f));
+    EXPECT_NEAR(PlayerData::rockPara.angle, 0.0f, 1e-3f) << "the keys run right";
+    // A finger on the stick dragged up wins over the keys while it is down.
+    Keys(StickAndFinger(1.0f, P::Began, {0.2f, 0.3f}));
+    Keys(StickAndFinger(1.0f, P::Moved, {0.2f, 0.5f}));
+    Keys(StickAndFinger(1.0f, P::Stationary, {0.2f, 0.5f}));
+    EXPECT_NEAR(PlayerData::rockPara.angle, 270.0f, 1e-3f);
+    // Lifted while the keys are held: they have the stick again, with no stop between.
+    Keys(StickAndFinger(1.0f, P::Ended, {0.2f, 0.5f}));
+    Keys(Stick(1.0f));
+    EXPECT_TRUE(PlayerData::rockPara.isRocking);
+    EXPECT_NEAR(PlayerData::rockPara.angle, 0.0f, 1e-3f);
+    EXPECT_EQ(user.Count(MessageType::Msg_EndTouchRock), 0);
+    // Keys let go while a finger steers leave it steering; its lift then ends the stick.
+    Keys(StickAndFinger(1.0f, P::Began, {0.2f, 0.3f}));
+    Keys(StickAndFinger(0.0f, P::Moved, {0.2f, 0.5f}));
+    EXPECT_NEAR(PlayerData::rockPara.angle, 270.0f, 1e-3f);
+    Keys(StickAndFinger(0.0f, P::Ended, {0.2f, 0.5f}));
+    Keys(Stick(0.0f));
+    EXPECT_FALSE(PlayerData::rockPara.isRocking);
+    EXPECT_EQ(user.Count(MessageType::Msg_EndTouchRock), 1);
+}
+
+TEST_F(KeysInputTest, AFingerOnTheButtonsLeavesTheStickToTheKeys) {
+    Keys(Stick(-1.0f));
+    Keys(StickAndFinger(-1.0f, P::Began, {0.8f, 0.2f}));
+    Keys(StickAndFinger(-1.0f, P::Moved, {0.85f, 0.25f}));
+    EXPECT_TRUE(PlayerData::rockPara.isRocking);
+    EXPECT_NEAR(PlayerData::rockPara.angle, 180.0f, 1e-3f) << "the keys run left";
+    Keys(StickAndFinger(-1.0f, P::Ended, {0.85f, 0.25f}));
+    Keys(Stick(-1.0f));
+    EXPECT_NEAR(PlayerData::rockPara.angle, 180.0f, 1e-3f);
+    EXPECT_EQ(user.Count(MessageType::Msg_FirstTouchRock), 1);
+}
+
+// Lifted and put down again before the next logic step: the new touch steers, it is not ended
+// with the one before.
+TEST_F(KeysInputTest, ATouchThatFollowsAnotherWithinOneStepSteers) {
+    Touch(P::Began, 0.2f, 0.3f);
+    Touch(P::Ended, 0.2f, 0.3f, 0);
+    Touch(P::Began, 0.2f, 0.3f, 0);
+    Touch(P::Moved, 0.3f, 0.3f);
+    EXPECT_TRUE(entity.m_dInputEntityData.isTouching);
+    EXPECT_TRUE(PlayerData::rockPara.isRocking);
+    Touch(P::Stationary, 0.3f, 0.3f);
+    EXPECT_NEAR(PlayerData::rockPara.angle, 0.0f, 1e-3f);
+}
+
+TEST_F(KeysInputTest, KSkipsAWaitAndTakesAPenaltyWithTheSticksAim) {
+    using namespace InputEntityStates;
+    entity.ChangeStatesFSM(GetInputState::GetInstance());
+    Keys(engine::InputFrame{}.HoldKey(engine::KeyCode::K));
+    EXPECT_TRUE(InputEntity::GetTouched());
+
+    const InputEntityData& d = entity.m_dInputEntityData;
+    entity.ChangeStatesFSM(PenaltyState::GetInstance());
+    Keys(Stick(0.5f));
+    Keys(Stick(0.5f).HoldKey(engine::KeyCode::K));
+    EXPECT_TRUE(InputEntity::GetTouched());
+    EXPECT_TRUE(d.penaltyByRemote);
+    EXPECT_TRUE(PlayerData::rockPara.isRocking) << "the stick aims";
+    // A swipe is read as a swipe.
+    entity.ChangeStatesFSM(PenaltyState::GetInstance());
+    Touch(P::Began, 0.5f, 0.2f);
+    Touch(P::Moved, 0.5f, 0.5f);
+    Touch(P::Ended, 0.5f, 0.8f);
+    EXPECT_TRUE(InputEntity::GetTouched());
+    EXPECT_FALSE(d.penaltyByRemote);
+    EXPECT_EQ(d.theTrailTouchList.size(), 3u);
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/data/GameData.h"
 #include "tests/game/data/TempStore.h"
@@ -85,6 +86,7 @@ TEST_F(LeagueTest, NewSeasonDrawsHomeFlagsAndClearsTheMatchdayScores) {
 }
 
 TEST_F(LeagueTest, NextOpponentFollowsTheMatchdaysPlayed) {
+    GameData::SaveMyClubTeamNumber(31);
     std::iota(GameData::Club_Team_Group.begin(), GameData::Club_Team_Group.end(), 0);
     std::reverse(GameData::Club_Team_Group.begin(), GameData::Club_Team_Group.end());
     GameData::SaveClubTeamGroup();
@@ -93,6 +95,43 @@ TEST_F(LeagueTest, NextOpponentFollowsTheMatchdaysPlayed) {
     for (const auto& [played, club] : opponents) {
         GameData::SaveClubModePlayedSumNumber(played);
         EXPECT_EQ(GameData::GetClubNextTeamNumber(), club) << played;
+    }
+}
+
+// A damaged fixture order still holds each club once with the user's first: a repeat or a number
+// out of range reads as a club the order lacks, so no club is met twice and the user never meets
+// his own club.
+TEST_F(LeagueTest, ADamagedFixtureOrderReadsEachClubOnceWithTheUsersClubFirst) {
+    engine::LogCapture none;
+    GameData::ReadClubTeamGroup();
+    EXPECT_EQ(std::count(GameData::Club_Team_Group.begin(), GameData::Club_Team_Group.end(), 0), 32) << "none drawn yet";
+    EXPECT_EQ(none.Count(engine::LogLevel::Warning), 0);
+
+    GameData::SaveMyClubTeamNumber(7);
+    GameData::ClubResplitGroup();
+    const std::array<int, 32> drawn = GameData::Club_Team_Group;
+    store.Store().SetInt("Club_Team_Group_Name3", drawn[5]);
+    store.Store().SetInt("Club_Team_Group_Name9", 99);
+    store.Store().SetInt("Club_Team_Group_Name0", drawn[12]);
+    store.Store().SetInt("Club_Team_Group_Name12", 7);
+    engine::LogCapture log;
+    GameData::ReadClubTeamGroup();
+    EXPECT_EQ(GameData::Club_Team_Group[0], 7);
+    EXPECT_EQ(GameData::Club_Team_Group[12], drawn[12]);
+    std::array<int, 32> sorted = GameData::Club_Team_Group;
+    std::sort(sorted.begin(), sorted.end());
+    std::array<int, 32> everyClub{};
+    std::iota(everyClub.begin(), everyClub.end(), 0);
+    EXPECT_EQ(sorted, everyClub);
+    EXPECT_EQ(GameData::Club_Team_Group[3], drawn[5]) << "the first of two entries keeps its club";
+    EXPECT_EQ((std::array{GameData::Club_Team_Group[5], GameData::Club_Team_Group[9]}),
+              (std::array{std::min(drawn[3], drawn[9]), std::max(drawn[3], drawn[9])}))
+        << "the repeat and the number out of range take the clubs the order lost, lowest first";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Club_Team_Group_Name has 2 entries"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "holds the user's club 7 at matchday 12"));
+    for (int played = 0; played < 31; ++played) {
+        GameData::SaveClubModePlayedSumNumber(played);
+        EXPECT_NE(GameData::GetClubNextTeamNumber(), 7) << played;
     }
 }
 

@@ -1,7 +1,9 @@
 // The team, player and training-gain records: their JSON form, ratings, copies and checked reads.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -9,6 +11,7 @@
 #include "game/data/GameData.h"
 #include "game/data/PlayerAddProperties.h"
 #include "game/data/ReadTeamAndPlayerData.h"
+#include "game/data/UserTeamRecord.h"
 #include "tests/game/data/TempStore.h"
 
 namespace {
@@ -44,7 +47,7 @@ TEST(Records, NewRecordsWriteEveryMemberInFieldOrder) {
 
 TEST(Records, NamesWithQuotesBackslashesAndAccentsSurviveTheStore) {
     TempStore store;
-    GameData::SavePlayersSumNumber(1);
+    GameData::SavePlayersSumNumber(400);
     PlayerProperties player;
     player.name = "Zo\"e \\ Brún-Ødegård \xE6\x9D\x8E";
     player.stand = "CAM";
@@ -117,7 +120,7 @@ TEST(Records, ACopyNeverHoldsMoreOthersThanItsSourceOr10000) {
 class RecordReads : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameData::SavePlayersSumNumber(3);
+        GameData::SavePlayersSumNumber(400);
         GameData::SaveTeamsClubSumNumber(32);
         GameData::SaveTeamsCountrySumNumber(32);
         PlayerProperties player;
@@ -149,13 +152,13 @@ TEST_F(RecordReads, IdsOutsideTheCountGiveNoRecordAndAnError) {
         const char* message;
     };
     const Case cases[] = {
-        {[] { return ReadTeamAndPlayerData::GetPlayerInitialData(3).has_value(); },
+        {[] { return ReadTeamAndPlayerData::GetPlayerInitialData(400).has_value(); },
          "GetPlayerInitialData:ID is big than GameData.ReadPlayersSumNumber!"},
         {[] { return ReadTeamAndPlayerData::GetPlayerInitialData(-1).has_value(); },
          "GetPlayerInitialData:ID is big than GameData.ReadPlayersSumNumber!"},
-        {[] { return ReadTeamAndPlayerData::GetClubPlayerAddData(7).has_value(); },
+        {[] { return ReadTeamAndPlayerData::GetClubPlayerAddData(700).has_value(); },
          "GetPlayerAddData:ID is big than GameData.ReadPlayersSumNumber!"},
-        {[] { return ReadTeamAndPlayerData::GetWorldCupPlayerAddData(3).has_value(); },
+        {[] { return ReadTeamAndPlayerData::GetWorldCupPlayerAddData(400).has_value(); },
          "GetPlayerAddData:ID is big than GameData.ReadPlayersSumNumber!"},
         {[] { return ReadTeamAndPlayerData::GetTeamClubInitialData(32).has_value(); }, "GetTeamClubInitialData"},
         {[] { return ReadTeamAndPlayerData::GetTeamCountryInitialData(40).has_value(); }, "GetTeamCountryInitialData"},
@@ -173,9 +176,14 @@ TEST_F(RecordReads, MissingOrDamagedRecordsGiveNoRecordAndAnError) {
         {"Teams_Club_Initial_Datas_String_Name7", "{\"ID\":7,\"teammatesStarting\":[1,2,3]}"},
         {"Teams_Club_Initial_Datas_String_Name8", "{\"ID\":8,\"teammatesStarting\":null}"},
         {"Teams_Club_Initial_Datas_String_Name9", "[]"},
+        // Without its line-up a record is no squad: a blank one would read as player 0 eighteen times.
+        {"Teams_Club_Initial_Datas_String_Name10", "{}"},
+        {"Teams_Club_Initial_Datas_String_Name11", "{\"teammatesStarting\":[1,2,3,4,5,6,7,8,9,10,11]}"},
+        {"Teams_Club_Initial_Datas_String_Name12", "null"},
+        {"Teams_Club_Initial_Datas_String_Name13", "42"},
     };
     for (const auto& [key, text] : damaged) store.Store().SetString(key, text);
-    for (int ID : {4, 6, 7, 8, 9}) {
+    for (int ID : {4, 6, 7, 8, 9, 10, 11, 12, 13}) {
         LogCapture log;
         EXPECT_FALSE(ReadTeamAndPlayerData::GetTeamClubInitialData(ID)) << ID;
         EXPECT_GT(log.Count(LogLevel::Error), 0) << ID;
@@ -215,6 +223,89 @@ TEST_F(RecordReads, OutOfRangeTableIndexesReadTheirDefault) {
     EXPECT_EQ(read->otherTeammatesNumber, 2);
     EXPECT_EQ(ReadTeamAndPlayerData::GetPlayerInitialData(2)->grade, 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+}
+
+// Only a damaged store holds more further players than a record's limit, or ids beyond the
+// players: the read keeps those that exist, up to the limit, with one warning for each reason.
+TEST_F(RecordReads, FurtherPlayersAreReadUpToTheLimitAndOnlyThoseThatExist) {
+    CountryTeamProperties team = Team(5);
+    team.otherTeammatesNumber = 1300;
+    team.otherTeammates = std::vector<int>();
+    for (int k = 0; k < 1300; ++k) team.otherTeammates->push_back(k % 2 == 0 ? 1000 + k : k / 2);
+    GameData::SaveMyClubTeamCurrentData(engine::json::Write(team));
+
+    LogCapture log;
+    const std::optional<CountryTeamProperties> read = ReadTeamAndPlayerData::GetTeamClubCurrentData();
+    ASSERT_TRUE(read);
+    std::vector<int> expected(30);
+    for (int k = 0; k < 30; ++k) expected[static_cast<size_t>(k)] = k;
+    EXPECT_EQ(read->otherTeammates, expected);
+    EXPECT_EQ(read->otherTeammatesNumber, 30);
+    EXPECT_EQ(read->OtherTeammatesRoom(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "names 900 further players that do not exist (player 1000 first)"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "holds 400 further players, more than its 30; the first 30 are read"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    // A damaged limit reads as the limit of a new record.
+    team.teammatesNumberHighest = -4;
+    team.otherTeammates = std::vector<int>{7, 8};
+    team.otherTeammatesNumber = 2;
+    EXPECT_EQ(team.OtherTeammatesLimit(), 30);
+    EXPECT_EQ(team.OtherTeammatesRoom(), 28);
+}
+
+// Values that are summed, weighed or paid read within their scale, so that a damaged one can
+// neither wrap a rating nor pay the user for a purchase.
+TEST_F(RecordReads, AttributesGainsAndPricesReadWithinTheirScale) {
+    GameData::SavePlayersInitialData(2, "{\"ID\":2,\"speed\":2147483647,\"speedHighest\":-3,\"buyMoney\":-5000,"
+                                        "\"buyPoint\":40}");
+    GameData::SaveClubPlayersAddData(2, "{\"ID\":2,\"shoot\":2147483000,\"GK\":-7,\"pass\":12}");
+    LogCapture log;
+    const std::optional<PlayerProperties> player = ReadTeamAndPlayerData::GetPlayerInitialData(2);
+    const std::optional<PlayerAddProperties> gains = ReadTeamAndPlayerData::GetClubPlayerAddData(2);
+    ASSERT_TRUE(player && gains);
+    EXPECT_EQ((std::array{player->speed, player->speedHighest, player->buyMoney, player->buyPoint}),
+              (std::array{100, 0, 0, 40}));
+    EXPECT_EQ((std::array{gains->shoot, gains->GK, gains->pass}), (std::array{100, 0, 12}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 5);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "buyMoney of player 2 -5000 is outside 0 to 2147483647; using 0"));
+    const int rating = gains->GetPlayerScore(*player, "ST");
+    EXPECT_GE(rating, 0);
+    EXPECT_LE(rating, 200);
+}
+
+// The user's squad when his current record cannot be read: his club's own, with the players he
+// has acquired, and the damaged record is left in the store as it is.
+TEST_F(RecordReads, AnUnreadableCurrentRecordStandsAsTheClubsOwnSquadAndIsKept) {
+    GameData::SaveMyClubTeamNumber(5);
+    GameData::SaveClubModeBuyPlayerNumber(2);
+    GameData::Club_Mode_Buy_Players = {350, 301};
+    GameData::SaveClubModeBuyPlayers();
+    CountryTeamProperties own = Team(5);
+    own.otherTeammates = std::vector<int>{300, 301, 350};
+    own.otherTeammatesNumber = 3;
+
+    LogCapture none;
+    ASSERT_TRUE(UserTeamRecord::Squad(GM_Club));
+    EXPECT_EQ(engine::json::Write(*UserTeamRecord::Squad(GM_Club)), engine::json::Write(own));
+    EXPECT_EQ(none.Count(LogLevel::Warning), 0) << "none stored yet: the club's own squad, silently";
+
+    for (const char* damaged : {"{}", "null", "42", "{\"teammatesStarting\":[1,2,3],\"teammatesSubstitutes\":[4]}"}) {
+        SCOPED_TRACE(damaged);
+        GameData::SaveMyClubTeamCurrentData(damaged);
+        LogCapture log;
+        EXPECT_FALSE(UserTeamRecord::Read(GM_Club));
+        const std::optional<CountryTeamProperties> squad = UserTeamRecord::Squad(GM_Club);
+        ASSERT_TRUE(squad);
+        EXPECT_EQ(engine::json::Write(*squad), engine::json::Write(own));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "the user's club team record cannot be read"));
+        UserTeamRecord::StoreOwnSquadWhenNone(GM_Club);
+        EXPECT_EQ(GameData::ReadMyClubTeamCurrentData(), damaged);
+    }
+    GameData::SaveMyClubTeamCurrentData("");
+    UserTeamRecord::StoreOwnSquadWhenNone(GM_Club);
+    EXPECT_EQ(GameData::ReadMyClubTeamCurrentData(), engine::json::Write(own));
 }
 
 }  // namespace

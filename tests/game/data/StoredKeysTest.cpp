@@ -3,9 +3,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/StoreValue.h"
+#include "game/data/Amounts.h"
 #include "game/data/GameData.h"
 #include "tests/game/data/TempStore.h"
 
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -248,8 +250,59 @@ TEST(StoredKeys, OutOfRangeIndexesReadTheirDefaultWithAWarning) {
     store.Store().SetInt("World_Cup_Group_32_Name6", 32);
     LogCapture log;
     GameData::ReadWorldCupCountryGroup32();
-    EXPECT_EQ(GameData::world_cup_group_32[6], 0);
+    EXPECT_EQ(GameData::world_cup_group_32[6], 6) << "a draw of one stored entry reads as the countries in order";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "World_Cup_Group_32_Name6"));
+}
+
+// Every credit and debit stays within 0 and the int maximum. A debit beyond the amount is a
+// caller's fault (a shortfall opens the store first), so it is logged; a stored negative amount is
+// damage, read as 0 with a warning.
+TEST(StoredKeys, AmountsStayWithinNoughtAndTheIntMaximum) {
+    TempStore store;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    struct Sum {
+        int amount, change, sum;
+        bool logged;
+    };
+    const Sum sums[] = {{kMost, 5, kMost, false},   {kMost - 1, kMost, kMost, false}, {400, -100, 300, false},
+                        {3, -5, 0, true},            {0, 0, 0, false},                 {-500, 5, 5, false}};
+    for (const Sum& c : sums) {
+        LogCapture log;
+        EXPECT_EQ(Amounts::Sum(c.amount, c.change), c.sum) << c.amount << " " << c.change;
+        EXPECT_EQ(log.Count(LogLevel::Warning), c.logged ? 1 : 0) << c.amount << " " << c.change;
+    }
+
+    store.Store().SetInt("My_Sum_Coins_Name", kMost);
+    GameData::AddMySumCoins(5);
+    EXPECT_EQ(GameData::ReadMySumCoins(), kMost);
+
+    struct Damaged {
+        const char* key;
+        int (*read)();
+    };
+    const Damaged damaged[] = {
+        {"My_Sum_Coins_Name", GameData::ReadMySumCoins},
+        {"My_Sum_Points_Name", GameData::ReadMySumPoints},
+        {"Club_Buyed_Player_Grades", GameData::ReadClubBuyedPlayerGrades},
+        {"Pending_Reward_Coins_Name", [] { return GameData::ReadPendingReward().coins; }},
+        {"My_Buyed_Capicity_Card_Name4",
+         [] {
+             GameData::ReadMyBuyedCapicityCard();
+             return GameData::My_Buyed_Capicity_Card[4];
+         }},
+        {"Club_Mode_GF_Name7",
+         [] {
+             GameData::ReadClubModeGF();
+             return GameData::club_mode_GF[7];
+         }},
+    };
+    store.Store().SetInt("Pending_Reward_Kind_Name", static_cast<int>(PendingRewardKind::ClubSeason));
+    for (const Damaged& c : damaged) {
+        store.Store().SetInt(c.key, -1000000);
+        LogCapture log;
+        EXPECT_EQ(c.read(), 0) << c.key;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string(c.key) + " holds -1000000, a negative amount")) << c.key;
+    }
 }
 
 // A value stored as another kind (a store written elsewhere, or damaged) is warned of by its key

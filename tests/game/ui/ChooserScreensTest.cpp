@@ -15,6 +15,7 @@
 #include "engine/input/InputFrame.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/TextLabel.h"
+#include "game/data/ClubModePlayers.h"
 #include "game/data/FirstStart.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadConfigure.h"
@@ -31,6 +32,7 @@
 #include "game/ui/screens/UI_ChooseClubOrCountryAll.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryAllList.h"
 #include "game/ui/screens/UI_ChooseClubOrCountryAll_IJC.h"
+#include "game/ui/screens/UI_ChooseClubOrCountryList_HighLevel.h"
 #include "game/ui/screens/UI_ChooseKits.h"
 #include "game/ui/screens/UI_GameWindow.h"
 #include "game/ui/screens/UI_MySquad.h"
@@ -159,12 +161,12 @@ TEST(TeamChoiceTest, AReleasedPlayerStaysReleasedAndNoneJoinsTwice) {
     club.teammatesSubstitutes = {4};
     club.otherTeammates = std::vector<int>{5};
     club.otherTeammatesNumber = 1;
-    const CountryTeamProperties joined = TeamChoice::WithAcquiredPlayers(club, {70, 2, 71, 70, 5, 72}, {71});
+    const CountryTeamProperties joined = ClubModePlayers::WithAcquiredPlayers(club, {70, 2, 71, 70, 5, 72}, {71});
     EXPECT_EQ(joined.otherTeammates, (std::vector<int>{5, 70, 72}));
     EXPECT_EQ(joined.otherTeammatesNumber, 3);
     CountryTeamProperties none;
     none.otherTeammates.reset();
-    EXPECT_EQ(TeamChoice::WithAcquiredPlayers(none, {}, {}).otherTeammates, std::vector<int>{}) << "no list yet: an empty one";
+    EXPECT_EQ(ClubModePlayers::WithAcquiredPlayers(none, {}, {}).otherTeammates, std::vector<int>{}) << "no list yet: an empty one";
 }
 
 // Back and Next pressed in one frame: Back is read first and its request ends the frame's
@@ -308,6 +310,54 @@ TEST_F(ChooserScreensTest, TheSelectionDrawsAPairKeepsItThroughTheGridAndStoresI
     const auto record = ReadTeamAndPlayerData::GetTeamQuickPlayCurrentData();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->teammatesStarting, ReadTeamAndPlayerData::GetTeamClubInitialData(left)->teammatesStarting);
+}
+
+// The mouse wheel over a carousel, anywhere from one of its arrows to the other, steps it as the
+// arrows do: toward the user (or to the right) the next team, away the previous one.
+TEST_F(ChooserScreensTest, TheWheelOverACarouselStepsItAsItsArrowsDo) {
+    const auto wheel = [this](const MyButton* previous, const MyButton* next, float notches, float along = 0.5f) {
+        const engine::Rect a = *ScreenElements::ScreenRect(previous->Owner());
+        const engine::Rect b = *ScreenElements::ScreenRect(next->Owner());
+        engine::InputFrame frame;
+        frame.mouseWheel = {0.0f, notches};
+        frame.mousePosition = {a.Center().x + (b.Center().x - a.Center().x) * along, a.Center().y};
+        backend.ScriptedInput().Push(frame);
+        Frames(30);
+    };
+    for (const UsingUILevel level : {UsingUILevel::Low, UsingUILevel::High}) {
+        SCOPED_TRACE(level == UsingUILevel::Low ? "low chooser" : "high chooser");
+        UI_Manage::uiUsingUILevel = level;
+        UI_ChooseClubOrCountryList::CurrentShowNumber = 4;
+        UI_ChooseClubOrCountryList_HighLevel::CurrentShowNumber = 4;
+        Show(M::UMM_Show_UIChooseClub);
+        const auto shown = [level] {
+            return level == UsingUILevel::Low
+                       ? UI_ChooseClubOrCountry::GetInstance()->uiChooseClubOrCountryList->listItemPara.currentShowNumber
+                       : UI_ChooseClubOrCountry_HighLevel::GetInstance()->uiChooseClubOrCountryList->listItemPara.currentShowNumber;
+        };
+        const MyButton* left = level == UsingUILevel::Low ? Chooser().bt_Left : UI_ChooseClubOrCountry_HighLevel::GetInstance()->bt_Left;
+        const MyButton* right = level == UsingUILevel::Low ? Chooser().bt_Right : UI_ChooseClubOrCountry_HighLevel::GetInstance()->bt_Right;
+        wheel(left, right, -1.0f);
+        EXPECT_EQ(shown(), 5);
+        wheel(left, right, 1.0f, 0.0f);
+        wheel(left, right, 1.0f, 1.0f);
+        EXPECT_EQ(shown(), 3) << "on the arrows too";
+        wheel(left, right, 1.0f, 2.0f);
+        EXPECT_EQ(shown(), 3) << "beyond the arrows";
+        Hide(M::UMM_Hide_UIChooseClub);
+    }
+    UI_Manage::uiUsingUILevel = UsingUILevel::Low;
+
+    GameData::SaveCurrentSelectWhichGameMode(GM_QuickPlay);
+    UI_SelectTeams::shouldRangeNumber = false;
+    UI_SelectTeams::leftTeamShowNumber = 10;
+    UI_SelectTeams::rightTeamShowNumber = 20;
+    Show(M::UMM_Show_SelectTeams);
+    UI_SelectTeams& selection = *UI_SelectTeams::GetInstance();
+    wheel(selection.bt_ChooseRightTeamLeft, selection.bt_ChooseRightTeamRight, -1.0f);
+    wheel(selection.bt_ChooseLeftTeamLeft, selection.bt_ChooseLeftTeamRight, 1.0f);
+    EXPECT_EQ(selection.uiLeftTeamList->listItemPara.currentShowNumber, 9);
+    EXPECT_EQ(selection.uiRightTeamList->listItemPara.currentShowNumber, 21);
 }
 
 // The kit screen in a friendly, once with the user at home and once away: the home side on the

@@ -50,10 +50,11 @@ TEST_P(ClubScreenshotTest, TheStoresPointTab) {
     Expect("store-points", "UIPrefab/UI_Store");
 }
 
-// Eight players of every grade, position group and buy type, stored as the offer.
+// Eight players of every grade, position group and buy type, stored as the offer: names up to
+// the shipped data's 20 letters, prices up to five digits.
 void StoreOffer() {
     static constexpr const char* kNames[] = {"Ivo Marant", "Teo Brask", "Luca Fenn", "Oskar Lind",
-                                             "Remi Sorel", "Dag Holm", "Pim Vost", "Noel Arto"};
+                                             "Remi Sorel", "Dag Holm", "Stadeis Stireigous", "Steinouv Stadouveind"};
     static constexpr const char* kStands[] = {"ST", "CM", "CB", "GK", "LW", "CDM", "RB", "CAM"};
     GameData::SavePlayersSumNumber(8);
     for (int id = 0; id < 8; ++id) {
@@ -66,7 +67,7 @@ void StoreOffer() {
             player.GKHighest = 70 + 3 * id;
         player.grade = id % 5;
         player.buyType = id % 3;
-        player.buyMoney = 500 + 250 * id;
+        player.buyMoney = id == 7 ? 11000 : 500 + 250 * id;
         player.buyPoint = 5 + 5 * id;
         GameData::SavePlayersInitialData(id, engine::json::Write(player));
         PlayerAddProperties gains;

@@ -3,9 +3,12 @@
 // points.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/TextLabel.h"
@@ -171,6 +174,37 @@ TEST_F(LimitedOfferTest, TooFewPointsOpenTheStoresPointsTabAndStoreNothing) {
     EXPECT_EQ(GameData::ReadMySumPoints(), 54);
     EXPECT_TRUE(Acquired().empty());
     EXPECT_FALSE(GameData::ReadLimitedTimeHasCancel());
+}
+
+// A club record that cannot be read, or a squad without room for the eleven, buys nothing and pays
+// nothing: the offer stays on.
+TEST_F(LimitedOfferTest, AnUnreadableOrFullSquadBuysNothing) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"unreadable", [] { GameData::SaveMyClubTeamCurrentData("{\"teammatesStarting\":null}"); }},
+        {"full",
+         [] {
+             CountryTeamProperties club = ReadTeamAndPlayerData::GetTeamClubInitialData(kClub).value();
+             club.teammatesNumberHighest = club.otherTeammatesNumber + 10;
+             ReadTeamAndPlayerData::SetTeamClubCurrentData(club);
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        ChooseClub();
+        damage();
+        const std::string record = GameData::ReadMyClubTeamCurrentData();
+        GameData::SaveMySumPoints(60);
+        ReadAndSaveSystemTime::SetSavedSystemTime(kFirstShow);
+        UI_LimitedTimeBuy& offer = Open();
+        engine::LogCapture log;
+        Tap(offer.btBuy);
+        EXPECT_EQ(GameData::ReadMySumPoints(), 60);
+        EXPECT_TRUE(Acquired().empty());
+        EXPECT_EQ(GameData::ReadMyClubTeamCurrentData(), record);
+        EXPECT_FALSE(GameData::ReadLimitedTimeHasCancel());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the offer is not bought"));
+        Close();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // name, and the shirt numbers of the squad places.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
 #include "engine/json/Json.h"
 #include "engine/render/ScreenTexture.h"
@@ -9,8 +14,11 @@
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
 #include "game/data/SquadData.h"
+#include "game/ui/framework/ShellScenes.h"
 #include "game/ui/screens/MatchScreens.h"
 #include "game/ui/screens/UI_GameStart.h"
+#include "tests/game/ui/LayoutCheck.h"
+#include "tests/game/ui/LongNames.h"
 #include "tests/game/ui/ShellFixture.h"
 
 namespace {
@@ -101,6 +109,44 @@ TEST_F(LineUpCardTest, ShirtNumbersBelongToTheSquadPlace) {
     EXPECT_EQ(card.textStartingNumber[3]->Text(), Number(kUser, 3));
     EXPECT_EQ(card.textSubstituteName[0]->Text(), "Player " + std::to_string(edited.teammatesSubstitutes[0]));
     EXPECT_EQ(card.textSubstituteNumber[6]->Text(), Number(kUser, 17));
+}
+
+// With a 20-letter name for every player and a long club name, the card reads right on both
+// screen sizes: every name inside its column, the numbers beside them.
+TEST_F(LineUpCardTest, TwentyLetterNamesReadRightAtEverySize) {
+    longnames::GiveEveryPlayerALongName();
+    GameData::SaveCurrentSelectWhichGameMode(GM_QuickPlay);
+    R::SetTeamQuickPlayCurrentData(Record(kUser, "Tricolor Brazilian"));
+    ShellScenes::AddInterfaceCameras(nullptr);
+    for (const engine::ScreenSize size : {engine::ScreenSize{800, 480}, engine::ScreenSize{1280, 720}}) {
+        engine::Screen::width = size.width;
+        engine::Screen::height = size.height;
+        const UI_GameStart& card = ShowCard(ShowWhichTeam::ShowMyTeam);
+        Frames(1);
+        EXPECT_TRUE(layoutcheck::ReadsRight("the line-up card"));
+        engine::Scene::Destroy(&card.Owner());
+        Frames(1);
+    }
+    engine::Screen::width = 800;
+    engine::Screen::height = 480;
+}
+
+// Names of any length, empty, not UTF-8 or of characters the font lacks are drawn inside their
+// columns, the missing characters as the font's mark.
+TEST_F(LineUpCardTest, ANameOfAnyLengthOrCharactersStaysInItsColumn) {
+    const std::string names[] = {"", std::string(200, 'W'), "\xff\xfe broken \xc3", "\u540d\u524d\u540d\u524d\u540d\u524d\u540d\u524d"};
+    for (int id = 0; id < kPlayers; ++id) {
+        PlayerProperties player;
+        player.ID = id;
+        player.name = names[static_cast<size_t>(id) % std::size(names)];
+        GameData::SavePlayersInitialData(id, engine::json::Write(player));
+    }
+    GameData::SaveCurrentSelectWhichGameMode(GM_QuickPlay);
+    R::SetTeamQuickPlayCurrentData(Record(kUser, std::string(60, 'M')));
+    ShellScenes::AddInterfaceCameras(nullptr);
+    ShowCard(ShowWhichTeam::ShowMyTeam);
+    Frames(1);
+    EXPECT_TRUE(layoutcheck::ReadsRight("the line-up card"));
 }
 
 }  // namespace

@@ -193,4 +193,17 @@ TEST_F(LoginAwardTest, TheGivenPlayerJoinsTheClubOnceAClubIsChosen) {
     EXPECT_EQ(Acquired(), (std::vector<int>{123, 124}));
 }
 
+// A squad with no room for another player is paid the player's price instead.
+TEST_F(LoginAwardTest, AFullSquadIsPaidThePlayersPriceInstead) {
+    CountryTeamProperties club = ChooseClub();
+    club.teammatesNumberHighest = club.otherTeammatesNumber;
+    ReadTeamAndPlayerData::SetTeamClubCurrentData(club);
+    const std::vector<int> before = ClubOthers();
+    GameData::SaveMySumCoins(0);
+    CollectStreakDay(2);
+    EXPECT_TRUE(Acquired().empty());
+    EXPECT_EQ(ClubOthers(), before);
+    EXPECT_EQ(GameData::ReadMySumCoins(), ReadTeamAndPlayerData::GetPlayerInitialData(123)->buyMoney);
+}
+
 }  // namespace

@@ -60,8 +60,7 @@ protected:
         loop = std::make_unique<engine::MainLoop>(*desktop);
         engine::FrameDrawing::Instance();
         RegisterScreens();
-        engine::Camera* camera = engine::Scene::CreateObject("UICamera")->Add<engine::Camera>();
-        camera->SetLayerMask(1u << kScreenLayer);
+        AddInterfaceCameras();
     }
     void TearDown() override {
         loop.reset();

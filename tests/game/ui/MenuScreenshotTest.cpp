@@ -59,7 +59,7 @@ protected:
         loop = std::make_unique<engine::MainLoop>(*desktop);
         engine::FrameDrawing::Instance();
         RegisterScreens();
-        AddScreenCamera();
+        AddInterfaceCameras();
         // The menus stand over the menu background, as in the menu scene.
         engine::Object* background = engine::Scene::CreateObject("Background");
         background->SetLayer(kScreenLayer);

@@ -32,7 +32,10 @@
 #include "game/ui/screens/UI_MySquad.h"
 #include "game/ui/screens/UI_MySquad_ChooseSquad.h"
 #include "game/ui/screens/UI_MySquad_IJC.h"
+#include "engine/render/DrawList.h"
 #include "game/ui/screens/UI_MySquad_ShowPlayerVS.h"
+#include "tests/game/ui/LayoutCheck.h"
+#include "tests/game/ui/LongNames.h"
 #include "game/ui/screens/UI_MySquad_SquadList.h"
 #include "game/ui/screens/UI_MySquad_StartingItem.h"
 #include "game/ui/screens/UI_MySquad_StartingList.h"
@@ -256,6 +259,26 @@ TEST_F(MySquadTest, ThePanelStandsAwayFromItsTargetAndShowsTheModesGains) {
         GameData::SaveCurrentSelectWhichGameMode(mode);
         screen.uiMySquadShowPlayerVS->Show(1, 2, false, {});
         EXPECT_EQ(panel.Player1Capacity[0]->Text(), std::to_string(base + gain)) << mode;
+    }
+}
+
+// Wherever the comparison stands, with 20-letter names on both sides, its texts stay inside it
+// and clear of each other; it floats over the bench, hiding the rows beneath it.
+TEST_F(MySquadTest, TheComparisonReadsRightWithLongNamesWhereverItStands) {
+    longnames::GiveEveryPlayerALongName();
+    UI_MySquad& screen = Open();
+    UI_MySquad_ShowPlayerVS& panel = *screen.uiMySquadShowPlayerVS;
+    for (const auto& [bench, target] : {std::pair{true, engine::Vector3{}}, std::pair{false, engine::Vector3{0.2f, 0.7f, 0.0f}},
+                                        std::pair{false, engine::Vector3{0.2f, 0.3f, 0.0f}}, std::pair{false, engine::Vector3{0.5f, 0.7f, 0.0f}},
+                                        std::pair{false, engine::Vector3{0.5f, 0.3f, 0.0f}}}) {
+        panel.Show(1, 2, bench, target);
+        Frames(1);
+        for (const std::string& fault : layoutcheck::Faults(engine::DrawList::Build())) {
+            const size_t lies = fault.find(" lies on ");
+            const bool ofThePanel = fault.find("PlayerVS/") < fault.find(' ');
+            const bool onThePanel = lies != std::string::npos && fault.find("PlayerVS/", lies) != std::string::npos;
+            EXPECT_FALSE(ofThePanel && (lies == std::string::npos || onThePanel)) << fault;
+        }
     }
 }
 

@@ -91,6 +91,38 @@ void FromTheKitsToTheKickOff(PlayThrough& run, const std::string& road) {
     EXPECT_TRUE(d.Tap("UI_MySquad/bt_Next"));
 }
 
+// A club screen opened from Team Management on its first visit: its lesson, then the screen, then
+// back; each named as it is reached.
+void VisitFromTheHub(PlayThrough& run, const std::string& button, const std::string& screen, const std::string& shot,
+                     const std::string& back) {
+    TapOnTo(run, "UI_TeamManagement/" + button, screen, "league-" + shot + "-tutorial");
+    EXPECT_TRUE(run.driver.StepTutorial());
+    run.Reached("league-" + shot);
+    EXPECT_TRUE(run.driver.Tap(screen + "/" + back));
+    EXPECT_TRUE(run.driver.WaitForScreen("UI_TeamManagement", kScreenWait));
+}
+
+// Team Management and the club screens it opens (Transfers, Training, the Store), each with its
+// first lesson, then back on the career.
+void VisitTheClub(PlayThrough& run) {
+    TapOnTo(run, "UI_Career/bt_TeamManagement", "UI_TeamManagement", "league-team-management-tutorial");
+    EXPECT_TRUE(run.driver.StepTutorial());
+    run.Reached("league-team-management");
+    VisitFromTheHub(run, "bt_Transfer", "UI_Transfers", "transfers", "bt_Back");
+    VisitFromTheHub(run, "bt_Trainning", "UI_Tranning", "training", "bt_Back");
+    VisitFromTheHub(run, "bt_Store", "UI_Store", "store", "bt_Back");
+    EXPECT_TRUE(run.driver.Tap("UI_TeamManagement/bt_Back"));
+    EXPECT_TRUE(run.driver.WaitForScreen("UI_Career", kScreenWait));
+}
+
+// Whether a log line tells of a picture, material, template, text, clip or sound the game looked
+// for and did not have.
+bool TellsOfAMissingAsset(const std::string& line) {
+    for (const char* sign : {"not found", "cannot be read", "no such template", "no clip", "missing clip", "no sound"})
+        if (line.find(sign) != std::string::npos) return true;
+    return false;
+}
+
 bool Play(PlayThrough& run, const char* match, MatchEnd& end, bool computerPlays) {
     const ::testing::AssertionResult played = run.PlayMatch(end, computerPlays);
     if (!played) ADD_FAILURE() << match << ": " << played.message();
@@ -212,6 +244,12 @@ void LaunchToTheMenu(PlayThrough& run) {
     run.Reached("main-menu");
 }
 
+void LaunchToTheLowClubChooser(PlayThrough& run) {
+    LaunchToTheMenu(run);
+    EXPECT_EQ(Chooser(), "UI_ChooseClubOrCountry");
+    TapOnTo(run, "UI_MainMenu/bt_League", Chooser(), "league-club-chooser");
+}
+
 std::string PlayTheWholeGame(PlayThrough& run) {
     GameDriver& d = run.driver;
     LaunchToTheMenu(run);
@@ -272,6 +310,7 @@ std::string PlayTheWholeGame(PlayThrough& run) {
     }
     EXPECT_TRUE(d.WaitForScreen("UI_Career", 1)) << "the career, or the training hint before it";
     run.Reached("league-career-after-the-round");
+    VisitTheClub(run);
 
     // The menu, with the offer that opens itself after a league round closed; the World Cup: the
     // country chooser, the group screen, the kits, My Squad, a match, the results, the group
@@ -296,6 +335,7 @@ std::string PlayTheWholeGame(PlayThrough& run) {
     EXPECT_EQ(run.log.Count(engine::LogLevel::Error), 0);
     for (const engine::LogLine& line : run.log.Lines()) {
         if (line.level == engine::LogLevel::Error) ADD_FAILURE() << line.text;
+        if (TellsOfAMissingAsset(line.text)) ADD_FAILURE() << "an asset is missing: " << line.text;
     }
     return run.End();
 }

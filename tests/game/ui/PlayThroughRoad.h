@@ -1,8 +1,8 @@
 #pragma once
 // The whole game played from a new installation's first launch, as a new user would: a friendly
 // with the first match's lesson (the scripted user on the pad), then a league match with the
-// walk-on and the line-up cards and a World Cup match (the computer on both sides); the store
-// checked after each. The run plays on any backend whose input comes from an input script; it
+// walk-on and the line-up cards, the club's screens after it, and a World Cup match (the computer
+// on both sides); the store checked after each. The run plays on any backend whose input comes from an input script; it
 // names each screen it reaches to whoever watches (the screenshot run draws them).
 
 #include <gtest/gtest.h>
@@ -84,8 +84,12 @@ std::string Chooser();
 
 // The first launch of the installation up to the main menu, which waits there without input.
 void LaunchToTheMenu(PlayThrough& run);
-// From the first launch through the friendly, the league match and the World Cup match; the
-// store's contents at the end. Fails on an error line.
+// The first launch up to the main menu, then the league's club chooser, on a small screen the
+// low one.
+void LaunchToTheLowClubChooser(PlayThrough& run);
+// From the first launch through the friendly, the league match with the club's screens after it
+// and the World Cup match; the store's contents at the end. Fails on an error line, and on a line
+// that tells of a missing picture, template, clip or sound.
 std::string PlayTheWholeGame(PlayThrough& run);
 
 }  // namespace playthrough

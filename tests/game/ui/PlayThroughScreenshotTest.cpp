@@ -1,6 +1,7 @@
 // The play-through of PlayThroughRoad on the offscreen desktop backend: each screen the road
 // reaches is drawn once it has settled and compared with its picture in references/
-// ("play-<screen>-<size>"). Only those frames are drawn; the rest are built and thrown away.
+// ("play-<screen>-<size>"), and its layout checked as the desktop's font draws it. Only those
+// frames are drawn; the rest are built and thrown away.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/render/Image.h"
 #include "tests/engine/backend/sdl/DesktopBackendTest.h"
 #include "tests/engine/backend/sdl/ImageComparison.h"
+#include "tests/game/ui/LayoutCheck.h"
 #include "tests/game/ui/PlayThroughRoad.h"
 #include "tests/game/ui/UiScreenshotSizes.h"
 
@@ -75,6 +77,7 @@ protected:
         ASSERT_EQ(frame.width, GetParam().width) << shot;
         engine::testing::ExpectMatchesReference(frame, uishot::kReferences, uishot::kOutput, GetParam().Name("play-" + shot),
                                                 uishot::kTolerance);
+        EXPECT_TRUE(layoutcheck::ReadsRight(shot));
     }
 
     std::unique_ptr<engine::SdlBackend> desktop;
@@ -90,13 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PlayThroughScreenshotTest, uishot::kSizes, uisho
 // A small screen gets the low club chooser.
 class SmallScreenPlayThroughScreenshotTest : public PlayThroughScreenshotTest {};
 
-TEST_P(SmallScreenPlayThroughScreenshotTest, TheLeagueOpensOnTheLowClubChooser) {
-    playthrough::LaunchToTheMenu(*run);
-    ASSERT_TRUE(run->driver.Tap("UI_MainMenu/bt_League"));
-    EXPECT_EQ(playthrough::Chooser(), "UI_ChooseClubOrCountry");
-    ASSERT_TRUE(run->driver.WaitForScreen(playthrough::Chooser(), playthrough::kScreenWait));
-    run->Reached("league-club-chooser");
-}
+TEST_P(SmallScreenPlayThroughScreenshotTest, TheLeagueOpensOnTheLowClubChooser) { playthrough::LaunchToTheLowClubChooser(*run); }
 
 INSTANTIATE_TEST_SUITE_P(SmallScreen, SmallScreenPlayThroughScreenshotTest, ::testing::Values(ScreenSizeCase{640, 360}),
                          uishot::SizeName);

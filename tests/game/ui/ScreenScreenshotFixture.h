@@ -1,8 +1,9 @@
 #pragma once
 // What the screens' screenshot tests share: the offscreen desktop backend at the parameter's
-// size with a counting clock, the registered screens, the screens' camera and the scrolled
-// lists' camera "CameraLayer2", tutorials off; Draw shows a screen from its template, lets the
-// test act on it, runs 59 frames and compares the 60th with its reference.
+// size with a counting clock, the registered screens, the interface's cameras (the scrolled
+// lists' "CameraLayer2" among them), tutorials off; Draw shows a screen from its template, lets the
+// test act on it, runs 59 frames and compares the 60th with its reference, checking its layout
+// as drawn (LayoutCheck) by the desktop's font.
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,13 @@
 #include "tests/engine/backend/sdl/DesktopBackendTest.h"
 #include "tests/engine/backend/sdl/ImageComparison.h"
 #include "tests/game/data/TempStore.h"
+#include "tests/game/ui/LayoutCheck.h"
 #include "tests/game/ui/UiScreenshotSizes.h"
 
 namespace uishot {
 
 class ScreenScreenshotTest : public ::testing::TestWithParam<ScreenSizeCase> {
 protected:
-    static constexpr int kListLayer = 6;
-
     static void SetUpTestSuite() { engine::testing::OpenOffscreenVideo(); }
     void SetUp() override {
         engine::Clock::SetSource(std::make_unique<engine::CountingTickSource>(1));
@@ -39,11 +39,7 @@ protected:
         loop = std::make_unique<engine::MainLoop>(*desktop);
         engine::FrameDrawing::Instance();
         RegisterScreens();
-        AddScreenCamera();
-        listCamera = engine::Scene::CreateObject("CameraLayer2")->Add<engine::Camera>();
-        listCamera->SetDepth(1.0f);
-        listCamera->SetClear(engine::ClearMode::DepthOnly);
-        listCamera->SetLayerMask(1u << kListLayer);
+        listCamera = AddInterfaceCameras().lists;
         GameData::SaveSettingTutorials(false);
     }
     void TearDown() override {
@@ -66,6 +62,7 @@ protected:
         const engine::Image frame = desktop->Captured().value_or(engine::Image());
         ASSERT_EQ(frame.width, GetParam().width);
         engine::testing::ExpectMatchesReference(frame, kReferences, kOutput, GetParam().Name(name), kTolerance);
+        EXPECT_TRUE(layoutcheck::ReadsRight(name));
     }
 
     TempStore store;

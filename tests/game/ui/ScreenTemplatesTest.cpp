@@ -2,14 +2,21 @@
 // builds its screen with every element its fields name and every picture it shows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/render/ResourceFolders.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/MyButtonForCalTime.h"
 #include "game/ui/framework/MyButtonLogicUpdate.h"
+#include "game/ui/framework/ShippedScreenTemplates.h"
 #include "game/ui/framework/UI_GameMoneyShow.h"
 #include "game/ui/screens/UI_DoubleTouch.h"
 #include "game/ui/screens/UI_MainMenu.h"
@@ -33,6 +40,18 @@ Screen& Built(const char* path) {
     EXPECT_NE(root, nullptr) << path;
     EXPECT_EQ(WithoutPicture(*root), "") << path;
     return *root->Get<Screen>();
+}
+
+// The templates the start-up checks are exactly the files the game ships in assets/UIPrefab, and
+// the shipped ones pass the check.
+TEST(ShippedScreenTemplates, AreTheFilesOfTheAssetsFolderAndAllCanBeUsed) {
+    const std::filesystem::path folder = std::filesystem::path(FOOTBALL_SOURCE_DIR) / "assets";
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "UIPrefab"))
+        files.insert("UIPrefab/" + entry.path().stem().string());
+    const std::span<const std::string_view> paths = ShippedScreenTemplates::Paths();
+    EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()), files);
+    EXPECT_EQ(ShippedScreenTemplates::FirstProblem(engine::ResourceFolders({folder})), std::nullopt);
 }
 
 TEST_F(ShellTest, TheScreensTemplatesNameTheirElementsAndPictures) {

@@ -3,14 +3,17 @@
 // their caller values, the badge, the tutorial, and the club record edited whatever the mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputFrame.h"
+#include "engine/json/Json.h"
 #include "engine/render/TextLabel.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadTeamAndPlayerData.h"
@@ -187,6 +190,55 @@ TEST_F(TeamManagementTest, TheReleaseRemovesThePlayerFromTheClubOnlyAndCancelCha
     // Every remaining row still writes into the slot of the player it shows.
     for (int i = 0; i < Remain().RowCount(); ++i)
         EXPECT_EQ((*stored.otherTeammates)[static_cast<size_t>(Remain().SlotOf(i))], Row(W::otherTeamMates, i).PlayerID);
+}
+
+// A club record that cannot be read shows the club's own squad (its initial record with the
+// acquired players), and neither an exchange nor a release is written over the stored record.
+TEST_F(TeamManagementTest, AnUnreadableClubRecordShowsTheClubsOwnSquadAndIsNeverWrittenOver) {
+    CountryTeamProperties own = squad;
+    own.otherTeammates = std::vector<int>{squadtest::kFirstOther};
+    own.otherTeammatesNumber = 1;
+    GameData::SaveTeamsClubSumNumber(32);
+    GameData::SaveMyClubTeamNumber(9);
+    GameData::SaveTeamsClubInitialData(9, engine::json::Write(own));
+    GameData::AddClubModeBuyPlayer(squadtest::kFirstOther + 2);
+    const std::string damaged = "{\"ID\":9,\"teammatesStarting\":[1,2,3]}";
+    GameData::SaveMyClubTeamCurrentData(damaged);
+
+    engine::LogCapture log;
+    Open();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "club team record cannot be read"));
+    EXPECT_EQ(Row(W::Starting, 10).PlayerID, 11);
+    std::vector<int> remaining;
+    for (int i = 0; i < Remain().RowCount(); ++i) remaining.push_back(Row(W::otherTeamMates, i).PlayerID);
+    std::sort(remaining.begin(), remaining.end());
+    EXPECT_EQ(remaining, (std::vector<int>{squadtest::kFirstOther, squadtest::kFirstOther + 2}));
+
+    Drag(Row(W::Starting, 0).bt_Choose, Row(W::Substutates, 0).bt_Choose);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the club record cannot be read; the line-up is not changed"));
+    Tap(At(Row(W::otherTeamMates, 0).bt_Choose));
+    UI_TeamManagement::GetInstance()->DeleteCurrentPlayer();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is not released"));
+    EXPECT_EQ(Remain().RowCount(), 2);
+    EXPECT_EQ(GameData::ReadMyClubTeamCurrentData(), damaged);
+    GameData::ReadClubModeReleasePlayers();
+    EXPECT_TRUE(GameData::Club_Mode_Release_Players.empty());
+}
+
+// Only a damaged store holds more further players than the squad's limit: the screen lists the
+// first 30 that exist and the frames that follow are quiet.
+TEST_F(TeamManagementTest, ThousandsOfFurtherPlayersListTheLimitsWorthQuietly) {
+    CountryTeamProperties flooded = squad;
+    flooded.otherTeammates = std::vector<int>();
+    for (int k = 0; k < 1300; ++k) flooded.otherTeammates->push_back(k % 3 == 0 ? 90000 + k : squadtest::kFirstOther + k % 4);
+    flooded.otherTeammatesNumber = 1300;
+    ReadTeamAndPlayerData::SetTeamClubCurrentData(flooded);
+    engine::LogCapture log;
+    Open();
+    Frames(200);
+    EXPECT_EQ(Remain().RowCount(), 30);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_LE(log.Count(engine::LogLevel::Warning), 4) << "a warning for each reason, per read of the record";
 }
 
 TEST_F(TeamManagementTest, InTheWorldCupItStillEditsOnlyTheClubRecord) {

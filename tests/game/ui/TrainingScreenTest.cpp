@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputFrame.h"
 #include "engine/render/TextLabel.h"
@@ -114,6 +115,30 @@ TEST_F(TrainingTest, ACardAddsUpToTheCeilingAndIsUsedUp) {
     EXPECT_EQ(Value(0), "82");
     EXPECT_EQ(Owned(0), 3) << "a card on a full attribute is kept";
     EXPECT_EQ(host.Count("SendAnalyticsEvent"), 0);
+}
+
+// A card trains only gains that were read whole: gains that cannot be read keep the card and the
+// stored record, and say so; a card kind the store says is used up is not spent twice.
+TEST_F(TrainingTest, AGainRecordThatCannotBeReadKeepsTheCardAndTheRecord) {
+    StorePlayer({.id = 100, .base = 70, .highest = 90});
+    OwnCards({{2, 1}});
+    GameData::SaveClubPlayersAddData(100, "{\"ID\":100,\"speed\":\"fast\"}");
+    Open();
+    engine::LogCapture log;
+    UseCard(0);
+    EXPECT_EQ(Owned(2), 1);
+    EXPECT_EQ(GameData::ReadClubPlayersAddData(100), "{\"ID\":100,\"speed\":\"fast\"}");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the training gains of player 100 cannot be read; no card is used"));
+
+    GameData::SaveClubPlayersAddData(100, "");  // none stored: the card starts them from 0
+    OwnCards({});
+    UseCard(0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no training card 2 is left"));
+    EXPECT_EQ(Owned(2), 0);
+    OwnCards({{2, 1}});
+    UseCard(0);
+    EXPECT_EQ(Owned(2), 0);
+    EXPECT_EQ(UI_Training_PlayerInfo::GainsOf(100, GM_Club).speed, 5);
 }
 
 TEST_F(TrainingTest, TheAddedPointsSumWhileThePlayerStaysShown) {

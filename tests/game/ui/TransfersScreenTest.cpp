@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/json/Json.h"
 #include "engine/render/TextLabel.h"
 #include "game/data/CountryTeamProperties.h"
 #include "game/data/GameData.h"
@@ -23,6 +26,8 @@
 
 namespace {
 
+using engine::LogCapture;
+using engine::LogLevel;
 using M = UI_Manage_Message;
 
 class TransfersTest : public ClubScreenTest {
@@ -187,6 +192,59 @@ TEST_F(TransfersTest, APurchaseRecordsThePlayerOnceAndRemovesHisRow) {
         GameData::SaveTransferFreeRefreshLeftClubNumber(0);
         for (const int id : ShownIds()) EXPECT_TRUE(id != 4 && id != 2) << "a bought player is never offered again";
     }
+}
+
+// Buy Now buys into the club record only when it reads whole and has room for the player: a
+// record that cannot be read, or a full squad, pays nothing, changes no record and says so; the
+// stored record stays as it is (an unreadable one for the club's own squad to stand in for).
+TEST_F(TransfersTest, AnUnreadableClubRecordOrAFullSquadBuysNothingAndKeepsTheRecord) {
+    CountryTeamProperties full = Club();
+    full.teammatesNumberHighest = 1;  // room for the one further player the club has
+    const std::string fullSquad = engine::json::Write(full);
+    const std::pair<std::string, const char*> cases[] = {
+        {"{}", "the club record cannot be read; player 3 is not bought"},
+        {"null", "the club record cannot be read"},
+        {"42", "the club record cannot be read"},
+        {"{\"teammatesStarting\":[100,101,102],\"teammatesSubstitutes\":[]}", "the club record cannot be read"},
+        {"", "the club record cannot be read"},
+        {fullSquad, "the squad is full (1 further players); player 3 is not bought"},
+    };
+    for (const auto& [text, warning] : cases) {
+        SCOPED_TRACE(text);
+        GameData::SaveMyClubTeamCurrentData(text);
+        StoreOffer({3, 4});
+        SetBalances(10000, 100);
+        Open();
+        LogCapture log;
+        Tap(Screen().bt_BuyNow);
+        EXPECT_EQ(Balances(), (std::pair{10000, 100}));
+        EXPECT_EQ(GameData::ReadMyClubTeamCurrentData(), text);
+        EXPECT_EQ(Acquired(), std::vector<int>{});
+        EXPECT_EQ(GameData::ReadClubBuyedPlayerGrades(), 0);
+        EXPECT_EQ(ShownIds(), (std::vector<int>{3, 4}));
+        EXPECT_EQ(StoredOffer(), (std::vector<int>{3, 4}));
+        EXPECT_EQ(host.Count("NotifyPurchaseMade"), 0);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, warning));
+        Close();
+    }
+}
+
+// An offered id without a player record has no price: it leaves the offer instead of being sold
+// for nothing.
+TEST_F(TransfersTest, AnOfferedPlayerWithoutARecordLeavesTheOffer) {
+    StoreOffer({3, 190, -5, 4});
+    LogCapture log;
+    Open();
+    EXPECT_EQ(ShownIds(), (std::vector<int>{3, 4}));
+    EXPECT_EQ(StoredOffer(), (std::vector<int>{3, 4}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the offered player 190 has no record; he leaves the offer"));
+    Close();
+
+    // A stored count that cannot be read is no offer: a new one is drawn.
+    store.Store().SetInt("Club_Mode_Current_Can_Buy_Number_Name", 40);
+    Open();
+    EXPECT_EQ(Offer().currentShowNumber, 8);
+    EXPECT_EQ(StoredOffer(), ShownIds());
 }
 
 TEST_F(TransfersTest, BuyNowWithoutARowOnlyStoresTheOffer) {

@@ -167,6 +167,47 @@ TEST_F(VerticalListTest, AReleaseBetweenTheLimitsStaysAndBeyondThemSnapsThatFram
     EXPECT_NEAR(table.Offset(), 4.76f - 1.25f, 1e-5f);
 }
 
+// The mouse wheel over the viewport: a notch is a drag of a tenth of the screen's height (0.3 on a
+// MoveSpeed 3 list) and a release, toward the user showing the rows further on; beyond a limit the
+// list comes back at once. Elsewhere, during a drag and with the gate closed it does nothing.
+TEST_F(VerticalListTest, TheWheelOverTheListScrollsItAsADragOfTheSameLengthWould) {
+    auto& table = *engine::Scene::CreateObject("Table")->Add<UI_StandingItemList>();
+    table.Show(camera);
+    camera->SetViewport({0.5f, 0.0f, 0.5f, 1.0f});
+    const auto wheel = [this](float notches, Vector2 pointer, InputFrame frame = {}) {
+        frame.mouseWheel = {0.0f, notches};
+        frame.mousePosition = pointer;
+        backend.ScriptedInput().Push(frame);
+        Frames(1);
+    };
+    const Vector2 over{600.0f, 200.0f};
+    wheel(-2.0f, over);
+    EXPECT_NEAR(table.Offset(), 0.6f, 1e-5f);
+    Drag(over, {{0, 96}});
+    EXPECT_NEAR(table.Offset(), 1.2f, 1e-5f) << "as far as a drag of 96 pixels";
+    wheel(1.0f, over);
+    EXPECT_NEAR(table.Offset(), 0.9f, 1e-5f);
+    wheel(-1.0f, {100.0f, 200.0f});
+    EXPECT_NEAR(table.Offset(), 0.9f, 1e-5f) << "the pointer beside the viewport";
+    wheel(8.0f, over);
+    EXPECT_EQ(table.Offset(), 0.0f) << "past the top: back at once";
+    table.GetTransform().SetLocalPosition({0.0f, 4.7f, 0.0f});
+    wheel(-1.0f, over);
+    EXPECT_EQ(table.Offset(), 4.76f) << "past the end";
+    Touch(P::Began, over);
+    wheel(-1.0f, over, InputFrame().AddTouch(0, P::Stationary, over));
+    EXPECT_EQ(table.Offset(), 4.76f) << "a finger drags it";
+    Touch(P::Ended, over);
+
+    Recording<UI_Transfers_PlayersList>& offer = Offer(12);
+    offer.DisableButtons();
+    wheel(-1.0f, kRow0);
+    EXPECT_EQ(offer.Offset(), 0.0f) << "the gate";
+    offer.EnableButtons();
+    wheel(-1.0f, kRow0);
+    EXPECT_NEAR(offer.Offset(), 0.3f, 1e-5f);
+}
+
 // A touch the platform cancels ends the gesture as a release: back on the limit it passed, and
 // no row's action.
 TEST_F(VerticalListTest, ACancelledTouchEndsTheGestureWithoutARowsAction) {

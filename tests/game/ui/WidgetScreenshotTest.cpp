@@ -56,7 +56,7 @@ protected:
         loop = std::make_unique<engine::MainLoop>(*desktop);
         engine::FrameDrawing::Instance();
         RegisterScreens();
-        AddScreenCamera();
+        AddInterfaceCameras();
         gallery = engine::Templates::Instantiate("UIGallery/Widgets");
         ASSERT_NE(gallery, nullptr);
     }

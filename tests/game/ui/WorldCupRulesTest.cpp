@@ -276,13 +276,17 @@ TEST_F(WorldCupRulesTest, EachKnockoutRoundSendsTheWinnerOnOrEndsTheRunWithItsBo
     }
 }
 
-TEST_F(WorldCupRulesTest, ACountryMissingFromTheDrawStandsInSlotZeroAndPlaysNoOtherMatch) {
+// A damaged draw holds each country once: the repeat reads as the country it lost, which keeps its
+// place in the cup; its opponent from outside its group plays no other match of the group.
+TEST_F(WorldCupRulesTest, ARepeatInTheDrawReadsAsTheMissingCountryAndPlaysNoOtherMatch) {
     GameData::world_cup_group_32[0] = 31;  // country 0 drawn nowhere, 31 twice
     GameData::SaveWorldCupCountryGroup32();
     LogCapture log;
     GoalScoresController score = Result(0, 1, 1, 0);
     UI_GameOver::CalWorldCupScores(true, score, random);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "not in the draw"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "World_Cup_Group_32_Name has 1 entries"));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "not in the draw"));
+    EXPECT_EQ(UI_GameOver::WorldCupSlotOf(0), 31);
     GameData::ReadWorldCupCountryScores();
     EXPECT_EQ(GameData::world_cup_scores[0], 3);
     EXPECT_EQ(GroupPoints(0), (std::array{3, 0, 0, 0}));

@@ -2,12 +2,13 @@
 
 #include <stdlib.h>
 
+#include "engine/backend/sdl/LeakCheckSuppressions.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Screen.h"
 
-// Mesa's software renderer keeps some memory of destroyed contexts to itself; the leak checker
-// (in sanitizer builds) is told so, and still looks at every allocation of our own.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
+// The libraries keep some memory of their own to the end; the leak checker (in sanitizer builds)
+// is told so, and still looks at every allocation of ours.
+extern "C" const char* __lsan_default_suppressions() { return engine::kDesktopLeakSuppressions; }
 
 namespace engine::testing {
 

@@ -121,6 +121,23 @@ TEST_F(SdlInputTest, TheMouseIsOneFingerInScreenPixelsFromTheLowerLeft) {
     EXPECT_FALSE(up.mouseButtons[0]);
 }
 
+// The wheel's notches add up until the next frame, which takes them; a touch screen's made-up
+// wheel is left out.
+TEST_F(SdlInputTest, TheWheelsNotchesSinceTheLastFrameComeWithTheNextOne) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -1.0f;
+    input.Handle(wheel);
+    wheel.wheel.preciseX = 0.5f;
+    wheel.wheel.preciseY = -2.0f;
+    input.Handle(wheel);
+    EXPECT_EQ(input.NextFrame().mouseWheel, Vector2(0.5f, -3.0f));
+    EXPECT_EQ(input.NextFrame().mouseWheel, Vector2(0.0f, 0.0f));
+    wheel.wheel.which = SDL_TOUCH_MOUSEID;
+    input.Handle(wheel);
+    EXPECT_EQ(input.NextFrame().mouseWheel, Vector2(0.0f, 0.0f));
+}
+
 TEST_F(SdlInputTest, TouchesPassThroughAndTheMouseCopiesOfThemAreLeftOut) {
     SDL_Event finger{};
     finger.type = SDL_FINGERDOWN;

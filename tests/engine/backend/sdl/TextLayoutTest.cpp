@@ -87,22 +87,7 @@ TEST(TextLayoutTest, TheBoxCornerSitsOnAWholePixel) {
     EXPECT_EQ(glyphs[0].screenRect.yMax(), 58.0f);  // round(50.3 + 10) - 2
 }
 
-TEST(TextLayoutTest, Utf8DecodesAndWhatIsNotUtf8ShowsAsTheReplacementCharacter) {
-    struct Case {
-        std::string text;
-        std::u32string decoded;
-    };
-    const Case cases[] = {
-        {"Ab", U"Ab"},
-        {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
-        {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},              // an overlong '/'
-        {"\xE2\x82", U"\uFFFD\uFFFD"},              // cut short
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},    // a surrogate
-        {"\xFFx", U"\uFFFDx"},
-        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
-    };
-    for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.text), c.decoded) << c.text;
+TEST(TextLayoutTest, WhatIsNotUtf8ShowsAsTheReplacementCharacter) {
     FixedFont font;
     LayOutText("\xFF", font, {}, {0.0f, 0.0f});
     EXPECT_NE(font.asked.find(U'\uFFFD'), std::u32string::npos);

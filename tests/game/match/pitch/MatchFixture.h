@@ -76,7 +76,12 @@ protected:
     void StartLoop(float frameLength) {
         loop.reset();
         backend = std::make_unique<engine::HeadlessBackend>(frameLength);
-        loop = std::make_unique<engine::MainLoop>(*backend);
+        StartLoopOn(*backend);
+    }
+    // A new loop on another backend, such as the desktop's (the scene goes with the old one).
+    void StartLoopOn(engine::Backend& on) {
+        loop.reset();
+        loop = std::make_unique<engine::MainLoop>(on);
         engine::Time::SetFixedStep(0.02f);
     }
     // Loads the match scene; the controller, or null when no match was built.

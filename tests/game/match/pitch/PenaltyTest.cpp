@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputEntityStates.h"
 #include "game/control/states/MyControlPlayer.h"
@@ -145,6 +148,72 @@ TEST_F(PenaltyTest, TheShootOutEndsByItsStopRule) {
         const int blueWon = score.GetBlueTeamScores() > score.GetRedTeamScores() ? 1 : 0;
         EXPECT_EQ(host.Calls().back(), (engine::HostCall{"SendAnalyticsEvent", {18, blueWon}}));
         EXPECT_EQ(host.Count("SendAnalyticsEvent"), 1);
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "no blue footballer to hand the user"));
+    }
+}
+
+// A clock that reads the same time at every call, so that every draw of the match reseeds alike.
+class StandingClock : public engine::TickSource {
+public:
+    explicit StandingClock(int64_t ticks) : ticks_(ticks) {}
+    int64_t Now() override { return ticks_; }
+
+private:
+    int64_t ticks_;
+};
+
+// A clock reading under which the shoot-out's draw lets blue kick first (a draw above 0.5), or red.
+int64_t TicksForTheFirstKick(bool blueFirst) {
+    int64_t ticks = 1;
+    while ((engine::Random(static_cast<int32_t>(ticks)).Value() > 0.5f) != blueFirst) ++ticks;
+    return ticks;
+}
+
+// With the user on the blue side, whichever side kicks first: until the first kick is set up he
+// waits with a blue footballer, then he takes each blue kick with its taker and waits through each
+// red one, and nobody is missing to hand him.
+TEST_F(PenaltyTest, TheUserHasABlueFootballerForEveryKickWhicheverSideKicksFirst) {
+    for (const bool blueFirst : {true, false}) {
+        SCOPED_TRACE(blueFirst ? "blue kicks first" : "red kicks first");
+        SoccerPitch::ComputerDrivesBothSides = false;
+        Reload();
+        const engine::LogCapture log;
+        GameData::SaveCurrentSelectWhichGameMode(GM_Country);
+        GameData::SaveWorldCupCountryCurrentProgress(Progress_16);
+        const MyControlPlayer& user = *Match().m_pControlledPlayer;
+        // The user's control state is `state`, with a blue footballer.
+        const auto userIn = [this, &user](State<MyControlPlayer>* state) {
+            if (user.GetFSM() == nullptr || !user.GetFSM()->IsInState(state)) return false;
+            for (const MyPlayerBase* member : Blue().GetMembers())
+                if (member->Body() == user.ControlledPlayer()) return true;
+            return false;
+        };
+        engine::Clock::SetSource(std::make_unique<StandingClock>(TicksForTheFirstKick(blueFirst)));
+        pitch->ChangePitchState(pitch_state::GameOver);
+        ASSERT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePenaltyShootout);
+        ASSERT_TRUE(RunUntil([this] {
+            return Phase().currentGamePenaltyShootoutStates == GamePenaltyShootoutStates::ResetPenaltyParameter;
+        }));
+        engine::Clock::SetSource(nullptr);
+        EXPECT_TRUE(userIn(MyControlPlayerStates::GamePenaltiesWaiting::GetInstance()));
+
+        for (int kick = 0; kick < 2; ++kick) {
+            ASSERT_TRUE(RunUntil([this] {
+                return Phase().currentGamePenaltyShootoutStates == GamePenaltyShootoutStates::PenaltyServing;
+            })) << kick;
+            const bool blueKicks = Match().m_pServeTeam == &Blue();
+            EXPECT_EQ(blueKicks, blueFirst == (kick == 0)) << kick;
+            if (blueKicks) {
+                EXPECT_TRUE(userIn(MyControlPlayerStates::GamePenalties::GetInstance())) << kick;
+                EXPECT_EQ(user.ControlledPlayer(), Match().m_dFoulParameter.beFouledPlayer->Body()) << kick;
+            } else {
+                EXPECT_TRUE(userIn(MyControlPlayerStates::GamePenaltiesWaiting::GetInstance())) << kick;
+            }
+            HoldBallAt(*pitch, Wide(*Match().m_pServeTeam));
+            ASSERT_TRUE(RunUntil([this] {
+                return Phase().currentGamePenaltyShootoutStates != GamePenaltyShootoutStates::PenaltyServing;
+            }));
+        }
         EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "no blue footballer to hand the user"));
     }
 }

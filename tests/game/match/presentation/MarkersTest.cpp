@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationComponent.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameDrawing.h"
 #include "engine/render/MeshVisual.h"
@@ -188,6 +189,44 @@ TEST_F(MarkersTest, AHeadBehindTheCameraHidesTheLabelAndTheBar) {
     Camera().SetCurrentState(CameraState::follow_ball);
     RunFrames(1);
     EXPECT_TRUE(Drawn(LabelText()));
+}
+
+// Near an edge of the screen, or under the head-up display's score bar, the label with its
+// pointer and the pass bar move inward and stay wholly in view; the name stays in its box.
+TEST_F(MarkersTest, NearAnEdgeTheLabelAndTheBarMoveInwardAndStayClearOfTheScoreBar) {
+    Player* player = Steer(9, {0.0f, 0.0f, 0.0f});
+    RunFrames(40);  // the label has faded in
+    Camera().SetCurrentState(CameraState::walk_to_pitch2);
+    const engine::Camera& camera = *Camera().Camera();
+    const float width = static_cast<float>(engine::Screen::width);
+    const float height = static_cast<float>(engine::Screen::height);
+    for (const engine::Vector2 feet : {engine::Vector2{0.01f, 0.3f}, engine::Vector2{0.99f, 0.3f}, engine::Vector2{0.02f, 0.93f},
+                                       engine::Vector2{0.97f, 0.95f}, engine::Vector2{0.5f, 0.9f}, engine::Vector2{0.5f, 0.02f}}) {
+        SCOPED_TRACE(feet);
+        // The footballer where the point of the screen meets the ground.
+        const engine::Ray ray = camera.ViewportToRay(feet);
+        ASSERT_LT(ray.direction.y, 0.0f);
+        player->SetPosition(ray.origin + ray.direction * (-ray.origin.y / ray.direction.y));
+        Markers().ShowPlayerPass(player);
+        RunFrames(2);
+        const engine::DrawList& drawn = engine::FrameDrawing::Instance().Current();
+        for (const char* art : {PresentationArtPaths::NameBackground, PresentationArtPaths::NamePointer, PresentationArtPaths::PassBar}) {
+            const auto pictures = drawn.TexturesOf(art);
+            ASSERT_EQ(pictures.size(), 1u) << art;
+            const engine::Rect& rect = pictures[0]->screenRect;
+            EXPECT_GE(rect.xMin(), 0.0f) << art << rect;
+            EXPECT_LE(rect.xMax(), width + 0.01f) << art << rect;
+            EXPECT_GE(rect.yMin(), 0.0f) << art << rect;
+            EXPECT_LE(rect.yMax(), 0.9f * height + 0.01f) << art << rect;
+        }
+        for (const engine::CameraPass& pass : drawn.passes)
+            for (const engine::ScreenItem& item : pass.screenItems)
+                if (const auto* label = std::get_if<engine::DrawnLabel>(&item); label && label->source == Info().playerNameAndNumber) {
+                    ASSERT_TRUE(label->box.has_value());
+                    EXPECT_LE(label->bounds.width, label->box->width);
+                }
+        Markers().DisablePassShow();
+    }
 }
 
 TEST_F(MarkersTest, TheOffsideLineShowsAcrossThePitchAtTheLineAndFlashes) {
