@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace footballsim {
 
@@ -43,17 +45,14 @@ int IntOf(const Json& line, const char* name) {
     return field != line.end() && field->is_number_integer() ? field->get<int>() : 0;
 }
 
-// The summary's open-play block, counted from the lines.
-class OpenPlayRecount {
+// A block of counts per side (the summary's open play, its statistics), counted from the lines.
+class SideBlock {
 public:
-    OpenPlayRecount() {
-        for (const char* name : {"passes", "passes_received", "offside_passes", "shots", "shots_on_target", "tackles",
-                                 "tackles_won", "slide_fouls", "possessions"}) {
-            block_[name] = {{"blue", 0}, {"red", 0}};
-        }
+    explicit SideBlock(std::initializer_list<const char*> names) {
+        for (const char* name : names) block_[name] = {{"blue", 0}, {"red", 0}};
     }
-    void Add(const char* name, const std::string& side) {
-        if (side == "blue" || side == "red") block_[name][side] = block_[name][side].get<int>() + 1;
+    void Add(const char* name, const std::string& side, int amount = 1) {
+        if (side == "blue" || side == "red") block_[name][side] = block_[name][side].get<int>() + amount;
     }
     const Json& Block() const { return block_; }
 
@@ -61,62 +60,113 @@ private:
     Json block_;
 };
 
-void Take(const Json& line, MatchCounts& counts, OpenPlayRecount& openPlay, Json& shootout) {
+// One match's event lines read in order, the live match's only.
+class Recount {
+public:
+    void Take(const Json& line);
+    MatchCounts Counts();
+
+private:
+    void Add(Count count, const std::string& side) {
+        const auto i = static_cast<size_t>(count);
+        if (side == "blue") ++counts_.blue[i];
+        if (side == "red") ++counts_.red[i];
+        ++counts_.total[i];
+    }
+    // A goal or a shoot-out kick that counted as a shot on target itself.
+    void TakeShotOnTarget(const Json& line, const std::string& side) {
+        if (IntOf(line, "adds_shot_on_target") == 0) return;
+        Add(Count::shots_on_target, side);
+        openPlay_.Add("shots_on_target", side);
+    }
+
+    MatchCounts counts_;
+    SideBlock openPlay_{"passes", "passes_received", "offside_passes", "shots", "shots_on_target", "tackles",
+                        "tackles_won", "slide_fouls", "possessions"};
+    SideBlock statistics_{"shots_on_target", "fouls", "bookings", "corners", "offsides", "penalties_taken",
+                          "penalties_scored"};
+    Json shootout_;
+    // The phase the last phase change left: a goal as the match leaves a penalty is the penalty's.
+    std::string phaseLeft_;
+};
+
+void Recount::Take(const Json& line) {
     const std::string event = TextOf(line, "event");
     const std::string side = TextOf(line, "side");
-    auto add = [&](Count count, const std::string& forSide) {
-        const int i = static_cast<int>(count);
-        if (forSide == "blue") ++counts.blue[static_cast<size_t>(i)];
-        if (forSide == "red") ++counts.red[static_cast<size_t>(i)];
-        ++counts.total[static_cast<size_t>(i)];
-    };
     Count restart{};
-    if (event == "goal") {
-        add(Count::goals, side);
+    if (event == "phase") {
+        phaseLeft_ = TextOf(line, "from");
+    } else if (event == "goal") {
+        Add(Count::goals, side);
+        TakeShotOnTarget(line, side);
+        if (phaseLeft_ == "GamePenalties") statistics_.Add("penalties_scored", side);
     } else if (event == "shot") {
-        add(Count::shots, side);
-        openPlay.Add("shots", side);
+        Add(Count::shots, side);
+        openPlay_.Add("shots", side);
         if (IntOf(line, "on_target") != 0) {
-            add(Count::shots_on_target, side);
-            openPlay.Add("shots_on_target", side);
+            Add(Count::shots_on_target, side);
+            openPlay_.Add("shots_on_target", side);
         }
     } else if (event == "pass") {
-        add(Count::passes, side);
-        openPlay.Add("passes", side);
-        if (IntOf(line, "offside") != 0) openPlay.Add("offside_passes", side);
+        Add(Count::passes, side);
+        openPlay_.Add("passes", side);
+        if (IntOf(line, "offside") != 0) openPlay_.Add("offside_passes", side);
     } else if (event == "pass_received") {
-        add(Count::passes_completed, side);
-        openPlay.Add("passes_received", side);
+        Add(Count::passes_completed, side);
+        openPlay_.Add("passes_received", side);
     } else if (event == "tackle") {
-        add(Count::tackles, side);
-        openPlay.Add("tackles", side);
+        Add(Count::tackles, side);
+        openPlay_.Add("tackles", side);
         const std::string outcome = TextOf(line, "outcome");
-        if (outcome == "won") openPlay.Add("tackles_won", side);
-        if (outcome == "foul" && TextOf(line, "kind") == "slide") openPlay.Add("slide_fouls", side);
+        if (outcome == "won") openPlay_.Add("tackles_won", side);
+        if (outcome == "foul" && TextOf(line, "kind") == "slide") openPlay_.Add("slide_fouls", side);
     } else if (event == "possession") {
-        add(Count::possession_changes, side);
-        openPlay.Add("possessions", side);
+        Add(Count::possession_changes, side);
+        openPlay_.Add("possessions", side);
     } else if (event == "foul") {
-        add(Count::fouls, side);
+        Add(Count::fouls, side);
         const std::string card = TextOf(line, "card");
-        if (card == "yellow") add(Count::yellow_cards, side);
-        if (card == "red") add(Count::red_cards, side);
+        if (card == "yellow") Add(Count::yellow_cards, side);
+        if (card == "red") Add(Count::red_cards, side);
     } else if (event == "restart" && RestartCount(TextOf(line, "restart"), restart)) {
-        add(restart, side);
+        Add(restart, side);
     } else if (event == "offside") {
-        add(Count::offsides, side);
+        Add(Count::offsides, side);
     } else if (event == "forfeit") {
-        add(Count::forfeits, side);
+        Add(Count::forfeits, side);
     } else if (event == "shootout_kick") {
-        if (shootout.is_null()) {
-            shootout = {{"kicks", 0}, {"taken", {{"blue", 0}, {"red", 0}}}, {"scored", {{"blue", 0}, {"red", 0}}}};
-            ++counts.total[static_cast<size_t>(Count::shootouts)];
+        if (shootout_.is_null()) {
+            shootout_ = {{"kicks", 0}, {"taken", {{"blue", 0}, {"red", 0}}}, {"scored", {{"blue", 0}, {"red", 0}}}};
+            ++counts_.total[static_cast<size_t>(Count::shootouts)];
         }
         if (side != "blue" && side != "red") return;
-        shootout["kicks"] = shootout["kicks"].get<int>() + 1;
-        shootout["taken"][side] = shootout["taken"][side].get<int>() + 1;
-        shootout["scored"][side] = shootout["scored"][side].get<int>() + IntOf(line, "scored");
+        shootout_["kicks"] = shootout_["kicks"].get<int>() + 1;
+        shootout_["taken"][side] = shootout_["taken"][side].get<int>() + 1;
+        shootout_["scored"][side] = shootout_["scored"][side].get<int>() + IntOf(line, "scored");
+        statistics_.Add("penalties_taken", side);
+        statistics_.Add("penalties_scored", side, IntOf(line, "scored"));
+        TakeShotOnTarget(line, side);
     }
+}
+
+MatchCounts Recount::Counts() {
+    const auto both = [this](const char* name, std::initializer_list<Count> counts) {
+        for (const Count count : counts) {
+            statistics_.Add(name, "blue", counts_.blue[static_cast<size_t>(count)]);
+            statistics_.Add(name, "red", counts_.red[static_cast<size_t>(count)]);
+        }
+    };
+    both("shots_on_target", {Count::shots_on_target});
+    both("fouls", {Count::fouls});
+    both("bookings", {Count::yellow_cards, Count::red_cards});
+    both("corners", {Count::corners});
+    both("offsides", {Count::offsides});
+    both("penalties_taken", {Count::penalties});
+    MatchCounts counts = counts_;
+    counts.openPlay = openPlay_.Block();
+    counts.statistics = statistics_.Block();
+    counts.shootout = shootout_;
+    return counts;
 }
 
 // The per-match values of one count of one side, or of both.
@@ -157,9 +207,7 @@ std::string SpreadText(const Spread& s) {
 const char* CountName(Count count) { return kCountNames[static_cast<int>(count)]; }
 
 MatchCounts CountEvents(std::istream& lines, std::vector<std::string>& errors) {
-    MatchCounts counts;
-    OpenPlayRecount openPlay;
-    Json shootout;
+    Recount recount;
     int number = 0;
     for (std::string text; std::getline(lines, text);) {
         ++number;
@@ -168,11 +216,9 @@ MatchCounts CountEvents(std::istream& lines, std::vector<std::string>& errors) {
             errors.push_back("line " + std::to_string(number) + " is not a JSON object");
             continue;
         }
-        if (IntOf(line, "replay") == 0) Take(line, counts, openPlay, shootout);
+        if (IntOf(line, "replay") == 0) recount.Take(line);
     }
-    counts.openPlay = openPlay.Block();
-    counts.shootout = shootout;
-    return counts;
+    return recount.Counts();
 }
 
 std::vector<std::string> SummaryMismatches(const Json& summary, const MatchCounts& counts) {
@@ -183,9 +229,11 @@ std::vector<std::string> SummaryMismatches(const Json& summary, const MatchCount
                                  counted.dump());
         }
     };
-    const Json& openPlay = summary.contains("open_play") ? summary["open_play"] : Json();
-    for (const auto& [name, pair] : counts.openPlay.items()) {
-        compare("open_play." + name, openPlay.contains(name) ? openPlay[name] : Json(), pair);
+    for (const auto& [block, recounted] : {std::pair{"open_play", &counts.openPlay}, std::pair{"statistics", &counts.statistics}}) {
+        const Json& summarised = summary.contains(block) ? summary[block] : Json();
+        for (const auto& [name, pair] : recounted->items()) {
+            compare(std::string(block) + "." + name, summarised.contains(name) ? summarised[name] : Json(), pair);
+        }
     }
     for (const char* side : {"blue", "red"}) {
         const std::array<int, kCounts>& counted = std::string(side) == "blue" ? counts.blue : counts.red;

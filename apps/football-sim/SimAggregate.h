@@ -42,8 +42,11 @@ struct MatchCounts {
     std::array<int, kCounts> blue{};
     std::array<int, kCounts> red{};
     std::array<int, kCounts> total{};
-    // The tallies the summary's open-play block and shoot-out keep, recounted from the lines.
+    // The tallies the summary's open-play block, statistics (all but the possession, which no
+    // line tells) and shoot-out keep, recounted from the lines. A shot on target is a shot
+    // struck on target or a goal or shoot-out kick that counted as one itself.
     nlohmann::ordered_json openPlay;
+    nlohmann::ordered_json statistics;
     nlohmann::ordered_json shootout;
 };
 
@@ -52,8 +55,8 @@ struct MatchCounts {
 MatchCounts CountEvents(std::istream& lines, std::vector<std::string>& errors);
 
 // Where the summary (football-sim --json) disagrees with the counts of its own event file (its
-// open play, each side's goals, its shoot-out): one line per value that differs; none when they
-// agree.
+// open play, its statistics, each side's goals, its shoot-out): one line per value that differs;
+// none when they agree.
 std::vector<std::string> SummaryMismatches(const nlohmann::ordered_json& summary, const MatchCounts& counts);
 
 class SimAggregate {

@@ -90,6 +90,8 @@ void SimEvents::CountOpenPlay(const MatchEvent& event) {
     } else if (event.kind == "shot") {
         openPlay_.shots.Add(side);
         if (IntOf(event, "on_target") != 0) openPlay_.shotsOnTarget.Add(side);
+    } else if (event.kind == "goal" || event.kind == "shootout_kick") {
+        if (IntOf(event, "adds_shot_on_target") != 0) openPlay_.shotsOnTarget.Add(side);
     } else if (event.kind == "tackle") {
         openPlay_.tackles.Add(side);
         const std::string outcome = TextOf(event, "outcome");

@@ -32,6 +32,8 @@ struct OpenPlayTally {
     SideCounts passesReceived;
     SideCounts offsidePasses;
     SideCounts shots;
+    // As the score record counts them: the shots struck on target, and the goals and shoot-out
+    // kicks that counted as one themselves.
     SideCounts shotsOnTarget;
     SideCounts tackles;
     SideCounts tacklesWon;

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/football-sim/SimJson.h"
-#include "game/match/pitch/SoccerPitchData.h"
 
 namespace footballsim {
 
@@ -18,13 +17,6 @@ std::string Format(const char* format, auto... values) {
     char text[256];
     std::snprintf(text, sizeof text, format, values...);
     return text;
-}
-
-// The blue side's share of the possession as the match statistics screen shows it, in whole
-// per cent; red has the rest.
-int BluePossessionPercent(const SimResult& result) {
-    const float played = result.logicTime + SoccerPitchData::LogicAddTime;
-    return played > 0.0f ? static_cast<int>(result.score.BluePossessionTime / played * 100.0f) : 0;
 }
 
 double PerSecond(double count, double seconds) { return seconds > 0.0 ? count / seconds : 0.0; }
@@ -79,7 +71,7 @@ Json Statistics(const SimResult& r) {
     const GoalScoresController& s = r.score;
     Json statistics;
     statistics["shots_on_target"] = Pair(s.BlueShootInTarget, s.RedShootInTarget);
-    statistics["possession_percent"] = Pair(BluePossessionPercent(r), 100 - BluePossessionPercent(r));
+    statistics["possession_percent"] = Pair(s.BluePossessionPercent(), s.RedPossessionPercent());
     statistics["fouls"] = Pair(s.BlueFouls, s.RedFouls);
     statistics["bookings"] = Pair(s.BlueBookings, s.RedBookings);
     statistics["corners"] = Pair(s.BlueCorners, s.RedCorners);
@@ -112,7 +104,7 @@ std::string MatchText(const SimOptions& o, const SimResult& r) {
                                       s.GetRedTeamScores());
     text += "end: " + EndText(r) + "\n";
     text += Format("statistics, blue-red: shots on target %d-%d, possession %d%%-%d%%, fouls %d-%d, bookings %d-%d, ",
-                   s.BlueShootInTarget, s.RedShootInTarget, BluePossessionPercent(r), 100 - BluePossessionPercent(r),
+                   s.BlueShootInTarget, s.RedShootInTarget, s.BluePossessionPercent(), s.RedPossessionPercent(),
                    s.BlueFouls, s.RedFouls, s.BlueBookings, s.RedBookings);
     text += Format("corners %d-%d, offsides %d-%d, penalties %d/%d-%d/%d\n", s.BlueCorners, s.RedCorners,
                    s.BlueOffsides, s.RedOffsides, s.BluePenaltyGoalRight, s.BluePenaltyGoalSum, s.RedPenaltyGoalRight,

@@ -9,7 +9,6 @@
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MathCal.h"
 #include "game/match/framework/MyRange.h"
-#include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/match/tables/GameRegion.h"
@@ -190,14 +189,7 @@ Vector3 PlayerCapacitySteeringClass::AimWithMiss(const MyPlayerBase* shooter, co
     if (Vector3::SqrDistance(shooter->Pos().Flat(), opponents->HomeGoal()->Center().Flat()) < kNoMissNearGoalSqr) {
         return srcPosition;
     }
-    if (MathCal::RandFloat() < shooter->Capacity().ShootPrecise * preciseFactor) {
-        const SoccerPitch* pitch = shooter->Pitch();
-        if (pitch != nullptr && pitch->m_dSoccerPitchData.m_pScoreController != nullptr) {
-            GoalScoresController& score = *pitch->m_dSoccerPitchData.m_pScoreController;
-            ++(shooter->Team()->Color() == team_color::blue ? score.BlueShootInTarget : score.RedShootInTarget);
-        }
-        return srcPosition;
-    }
+    if (MathCal::RandFloat() < shooter->Capacity().ShootPrecise * preciseFactor) return srcPosition;
     // The misses: 25 % wide of each post, 30 % over the bar, 10 % wide and high on each side.
     Vector3 aim = srcPosition;
     const auto wideNegative = [&aim] { aim.x = -GameRegion::goalXEdge + Draw(-3.0f, -1.0f); };

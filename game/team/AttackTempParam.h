@@ -1,6 +1,7 @@
 #pragma once
 // A side's working values of its attacking lines, a copyable value: the offset of each line from
-// the anchor line of the arrangement last laid out, the ratio of its last compression, and the
+// the anchor line of the arrangement last worked out (and which arrangement that was, so that no
+// line is placed from another arrangement's offsets), the ratio of its last compression, and the
 // bands (start z and length) inside which each carrier line kind compresses the lines toward its
 // own goal (Back) or toward the opponents' (Front), for a side defending the left or the right
 // half. The bands start at the penalty-area fronts and the fifth-line limits of the AI table, a
@@ -16,6 +17,10 @@ struct AttackTempParam {
     float AttackLine4AddDistance = 0.0f;
     float AttackLine5AddDistance = 0.0f;
     float CurrentCompressRadio = 0.0f;
+    // The arrangement the offsets belong to: its anchor line (0 before any) and the direction of
+    // the attack it was worked out for (+1 toward +z, -1 toward -z).
+    int OffsetsAnchor = 0;
+    float OffsetsSign = 0.0f;
 
     float LeftRearguardAttackBackStartPos = ParamLoader::AttackRightL1ZLimit;
     float LeftRearguardAttackBackLength = Gap;

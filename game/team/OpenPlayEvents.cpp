@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/MatchEventLog.h"
+#include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/MyPlayerBase.h"
@@ -13,6 +15,11 @@ namespace {
 int IdOf(const MyPlayerBase* player) { return player != nullptr ? player->m_dMyPlayerBaseData.m_PlayerInfo.playerID : -1; }
 
 std::string SideOf(const MyPlayerBase& player) { return MatchEventLog::SideName(player.Team()->Color()); }
+
+void CountShotOnTarget(const SoccerTeam& side) {
+    GoalScoresController* score = side.Pitch() != nullptr ? side.Pitch()->m_dSoccerPitchData.m_pScoreController : nullptr;
+    if (score != nullptr) score->AddShootInTarget(side.Color());
+}
 
 const char* NameOf(TackleOutcome outcome) {
     switch (outcome) {
@@ -48,11 +55,22 @@ void OpenPlayEvents::WatchTouches(SoccerTeam& side) {
 
 void OpenPlayEvents::Shot(const MyPlayerBase& shooter, const engine::Vector3& aim) {
     const bool onTarget = std::fabs(aim.x) <= GameRegion::goalXEdge && aim.y <= GameRegion::goalYEdge;
+    SoccerTeam& side = *shooter.Team();
+    side.m_dSoccerTeamData.shotOnTargetInPlay = onTarget;
+    if (onTarget) CountShotOnTarget(side);
     MatchEventLog::Report({"shot",
                            {{"side", SideOf(shooter)},
                             {"shooter", IdOf(&shooter)},
                             {"aim", aim},
                             {"on_target", onTarget ? 1 : 0}}});
+}
+
+bool OpenPlayEvents::GoalCountsAsShotOnTarget(SoccerTeam& scoring) {
+    bool& shotInPlay = scoring.m_dSoccerTeamData.shotOnTargetInPlay;
+    const bool countsItself = !shotInPlay;
+    shotInPlay = false;
+    if (countsItself) CountShotOnTarget(scoring);
+    return countsItself;
 }
 
 void OpenPlayEvents::Tackle(const MyPlayerBase& tackler, bool slide, TackleOutcome outcome) {
@@ -64,5 +82,6 @@ void OpenPlayEvents::Tackle(const MyPlayerBase& tackler, bool slide, TackleOutco
 }
 
 void OpenPlayEvents::Possession(const SoccerTeam& side, const MyPlayerBase* player) {
+    if (SoccerTeam* other = side.GetOpponents()) other->m_dSoccerTeamData.shotOnTargetInPlay = false;
     MatchEventLog::Report({"possession", {{"side", MatchEventLog::SideName(side.Color())}, {"player", IdOf(player)}}});
 }

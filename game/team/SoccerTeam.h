@@ -179,9 +179,10 @@ public:
     // The argument is not used. Possession passing to this side is reported, and no pass is pending
     // any more.
     void StealSuccessful(MyPlayerBase* slidingPlayer);
-    // The ball changed hands or play restarts: the pitch's offside flag and the pass awaited by
-    // either side go, and every footballer's chosen receiver is forgotten.
-    void ForgetThePendingPass();
+    // The ball changed hands or play restarts: the pitch's offside flag, the pass awaited by either
+    // side and either side's shot on target still in play go, and every footballer's chosen
+    // receiver is forgotten.
+    void ForgetThePendingPassAndShot();
     // Whether a standing tackle wins the ball: only a tackle within reach of a ball that is low or
     // still draws, and a carrier 2 m or more from the ball, or slower than 1 m/s, loses it at once.
     bool CanStealBallSuccess(const MyPlayerBase* stealPlayer, const MyPlayerBase* controlPlayer) const;

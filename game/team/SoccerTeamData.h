@@ -93,6 +93,9 @@ struct SoccerTeamData {
     bool m_pGoalKeeperGetTheBall = false;
     // The side's last pass has not yet reached a team-mate's control, and no opponent touched it.
     bool passAwaitingReception = false;
+    // The side's last shot was counted on target and its move goes on: play has not restarted
+    // and the other side has not had the ball since. A goal from it is that shot on target.
+    bool shotOnTargetInPlay = false;
     std::shared_ptr<SupportSpotCalculator> m_pSupportSpotCalc;
     ForcesFigureAssist m_pForcesFigureAssistCal;
     // The 3 s timer of the ball carrier's path search, and the path he follows.

@@ -63,36 +63,47 @@ float& AddDistance(AttackTempParam& p, int line) {
     return *offsets[line - 1];
 }
 
+// The five lines' z (index 1 to 5) of the arrangement around the carrier at carrierZ, laid out
+// from the deepest (back compression), the most advanced (front compression) or the carrier
+// (normal); the compression ratio and the side's line state are noted.
+std::array<float, 6> LinesAround(const Arrangement& a, float carrierZ, float sign, AttackTempParam& p) {
+    std::array<float, 6> z{};
+    if (sign * (carrierZ - a.back.start) < 0.0f) {
+        const float R = std::clamp((a.back.start - carrierZ) * sign / a.back.length, 0.0f, 1.0f);
+        p.CurrentCompressRadio = R;
+        z[1] = sign > 0.0f ? ParamLoader::AttackRightL1ZLimit : ParamLoader::AttackLeftL1ZLimit;
+        for (int k = 1; k < 5; ++k) z[k + 1] = z[k] + sign * (N - R * (N - a.backMin[k - 1]));
+        SoccerTeamData::attackLineState = AttackLineStates::AttackBackCompress;
+    } else if (sign * (carrierZ - a.front.start) > 0.0f) {
+        const float R = std::clamp((carrierZ - a.front.start) * sign / a.front.length, 0.0f, 1.0f);
+        p.CurrentCompressRadio = R;
+        z[5] = sign > 0.0f ? ParamLoader::AttackRightL5ZLimit : ParamLoader::AttackLeftL5ZLimit;
+        for (int k = 4; k >= 1; --k) z[k] = z[k + 1] - sign * (N - R * (N - a.frontMin[k - 1]));
+        SoccerTeamData::attackLineState = AttackLineStates::AttackFrontCompress;
+    } else {
+        for (int k = 1; k <= 5; ++k) z[k] = carrierZ + sign * static_cast<float>(k - a.anchor) * N;
+        SoccerTeamData::attackLineState = AttackLineStates::AttackNormal;
+    }
+    return z;
+}
+
 // Lays the lines out around the controlling player by the arrangement: the anchor line and the
 // offsets once the anchor's timer has run out, then every other line whose timer has run out.
+// When the offsets are another arrangement's (the carrier is of another line kind, or the side
+// attacks the other way now), this arrangement's are worked out at once, the anchor staying
+// where it is until its own timer runs out: no line is placed from another anchor's offsets.
 void LayOut(SoccerTeam& team, const Arrangement& a, bool useRegulator, float sign) {
     SoccerTeamData& d = team.m_dSoccerTeamData;
     SoccerPitchData& match = team.Pitch()->m_dSoccerPitchData;
     const auto due = [&](int line) { return !useRegulator || (match.*kLineTimers[a.timerOfLine[line] - 1]).IsTimeEnd(); };
     AttackTempParam& p = d.m_dAttackTempParam;
-    const float carrierZ = team.GetControllingPlayer()->Pos().z;
-    if (due(a.anchor)) {
-        // The five lines' z, laid out from the deepest (back compression), the most advanced (front
-        // compression) or the carrier (normal).
-        std::array<float, 6> z{};
-        if (sign * (carrierZ - a.back.start) < 0.0f) {
-            const float R = std::clamp((a.back.start - carrierZ) * sign / a.back.length, 0.0f, 1.0f);
-            p.CurrentCompressRadio = R;
-            z[1] = sign > 0.0f ? ParamLoader::AttackRightL1ZLimit : ParamLoader::AttackLeftL1ZLimit;
-            for (int k = 1; k < 5; ++k) z[k + 1] = z[k] + sign * (N - R * (N - a.backMin[k - 1]));
-            SoccerTeamData::attackLineState = AttackLineStates::AttackBackCompress;
-        } else if (sign * (carrierZ - a.front.start) > 0.0f) {
-            const float R = std::clamp((carrierZ - a.front.start) * sign / a.front.length, 0.0f, 1.0f);
-            p.CurrentCompressRadio = R;
-            z[5] = sign > 0.0f ? ParamLoader::AttackRightL5ZLimit : ParamLoader::AttackLeftL5ZLimit;
-            for (int k = 4; k >= 1; --k) z[k] = z[k + 1] - sign * (N - R * (N - a.frontMin[k - 1]));
-            SoccerTeamData::attackLineState = AttackLineStates::AttackFrontCompress;
-        } else {
-            for (int k = 1; k <= 5; ++k) z[k] = carrierZ + sign * static_cast<float>(k - a.anchor) * N;
-            SoccerTeamData::attackLineState = AttackLineStates::AttackNormal;
-        }
-        d.m_dPlayersLines[a.anchor] = z[a.anchor];
+    const bool anchorDue = due(a.anchor);
+    if (anchorDue || p.OffsetsAnchor != a.anchor || p.OffsetsSign != sign) {
+        const std::array<float, 6> z = LinesAround(a, team.GetControllingPlayer()->Pos().z, sign, p);
+        if (anchorDue) d.m_dPlayersLines[a.anchor] = z[a.anchor];
         for (int k = 1; k <= 5; ++k) AddDistance(p, k) = z[k] - z[a.anchor];
+        p.OffsetsAnchor = a.anchor;
+        p.OffsetsSign = sign;
     }
     for (int k = 1; k <= 5; ++k) {
         if (k != a.anchor && due(k)) d.m_dPlayersLines[k] = d.m_dPlayersLines[a.anchor] + AddDistance(p, k);

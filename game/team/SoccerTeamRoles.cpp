@@ -88,7 +88,7 @@ void SoccerTeam::SetRerveReceiverNotClear(int index) {
 void SoccerTeam::SetGoalKeeperControlBall() {
     SoccerTeamData& d = m_dSoccerTeamData;
     d.m_pGoalKeeperGetTheBall = true;
-    ForgetThePendingPass();
+    ForgetThePendingPassAndShot();
     SendToPlayer(d.m_pPlayerStealing, MessageType::Msg_ReturnCommonState);
     if (IsComputerDriven()) {
         if (GetOpponents() != nullptr) SendToPlayer(GetOpponents()->GetControllingPlayer(), MessageType::Msg_ReturnCommonState);
@@ -104,13 +104,13 @@ void SoccerTeam::StealSuccessful(MyPlayerBase*) {
     CalculateClosestPlayerToBall();
     MyPlayerBase* const winner = m_dSoccerTeamData.m_pPlayerClosestToBall;
     if (Pitch() != nullptr) {
-        ForgetThePendingPass();
+        ForgetThePendingPassAndShot();
         Pitch()->SetControlTeam(Color(), winner);
     }
     SetSupportingPlayer(GetBestSupportingAttacker());
 }
 
-void SoccerTeam::ForgetThePendingPass() {
+void SoccerTeam::ForgetThePendingPassAndShot() {
     if (Pitch() != nullptr) {
         GameFoulPara& foul = Pitch()->m_dSoccerPitchData.m_dFoulParameter;
         foul.hasOffside = false;
@@ -119,6 +119,7 @@ void SoccerTeam::ForgetThePendingPass() {
     for (SoccerTeam* side : {this, GetOpponents()}) {
         if (side == nullptr) continue;
         side->m_dSoccerTeamData.passAwaitingReception = false;
+        side->m_dSoccerTeamData.shotOnTargetInPlay = false;
         for (MyPlayerBase* member : side->GetMembers()) member->m_dMyPlayerBaseData.m_dPlayerDribblePara.Receiver = nullptr;
     }
 }

@@ -54,8 +54,8 @@ bool IsRestart(MessageType msg) {
 }  // namespace
 
 bool GlobalSoccerTeamState::OnMessage(SoccerTeamEntity* entity, const Telegram& telegram) {
-    // Whatever pass was pending belongs to the play that stopped.
-    if (IsRestart(telegram.msg)) entity->Team().ForgetThePendingPass();
+    // Whatever pass or shot was pending belongs to the play that stopped.
+    if (IsRestart(telegram.msg)) entity->Team().ForgetThePendingPassAndShot();
     return ApplyTelegramMap(*entity->GetFSM(), kPhases, telegram.msg).value_or(false);
 }
 

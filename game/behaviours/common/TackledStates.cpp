@@ -34,6 +34,14 @@ void PlayClip(Player& body, animation_type clip) {
 
 bool IsShown(const Player* body) { return body != nullptr && body->Owner().IsActiveInHierarchy(); }
 
+// The footballer who took the ball from him: the user's, or with the computer on both sides the
+// other side's footballer now in control of it.
+const MyPlayerBase* Robber(const MyPlayerBase& robbed) {
+    if (const MyPlayerBase* user = robbed.Team()->UsersFootballer()) return user;
+    const SoccerTeam* opponents = robbed.Team()->GetOpponents();
+    return opponents != nullptr ? opponents->GetControllingPlayer() : nullptr;
+}
+
 }  // namespace
 
 void CommonBeStealed::Enter(MyPlayerBase* player) {
@@ -46,12 +54,12 @@ void CommonBeStealed::Execute(MyPlayerBase* player) {
     FlexibleTimeController& timer = d.timeRegulatorCommonStates;
     switch (d.currentBeStealedState) {
         case BeStealState::InitState: {
-            const MyPlayerBase* user = player->Team()->UsersFootballer();
-            const Vector3 reference = user != nullptr ? user->Pos() : Vector3::zero();
+            const MyPlayerBase* robber = Robber(*player);
             const float speed = body.GetCurrentSpeed();
             const Vector3 heading = player->Heading();
             body.SetCurrentRunMode(run_mode::AppointVel, Vector3::zero());
-            if (Vector3::SqrDistance(player->Pos(), reference) > SeperateSqr || speed * speed < kNearlyStillSqr) {
+            if (robber == nullptr || Vector3::SqrDistance(player->Pos(), robber->Pos()) > SeperateSqr ||
+                speed * speed < kNearlyStillSqr) {
                 d.currentBeStealedState = BeStealState::NotPlayAnimationDecTime;
                 body.SetVelocity(heading * speed);
                 d.decelerate = -body.GetVelocity().Normalized() * DecSpeed;

@@ -11,7 +11,6 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/Region.h"
-#include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/match/tables/GameRegion.h"
@@ -153,8 +152,6 @@ void Finish(GoalKeeper& keeper, GoalKeeperTouch::Dive dive) {
     switch (keeper.m_dMyPlayerBaseData.pushBallType) {
         case Outcome::CatchedBall: {
             SoccerPitch& pitch = *keeper.Pitch();
-            GoalScoresController* score = pitch.m_dSoccerPitchData.m_pScoreController;
-            if (save && keeper.Team()->Color() == team_color::red && score != nullptr) ++score->BlueShootInTarget;
             GoalKeeperBody::Play(keeper, animation_type::GK_HungBallIdle);
             pitch.GoalKeeperGetTheBall(keeper.Team()->Color(), &keeper);
             machine.ChangeState(GoalKeeperStates::GK_HungBallRunAndThrowBall::GetInstance());

@@ -24,8 +24,8 @@ public:
 
     // A step of the dive from its clip's start: the touch at the clip's reach time (sooner once the
     // ball nears a goal line), getting up over the rest of the clip, then holding the ball and
-    // running out with it, or going back to positioning. A save's catch counts a shot on target
-    // against a red keeper; in the shoot-out a save ends with the touch.
+    // running out with it, or going back to positioning; in the shoot-out a save ends with the
+    // touch.
     static void StepTheDive(GoalKeeper& keeper, Dive dive);
     // The touch (pushBallType set; the ball pushed, stopped or held) and its event.
     static void ResolveSave(GoalKeeper& keeper);

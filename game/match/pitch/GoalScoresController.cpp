@@ -30,3 +30,8 @@ void GoalScoresController::AddPossessionTime(team_color side, float time) {
     if (SoccerPitch::isPlayingBack) return;
     (side == team_color::red ? RedPossessionTime : BluePossessionTime) += time;
 }
+
+int GoalScoresController::BluePossessionPercent() const {
+    const float inPossession = BluePossessionTime + RedPossessionTime;
+    return inPossession > 0.0f ? static_cast<int>(BluePossessionTime / inPossession * 100.0f) : 50;
+}

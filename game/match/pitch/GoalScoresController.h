@@ -2,7 +2,8 @@
 // The score of the match and the statistics the result screens show, for the blue (user's) and the
 // red side. A replay snapshot shares the live controller, so the goals, shots on target and
 // possession are counted through the operations below, which count nothing while a replay re-runs
-// a move; the pitch states write the other counters directly, never during a replay.
+// a move; the pitch states write the other counters directly, never during a replay. Both sides'
+// shots on target are counted alike, from the shots themselves (OpenPlayEvents).
 
 #include <string>
 
@@ -15,9 +16,13 @@ public:
 
     void BlueTeamGetScore();
     void RedTeamGetScore();
-    // A shot on target by that side (a goal, or a save by the other side's keeper).
+    // A shot on target by that side.
     void AddShootInTarget(team_color shooter);
     void AddPossessionTime(team_color side, float time);
+    // Each side's share of the time either side was in possession, in whole per cent: the user's
+    // truncated, the computer's the rest; 50 each while neither has had the ball.
+    int BluePossessionPercent() const;
+    int RedPossessionPercent() const { return 100 - BluePossessionPercent(); }
     int GetBlueTeamScores() const { return BlueTeamScores; }
     int GetRedTeamScores() const { return RedTeamSocers; }
     bool GetScoreEquals() const { return BlueTeamScores == RedTeamSocers; }

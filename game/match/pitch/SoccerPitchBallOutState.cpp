@@ -12,6 +12,7 @@
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/pitch/SoccerPitchStates.h"
 #include "game/match/tables/GameRegion.h"
+#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 #include "game/ui/framework/UI_PlayingUI_Creator.h"
 
@@ -60,7 +61,7 @@ void CountGoal(SoccerPitchEntity* pitchEntity, team_color defender) {
     SoccerTeam* conceding = defender == team_color::blue ? pitch.GetBlueTeam() : pitch.GetRedTeam();
     SoccerTeam* scoring = conceding->GetOpponents();
     pitchEntity->m_dSoccerPitchEntityData.hasGetGoal = true;
-    if (scoring->Color() == team_color::blue) score.AddShootInTarget(team_color::blue);
+    const bool countedAsShot = OpenPlayEvents::GoalCountsAsShotOnTarget(*scoring);
     PitchPresentation::Sound(AudioType::Whistle_Shoot);
     PitchPresentation::Sound(scoring->Color() == team_color::blue ? AudioType::Acclaim_GetGoal
                                                                     : AudioType::Acclaim_Regretful);
@@ -82,6 +83,7 @@ void CountGoal(SoccerPitchEntity* pitchEntity, team_color defender) {
                            {{"side", MatchEventLog::SideName(scoring->Color())},
                             {"blue", score.GetBlueTeamScores()},
                             {"red", score.GetRedTeamScores()},
+                            {"adds_shot_on_target", countedAsShot ? 1 : 0},
                             {"replay", SoccerPitch::isPlayingBack ? 1 : 0}}});
 }
 

@@ -2,7 +2,6 @@
 
 SoccerPitchData::SoccerPitchData() {
     LogicTime = 0.0f;
-    LogicAddTime = 0.0f;
     updateTime = ParamLoader::FrameUpdateTime;
 }
 
@@ -10,7 +9,6 @@ SoccerPitchData SoccerPitchData::Snapshot() const {
     SoccerPitchData copy(*this);
     copy.HasShowGamePauseAds = false;
     copy.LogicTime_NotStatic = LogicTime;
-    copy.LogicAddTime_NotStatic = LogicAddTime;
     copy.updateTime_NotStatic = updateTime;
     copy.soccerServePos_NotStatic = soccerServePos;
     copy.soccerServeTeam_NotStatic = soccerServeTeam;
@@ -22,7 +20,6 @@ SoccerPitchData SoccerPitchData::Snapshot() const {
 
 void SoccerPitchData::ResumeStateAndStaticData() const {
     LogicTime = LogicTime_NotStatic;
-    LogicAddTime = LogicAddTime_NotStatic;
     updateTime = updateTime_NotStatic;
     soccerServePos = soccerServePos_NotStatic;
     soccerServeTeam = soccerServeTeam_NotStatic;

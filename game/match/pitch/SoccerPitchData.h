@@ -93,8 +93,6 @@ public:
     // The logic clock in seconds: 0 when a match is built, advanced by one step per logic step.
     // Every match timer reads it.
     static inline float LogicTime = 0.0f;
-    // Always 0; the statistics screen divides possession by LogicTime + LogicAddTime.
-    static inline float LogicAddTime = 0.0f;
     // The length of one logic step: the fixed step, or the frame's length when replays are off.
     static inline float updateTime = ParamLoader::FrameUpdateTime;
     // The spot and the side of the restart after an offside (the team AI's offside test writes
@@ -107,7 +105,6 @@ public:
     static inline pitch_state pitchCurrentState = pitch_state::GameStartState;
 
     float LogicTime_NotStatic = 0.0f;
-    float LogicAddTime_NotStatic = 0.0f;
     float updateTime_NotStatic = ParamLoader::FrameUpdateTime;
     engine::Vector3 soccerServePos_NotStatic;
     team_color soccerServeTeam_NotStatic = team_color::blue;

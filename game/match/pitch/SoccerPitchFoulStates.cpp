@@ -62,12 +62,18 @@ const char* CardName(FouledType card) {
     return "unknown";
 }
 
-// Books the card and calls the main referee to show it; false for a foul without a card.
+// Books the card and calls the main referee to show it; false for a foul without a card. The foul
+// and its card count in the match's statistics as the referee calls them, even when the end of a
+// half takes the free kick away.
 bool BookTheCard(SoccerPitch& pitch, GameFoulPara& foul) {
     if (foul.foulPlayer == nullptr && foul.fouledType != FouledType::NoCard) {
         engine::Log::Warning("GameFouled: a card without a fouler; the foul goes on without one");
         foul.fouledType = FouledType::NoCard;
     }
+    GoalScoresController& score = *pitch.m_dSoccerPitchData.m_pScoreController;
+    const bool red = foul.foulTeamColor == team_color::red;
+    ++(red ? score.RedFouls : score.BlueFouls);
+    if (foul.fouledType != FouledType::NoCard) ++(red ? score.RedBookings : score.BlueBookings);
     const int bookings = foul.fouledType == FouledType::RedCard ? 2 : foul.fouledType == FouledType::YellowCard ? 1 : 0;
     for (int i = 0; i < bookings; ++i) foul.foulPlayer->m_dMyPlayerBaseData.m_dPlayerDataStatistics.AddFoulNumber();
     MatchEventLog::Report({"foul",
@@ -104,10 +110,6 @@ void SendOffIfDue(SoccerPitch& pitch, const GameFoulPara& foul) {
 }
 
 void RestartAfterTheFoul(SoccerPitch& pitch, GameFoulPara& foul) {
-    GoalScoresController& score = *pitch.m_dSoccerPitchData.m_pScoreController;
-    const bool red = foul.foulTeamColor == team_color::red;
-    ++(red ? score.RedFouls : score.BlueFouls);
-    if (foul.fouledType != FouledType::NoCard) ++(red ? score.RedBookings : score.BlueBookings);
     HideMainReferee(pitch);
     SoccerTeam* fouling = SideOf(pitch, foul.foulTeamColor);
     OtherSideServes(pitch, fouling);

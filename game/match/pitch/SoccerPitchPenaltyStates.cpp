@@ -21,6 +21,7 @@
 #include "game/match/tables/GameRegion.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
+#include "game/team/OpenPlayEvents.h"
 #include "game/team/SoccerTeam.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 #include "game/ui/framework/UI_PlayingUI_Creator.h"
@@ -159,7 +160,8 @@ void SetUpTheKick(SoccerPitch& pitch, SoccerPitchEntityData& phase) {
     phase.currentGamePenaltyShootoutStates = Step::PenaltyServing;
 }
 
-void EndTheKick(SoccerPitch& pitch, SoccerPitchEntityData& phase, float wait, int scored) {
+// The kick is over, `scored` or not; a goal may have counted as a shot on target itself.
+void EndTheKick(SoccerPitch& pitch, SoccerPitchEntityData& phase, float wait, bool scored, bool countedAsShot) {
     const SoccerPitchData& match = pitch.m_dSoccerPitchData;
     const GoalScoresController& score = *match.m_pScoreController;
     phase.CommonTimeRegulator.ResetPeriodTime(wait);
@@ -170,15 +172,18 @@ void EndTheKick(SoccerPitch& pitch, SoccerPitchEntityData& phase, float wait, in
                            {{"kick", match.m_dFoulParameter.CurrentPenaltyShootoutNumber + 1},
                             {"side", MatchEventLog::SideName(match.m_pServeTeam->Color())},
                             {"taker", taker ? taker->m_dMyPlayerBaseData.m_PlayerInfo.playerID : -1},
-                            {"scored", scored},
+                            {"scored", scored ? 1 : 0},
                             {"blue", score.GetBlueTeamScores()},
-                            {"red", score.GetRedTeamScores()}}});
+                            {"red", score.GetRedTeamScores()},
+                            {"adds_shot_on_target", countedAsShot ? 1 : 0}}});
 }
 
 void TakeTheKick(SoccerPitch& pitch, SoccerPitchEntityData& phase) {
     if (Steps::BallLeftPlay(pitch)) {
         team_color scorer = team_color::blue;
         const bool scored = CountPenaltyScored(pitch, scorer);
+        SoccerTeam& scoring = scorer == team_color::blue ? *pitch.GetBlueTeam() : *pitch.GetRedTeam();
+        const bool countedAsShot = scored && OpenPlayEvents::GoalCountsAsShotOnTarget(scoring);
         if (scored) {
             GoalScoresController& score = *pitch.m_dSoccerPitchData.m_pScoreController;
             PitchPresentation::Sound(AudioType::Whistle_Shoot);
@@ -191,10 +196,10 @@ void TakeTheKick(SoccerPitch& pitch, SoccerPitchEntityData& phase) {
             }
         }
         if (UI_PlayingUI_Creator* hud = UI_PlayingUI_Creator::GetInstance()) hud->UpdateScore();
-        EndTheKick(pitch, phase, kAfterTheBallLeft, scored ? 1 : 0);
+        EndTheKick(pitch, phase, kAfterTheBallLeft, scored, countedAsShot);
         return;
     }
-    if (phase.CommonTimeRegulator.IsTimeEnd()) EndTheKick(pitch, phase, kBetweenKicks, 0);
+    if (phase.CommonTimeRegulator.IsTimeEnd()) EndTheKick(pitch, phase, kBetweenKicks, false, false);
 }
 
 }  // namespace

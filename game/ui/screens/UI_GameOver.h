@@ -36,13 +36,13 @@ public:
     using Row = std::array<engine::TextLabel*, 2>;
 
     // The statistics of the score record, user's side first: goals, shots on target, possession
-    // (of the match time, truncated; 0 for the user when no time was played), bookings, fouls,
-    // corners, offsides, penalties scored of those taken (0 without any) and two pass rates drawn
-    // from the generator in [60, 85).
+    // (each side's share of the time either side had the ball), bookings, fouls, corners,
+    // offsides, penalties scored of those taken (0 without any) and two pass rates drawn from the
+    // generator in [60, 85).
     struct Statistics {
         std::array<std::array<int, 2>, 9> rows{};
     };
-    static Statistics StatisticsOf(const GoalScoresController& score, float matchTime,
+    static Statistics StatisticsOf(const GoalScoresController& score,
                                    engine::Random& random = engine::Random::Platform());
 
     // Set in the template.

@@ -7,7 +7,6 @@
 #include "engine/render/TextLabel.h"
 #include "game/data/GameData.h"
 #include "game/match/pitch/GoalScoresController.h"
-#include "game/match/pitch/SoccerPitch.h"
 #include "game/match/presentation/FootballAudioControl.h"
 #include "game/ui/framework/MyButton.h"
 #include "game/ui/framework/TeamPictures.h"
@@ -24,8 +23,6 @@ constexpr int kPassRateEnd = 85;
 
 using ScreenPattern::Write;
 
-int Percent(float part, float whole) { return whole > 0.0f ? static_cast<int>(part / whole * 100.0f) : 0; }
-
 int PenaltyPercent(int scored, int taken) { return taken == 0 ? 0 : static_cast<int>(scored * 100.0f / taken); }
 
 void SetButtonState(MyButton* button, ButtonState state) {
@@ -36,13 +33,11 @@ void SetButtonState(MyButton* button, ButtonState state) {
 
 }  // namespace
 
-UI_GameOver::Statistics UI_GameOver::StatisticsOf(const GoalScoresController& score, float matchTime,
-                                                  engine::Random& random) {
-    const int possession = Percent(score.BluePossessionTime, matchTime);
+UI_GameOver::Statistics UI_GameOver::StatisticsOf(const GoalScoresController& score, engine::Random& random) {
     Statistics s;
     s.rows = {{{score.BlueTeamScores, score.RedTeamSocers},
                {score.BlueShootInTarget, score.RedShootInTarget},
-               {possession, 100 - possession},
+               {score.BluePossessionPercent(), score.RedPossessionPercent()},
                {score.BlueBookings, score.RedBookings},
                {score.BlueFouls, score.RedFouls},
                {score.BlueCorners, score.RedCorners},
@@ -75,7 +70,7 @@ void UI_GameOver::OnShow(const UIShowArguments&) {
         Write(textRedTeamName, score->RedTeamName);
         Write(textBlueTeamScore, std::to_string(score->BlueTeamScores));
         Write(textRedTeamScore, std::to_string(score->RedTeamSocers));
-        const Statistics statistics = StatisticsOf(*score, SoccerPitchData::LogicTime + SoccerPitchData::LogicAddTime);
+        const Statistics statistics = StatisticsOf(*score);
         const std::array<Row*, 9> rows = {&Goal,    &ShootInTarget, &Possession,  &Bookings, &Fouls,
                                           &Corners, &Offsides,      &GoalPersent, &Passings};
         for (size_t row = 0; row < rows.size(); ++row)

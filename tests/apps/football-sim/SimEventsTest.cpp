@@ -57,6 +57,8 @@ TEST(SimEventsTest, OpenPlayIsCountedPerSideFromTheLiveEventsOnly) {
         {"pass_received", {{"side", side("blue")}}},
         {"shot", {{"side", side("red")}, {"on_target", 1}}},
         {"shot", {{"side", side("red")}, {"on_target", 0}}},
+        {"goal", {{"side", side("red")}, {"adds_shot_on_target", 1}}},
+        {"goal", {{"side", side("blue")}, {"adds_shot_on_target", 0}}},
         tackle("red", "standing", "won"),
         tackle("blue", "slide", "foul"),
         tackle("blue", "standing", "foul"),
@@ -75,7 +77,7 @@ TEST(SimEventsTest, OpenPlayIsCountedPerSideFromTheLiveEventsOnly) {
     EXPECT_EQ(pair(o.offsidePasses), (std::vector<int>{1, 0}));
     EXPECT_EQ(pair(o.passesReceived), (std::vector<int>{1, 0}));
     EXPECT_EQ(pair(o.shots), (std::vector<int>{0, 2}));
-    EXPECT_EQ(pair(o.shotsOnTarget), (std::vector<int>{0, 1}));
+    EXPECT_EQ(pair(o.shotsOnTarget), (std::vector<int>{0, 2})) << "one shot, one goal that counted as one";
     EXPECT_EQ(pair(o.tackles), (std::vector<int>{3, 1}));
     EXPECT_EQ(pair(o.tacklesWon), (std::vector<int>{0, 1}));
     EXPECT_EQ(pair(o.slideFouls), (std::vector<int>{1, 0}));

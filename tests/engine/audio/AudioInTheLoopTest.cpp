@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-// A one-second clip on a source component, in quarter-second frames of the headless loop.
+// A one-second clip on a source component, in quarter-second frames of the headless loop: the
+// headless mixer keeps the latest frame's events and counts them all.
 TEST(AudioInTheLoopTest, SourcesPlayOnRealTimeAndStopWithTheirObject) {
     HeadlessBackend backend(0.25f);
     MainLoop loop(backend);
@@ -20,8 +21,13 @@ TEST(AudioInTheLoopTest, SourcesPlayOnRealTimeAndStopWithTheirObject) {
     AudioSource* source = speaker->Add<AudioSource>();
     source->SetClip(std::make_shared<const AudioClip>(AudioClip{"Whistle", 4, {0.1f, 0.2f, 0.3f, 0.4f}}));
 
+    const std::vector<AudioEvent>& heard = backend.RecordedAudio().Events();
     loop.RunFrame();
     source->Play();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].kind, AudioEventKind::Play);
+    EXPECT_EQ(heard[0].frame, 1);
+    const int sourceId = heard[0].sourceId;
     Time::SetScale(0.0f);  // a paused game still hears its sounds to the end
     loop.Run(3);
     EXPECT_TRUE(source->IsPlaying());
@@ -30,19 +36,18 @@ TEST(AudioInTheLoopTest, SourcesPlayOnRealTimeAndStopWithTheirObject) {
 
     source->SetLoop(true);
     source->Play();
+    ASSERT_EQ(heard.size(), 1u) << "only the latest frame's events are kept";
+    EXPECT_EQ(heard[0].frame, 5);
     loop.Run(6);
     EXPECT_TRUE(source->IsPlaying());
     Scene::Destroy(speaker);
 
-    const auto& events = backend.RecordedAudio().Events();
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].kind, AudioEventKind::Play);
-    EXPECT_EQ(events[0].frame, 1);
-    EXPECT_EQ(events[1].kind, AudioEventKind::Play);
-    EXPECT_EQ(events[1].frame, 5);
-    EXPECT_EQ(events[2].kind, AudioEventKind::Stop);
-    EXPECT_EQ(events[2].frame, 11);
-    EXPECT_EQ(events[2].sourceId, events[0].sourceId);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].kind, AudioEventKind::Stop);
+    EXPECT_EQ(heard[0].frame, 11);
+    EXPECT_EQ(heard[0].sourceId, sourceId);
+    EXPECT_EQ(backend.RecordedAudio().Count(AudioEventKind::Play, "Whistle"), 2);
+    EXPECT_EQ(backend.RecordedAudio().Count(AudioEventKind::Stop, "Whistle"), 1);
 }
 
 TEST(AudioInTheLoopTest, TheHeadlessMixerHearsTheApplicationOnlyWhileTheBackendLives) {

@@ -11,6 +11,7 @@
 #include "tests/support/Unprivileged.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <functional>
 #include <set>
@@ -106,6 +107,28 @@ TEST(StoreOpenFailureTest, AFileThatCannotBeUsedNowIsLeftAsItIsAndFoundAgainOnce
             ExpectPlayedGame(store);
         }
     });
+}
+
+// The unprivileged part has a folder of its own to work in whatever temporary folder the tests
+// run with, also one only its owner may enter (as mktemp -d makes it).
+TEST(StoreOpenFailureTest, TheUnprivilegedPartWorksUnderATemporaryFolderClosedToOthers) {
+    const testsupport::TempFolder closed;
+    ASSERT_EQ(fs::status(closed.Path()).permissions() & fs::perms::others_all, fs::perms::none);
+    const char* const callers = getenv("TMPDIR");
+    const std::string before = callers != nullptr ? callers : "";
+    setenv("TMPDIR", closed.Path().c_str(), 1);
+    testsupport::RunUnprivileged([] {
+        const testsupport::TempFolder folder;
+        ASSERT_FALSE(folder.Path().empty());
+        KeyValueStore store(folder / "game.db");
+        store.SetInt("My_Sum_Coins_Name", 400);
+        EXPECT_TRUE(store.Save());
+    });
+    if (callers != nullptr) {
+        setenv("TMPDIR", before.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
 }
 
 TEST(StoreOpenFailureTest, AStoreLockedByAnotherProgramIsLeftAlone) {

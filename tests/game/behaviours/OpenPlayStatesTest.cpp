@@ -1,8 +1,8 @@
 // The computer's footballers in open play, each state entered as the role machine enters it (by a
 // telegram) and stepped on logic steps: the dribble's forgotten receiver and must-shoot first step;
 // the pass's receiver and kick kinds and the shot's kick; the reception's plan, offside and ball
-// taken at once; the steal start's choice, shadowing's strike, the robbed carrier's recovery and the
-// slide's foul.
+// taken at once; the steal start's choice, shadowing's strike, the robbed carrier's fall and
+// recovery and the slide's foul.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -433,6 +433,40 @@ TEST_F(OpenPlayStatesTest, ACarrierRobbedByATackleRecoversBeforeHePressesAgain) 
         EXPECT_EQ(SubState(carrier), CommonBeStealed::GetInstance()) << c.name;
         SoccerTeam::SendToPlayer(&carrier, M::Msg_RunToPursitBall);
         EXPECT_EQ(SubState(carrier), CommonBeStealed::GetInstance()) << c.name;
+    }
+}
+
+// With the computer on both sides a robbed footballer falls by his distance to the one who took the
+// ball (now in control for the other side), wherever on the pitch it happens.
+TEST_F(OpenPlayStatesTest, ARobbedFootballerFallsByHisDistanceToTheOneWhoTookTheBall) {
+    struct Case {
+        const char* name;
+        Vector3 robbed;
+        Vector3 robber;
+        float speed;
+        bool falls;
+    };
+    const Case cases[] = {
+        {"running, robbed 0.7 m from him far from the centre spot", {10.0f, 0.0f, 30.0f}, {10.7f, 0.0f, 30.0f}, 4.0f,
+         true},
+        {"running near the centre spot, the robber 28 m away", {0.5f, 0.0f, 0.0f}, {0.5f, 0.0f, 28.0f}, 4.0f, false},
+        {"nearly still beside him", {10.0f, 0.0f, 30.0f}, {10.7f, 0.0f, 30.0f}, 0.1f, false},
+    };
+    for (const Case& c : cases) {
+        Load();
+        ASSERT_EQ(blue->UsersFootballer(), nullptr);
+        MyPlayerBase& robbed = Of(blue, 9);
+        MyPlayerBase& robber = Of(red, 6);
+        Place(robbed, c.robbed);
+        Place(robber, c.robber);
+        robbed.Body()->SetRotation(0.0f);
+        robbed.Body()->SetVelocity({0.0f, 0.0f, c.speed});
+        red->m_dSoccerTeamData.m_pControllingPlayer = &robber;
+        robbed.HostSharedState(CommonBeStealed::GetInstance());
+        Step(robbed);
+        const BeStealState state = robbed.m_dMyPlayerBaseData.currentBeStealedState;
+        EXPECT_EQ(state, c.falls ? BeStealState::PlayAnimationBeStealed : BeStealState::NotPlayAnimationDecTime)
+            << c.name;
     }
 }
 

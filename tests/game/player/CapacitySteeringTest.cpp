@@ -25,8 +25,6 @@ protected:
         player.m_dMyPlayerBaseData.m_pPlayerCapacity.WantToDefendRadio = steal;
         player.m_dMyPlayerBaseData.m_pPlayerCapacity.ControlPower = control;
     }
-    int RedShotsOnTarget() const { return pitch->m_dSoccerPitchData.m_pScoreController->RedShootInTarget; }
-    int BlueShotsOnTarget() const { return pitch->m_dSoccerPitchData.m_pScoreController->BlueShootInTarget; }
 };
 
 TEST_F(CapacitySteeringTest, PassesAndShotsAreAsFastAsThePlayersPowerAllows) {
@@ -147,23 +145,11 @@ TEST_F(CapacitySteeringTest, TheComputersShotIsOnTargetByPrecisionAndElseMissesW
     Place(shooter, {0.0f, 0.0f, GameRegion::pitchLeftBottom.z + 7.0f});
     EXPECT_EQ(Rules::GetAIPlayerPenalityShootPosition(&shooter, aim), aim);
     EXPECT_TRUE(MyRange::randomFloat.Held().empty());
-    EXPECT_EQ(RedShotsOnTarget(), 0);
 
     Place(shooter, {0.0f, 0.0f, -30.0f});
     shooter.m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPrecise = 0.9f;
     ScriptDraws({1.0f});
     EXPECT_EQ(Rules::GetAIPlayerPenalityShootPosition(&shooter, aim), aim);
-    EXPECT_EQ(RedShotsOnTarget(), 1);
-
-    // Blue's shot on target counts for blue.
-    MyPlayerBase& blueShooter = BlueMember(9);  // attacks the goal at +z
-    const Vector3 blueAim{-1.0f, 1.0f, GameRegion::pitchRightTop.z};
-    Place(blueShooter, {0.0f, 0.0f, 30.0f});
-    blueShooter.m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPrecise = 0.9f;
-    ScriptDraws({1.0f});
-    EXPECT_EQ(Rules::GetAIPlayerPenalityShootPosition(&blueShooter, blueAim), blueAim);
-    EXPECT_EQ(BlueShotsOnTarget(), 1);
-    EXPECT_EQ(RedShotsOnTarget(), 1);
 
     // Of no precision he always misses: 25 % wide of either post, 30 % high, 10 % wide and high
     // on either side.
@@ -192,7 +178,8 @@ TEST_F(CapacitySteeringTest, TheComputersShotIsOnTargetByPrecisionAndElseMissesW
     for (size_t kind = 0; kind < misses.size(); ++kind) {
         EXPECT_NEAR(static_cast<float>(misses[kind]) / kShots, shares[kind], 0.025f) << "miss kind " << kind;
     }
-    EXPECT_EQ(RedShotsOnTarget(), 1);
+    // The aim counts no shot on target: the shot is counted once it is struck.
+    EXPECT_EQ(pitch->m_dSoccerPitchData.m_pScoreController->RedShootInTarget, 0);
 }
 
 TEST_F(CapacitySteeringTest, TheKeepersHandTestsAreRecordedAndAReplayTakesTheRecordedAnswers) {

@@ -142,6 +142,30 @@ TEST_F(SoccerTeamLinesTest, WithTheRegulatorLinesWaitForTheirTimersAndTheCarrier
     ExpectLines(blue, {-30.0f, -20.0f, 0.0f, -5.0f, 16.0f}, "halfback anchor on the fifth timer");
 }
 
+// A carrier of another line kind, or a side now attacking the other way, brings its own
+// arrangement's offsets at once: while the new anchor waits for its timer the other lines are
+// placed from it by those, never by the old arrangement's, which would stand them behind line 1.
+TEST_F(SoccerTeamLinesTest, LinesAreNeverPlacedFromAnotherArrangementsOffsets) {
+    Carrier(blue, 9, 0, 13.0f);
+    Timers({true, true, true, true, true});
+    blue->ForwardDribbleAttackLines(false);
+    ExpectLines(blue, {-19.0f, -11.0f, -3.0f, 5.0f, 13.0f}, "the forward's, anchored on line 5");
+
+    // A rearguard deep in his own half: back compression at R = 1 from line 1, which waits.
+    Carrier(blue, 2, 20, -43.97899f);
+    Timers({false, true, true, true, true});
+    blue->RearguardDribbleAttackLines(true);
+    ExpectLines(blue, {-19.0f, -14.2f, -8.6f, -2.2f, 5.0f}, "the rearguard's offsets from the waiting line 1");
+    EXPECT_EQ(SoccerTeamData::attackLineState, AttackLineStates::AttackBackCompress);
+
+    // After the change of ends the same arrangement runs toward -z: lines 2 to 5 stand at 8 m gaps
+    // toward -z from line 1, which still waits.
+    blue->m_dSoccerTeamData.m_pTeamRegion = team_region::right;
+    Carrier(blue, 2, 20, 30.0f);
+    blue->RearguardDribbleAttackLines(true);
+    ExpectLines(blue, {-19.0f, -27.0f, -35.0f, -43.0f, -51.0f}, "the rearguard's offsets toward -z");
+}
+
 TEST_F(SoccerTeamLinesTest, TheDefendingLinesSitGoalSideOfTheAttackersByHowTheyLastSpacedTheirs) {
     SetLines(blue, {-20.0f, -12.0f, -4.0f, 4.0f, 12.0f});
     struct Case {

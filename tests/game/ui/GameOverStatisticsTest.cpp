@@ -12,24 +12,27 @@ namespace {
 
 enum Row { Goal, ShootInTarget, Possession, Bookings, Fouls, Corners, Offsides, GoalPersent, Passings };
 
+// Possession is each side's share of the time either side had the ball (the user's truncated, the
+// computer's the rest), whatever the dead time.
 TEST(GameOverStatisticsTest, RowsTruncateTheirPercentagesAndGuardAgainstNothing) {
     struct Case {
         const char* name;
-        float bluePossession, matchTime;
+        float bluePossession, redPossession;
         int penaltiesTaken, penaltiesScored;
         int possession, penaltyPercent;
     };
-    for (const Case& c : {Case{"possession 63.9 %", 63.9f, 100.0f, 3, 2, 63, 66},
-                          Case{"no match time", 0.0f, 0.0f, 0, 0, 0, 0},
-                          Case{"every penalty scored", 50.0f, 200.0f, 4, 4, 25, 100}}) {
+    for (const Case& c : {Case{"possession 63.9 %", 63.9f, 36.1f, 3, 2, 63, 66},
+                          Case{"nobody had the ball", 0.0f, 0.0f, 0, 0, 50, 0},
+                          Case{"every penalty scored", 50.0f, 150.0f, 4, 4, 25, 100}}) {
         SCOPED_TRACE(c.name);
         GoalScoresController score(1, "Blue", 2, 2, "Red", 1);
         score.BluePossessionTime = c.bluePossession;
+        score.RedPossessionTime = c.redPossession;
         score.BluePenaltyGoalSum = c.penaltiesTaken;
         score.BluePenaltyGoalRight = c.penaltiesScored;
         score.RedCorners = 7;
         engine::Random random(5);
-        const auto rows = UI_GameOver::StatisticsOf(score, c.matchTime, random).rows;
+        const auto rows = UI_GameOver::StatisticsOf(score, random).rows;
         EXPECT_EQ(rows[Goal], (std::array{2, 1}));
         EXPECT_EQ(rows[Possession], (std::array{c.possession, 100 - c.possession}));
         EXPECT_EQ(rows[GoalPersent], (std::array{c.penaltyPercent, 0}));

@@ -1,10 +1,16 @@
 // The end of a match through its screens, in the game's own shell over a built match: the
-// game-over screen, the prompt's quit and forfeit, the reward screen's panels, the rating prompt
-// and the leave, each checked in the store.
+// game-over screen and its statistics, the prompt's quit and forfeit, the reward screen's panels,
+// the rating prompt and the leave, each checked in the store.
 #include <gtest/gtest.h>
 
 #include "engine/render/TextLabel.h"
 #include "game/data/GameData.h"
+#include "game/match/pitch/SoccerPitch.h"
+#include "game/match/pitch/SoccerPitchData.h"
+#include "game/match/tables/GameRegion.h"
+#include "game/player/MyPlayerBase.h"
+#include "game/team/OpenPlayEvents.h"
+#include "game/team/SoccerTeam.h"
 #include "game/ui/framework/SystemStartSetUp.h"
 #include "game/ui/framework/UISceneControl.h"
 #include "game/ui/screens/MatchResult.h"
@@ -88,6 +94,33 @@ TEST_F(ResultScreensTest, AWonLeagueMatchIsAppliedOnceAndEndsOnTheCareerScreen) 
     EXPECT_TRUE(LeftForTheMenus());
     EXPECT_EQ(UISceneControl::uiFirstShow, UISceneFirstShow::UI_Club);
     EXPECT_EQ(GameData::ReadMySumCoins(), 1070);
+}
+
+// Both sides' shots on target are counted alike: each shot aimed on target, and a goal whose shot
+// was aimed off target (in off the post). Possession is each side's share of the time either side
+// had the ball, however much of the match was dead time.
+TEST_F(ResultScreensTest, TheStatisticsShowTheShotsOnTargetAndThePossessionOfTheMatch) {
+    engine::Time::SetScale(0.0f);
+    const MyPlayerBase& blue = *pitch->GetBlueTeam()->GetMembers()[9];
+    const MyPlayerBase& red = *pitch->GetRedTeam()->GetMembers()[9];
+    const float goalLine = GameRegion::pitchRightTop.z;
+    OpenPlayEvents::Shot(blue, {1.0f, 1.0f, goalLine});
+    OpenPlayEvents::Shot(blue, {-3.0f, 0.5f, goalLine});
+    OpenPlayEvents::Shot(blue, {6.0f, 0.5f, goalLine});
+    OpenPlayEvents::Shot(red, {0.0f, 3.5f, -goalLine});
+    OpenPlayEvents::Shot(red, {3.7f, 0.5f, -goalLine});
+    EXPECT_TRUE(OpenPlayEvents::GoalCountsAsShotOnTarget(*pitch->GetRedTeam())) << "in off the post";
+    OpenPlayEvents::Shot(blue, {0.0f, 2.0f, goalLine});
+    EXPECT_FALSE(OpenPlayEvents::GoalCountsAsShotOnTarget(*pitch->GetBlueTeam())) << "its shot is counted";
+    Score().AddPossessionTime(team_color::blue, 63.9f);
+    Score().AddPossessionTime(team_color::red, 36.1f);
+    SoccerPitchData::LogicTime = 300.0f;
+
+    FinalWhistle(1, 1);
+    EXPECT_EQ(Text("UI_GameOver/Statistics/ShootInTarget0"), "3");
+    EXPECT_EQ(Text("UI_GameOver/Statistics/ShootInTarget1"), "1");
+    EXPECT_EQ(Text("UI_GameOver/Statistics/Possession0"), "63");
+    EXPECT_EQ(Text("UI_GameOver/Statistics/Possession1"), "37");
 }
 
 TEST_F(ResultScreensTest, TheBackKeyActsAsNextAndALaterRewardScreenShowsTheAdvert) {

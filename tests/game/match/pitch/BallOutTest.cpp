@@ -162,7 +162,9 @@ TEST_F(BallOutTest, AGoalCountsIsReportedToBothSidesAndTheSideThatConcededKicksO
         const bool blue = c.scorer == team_color::blue;
         EXPECT_EQ(score.GetBlueTeamScores(), blue ? 1 : 0);
         EXPECT_EQ(score.GetRedTeamScores(), blue ? 0 : 1);
+        // With no shot of the scorer's in play the goal itself is his side's shot on target.
         EXPECT_EQ(score.BlueShootInTarget, blue ? 1 : 0);
+        EXPECT_EQ(score.RedShootInTarget, blue ? 0 : 1);
         SoccerTeam& scoring = blue ? Blue() : Red();
         SoccerTeam& conceding = *scoring.GetOpponents();
         EXPECT_TRUE(scoring.TeamEntity()->GetFSM()->IsInState(SoccerTeamStates::WinScores::GetInstance()));

@@ -44,7 +44,8 @@ protected:
 };
 
 // A yellow card books once, a red card twice; a second booking sends the fouler off. Every foul
-// counts as a foul, but only a card as a booking. Then the fouled side takes the free kick.
+// counts as a foul as it is called, but only a card as a booking. Then the fouled side takes the
+// free kick.
 TEST_F(FoulTest, TheCardIsBookedAndASecondBookingSendsTheFoulerOff) {
     struct Case {
         FouledType card;
@@ -61,12 +62,16 @@ TEST_F(FoulTest, TheCardIsBookedAndASecondBookingSendsTheFoulerOff) {
         Foul(fouler, fouled, c.card, {5.0f, 0.0f, 10.0f});
         ASSERT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameFouled);
         const float whistled = SoccerPitchData::LogicTime;
+        // The foul counts as the referee calls it, before any free kick (the end of a half may
+        // take that away).
+        const GoalScoresController& score = *Match().m_pScoreController;
+        ASSERT_TRUE(RunUntil([&score] { return score.RedFouls == 1; }, 5)) << static_cast<int>(c.card);
+        EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameFouled);
         ASSERT_TRUE(RunUntil(pitch_state::GameIndirectFreeKick)) << static_cast<int>(c.card);
         const int booked = c.card == FouledType::RedCard ? 2 : c.card == FouledType::YellowCard ? 1 : 0;
         EXPECT_EQ(Bookings(fouler), c.earlierBookings + booked);
         EXPECT_EQ(InSide(Red(), fouler), !c.sentOff);
         EXPECT_EQ(fouler->Body()->Owner().ActiveSelf(), !c.sentOff);
-        const GoalScoresController& score = *Match().m_pScoreController;
         EXPECT_EQ(score.RedFouls, 1);
         EXPECT_EQ(score.RedBookings, c.card == FouledType::NoCard ? 0 : 1);
         EXPECT_EQ(score.BlueFouls + score.BlueBookings, 0);

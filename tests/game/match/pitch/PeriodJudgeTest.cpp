@@ -48,12 +48,15 @@ protected:
     }
     // Frames until the clock reaches `stage`, keeping each whistle with the logic time it blew.
     bool RunUntil(Stage stage, int limit = 400) {
+        // The mixer keeps the sounds of the latest frame that had any: those of a later frame
+        // than the last one seen are new.
+        int lastHeardFrame = Sounds().empty() ? -1 : Sounds().back().frame;
         for (int i = 0; i < limit && Clock().currentGameTimeStage != stage; ++i) {
-            const size_t before = Sounds().size();
             loop->RunFrame();
-            for (size_t s = before; s < Sounds().size(); ++s) {
-                if (Sounds()[s].kind == engine::AudioEventKind::Play)
-                    whistles.push_back({Sounds()[s].ClipName(), SoccerPitchData::LogicTime});
+            if (Sounds().empty() || Sounds().back().frame == lastHeardFrame) continue;
+            lastHeardFrame = Sounds().back().frame;
+            for (const engine::AudioEvent& sound : Sounds()) {
+                if (sound.kind == engine::AudioEventKind::Play) whistles.push_back({sound.ClipName(), SoccerPitchData::LogicTime});
             }
         }
         return Clock().currentGameTimeStage == stage;
