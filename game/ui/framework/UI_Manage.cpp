@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/match/framework/EntityManager.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 #include "game/ui/framework/UI_GameLoading.h"
@@ -13,7 +14,6 @@
 #include "game/ui/framework/UI_PlayingUI_Creator.h"
 #include "game/ui/framework/UI_ScreenCreators.h"
 #include "game/ui/framework/UI_TeamManagement_Creator.h"
-#include "game/ui/screens/UI_GamePause.h"
 
 namespace {
 
@@ -312,7 +312,8 @@ void UI_Manage::DisableOrHideUI(UI_Manage_Message HideUI, bool isHiding) {
 void UI_Manage::LeaveScene() {
     SetActive(uiBackground, false);
     // The time scale back to 1 and the match's entities gone, whichever scene comes next.
-    UI_GamePause::ClearSystem();
+    engine::Time::SetScale(1.0f);
+    if (EntityManager* entities = EntityManager::GetInstance()) entities->ClearAllEntity();
     if (!engine::SceneManager::LoadScene(kLoadingScene))
         engine::Log::Error("UI_Manage: the scene \"" + std::string(kLoadingScene) + "\" cannot be loaded");
 }
