@@ -1,8 +1,8 @@
 #pragma once
 // The seven hints of the tutorial match, as one table. Each asks the screen manager to show the
-// overlay with a message that carries the hint, which the overlay writes into its hint record; an area a hint leaves unset stays as the record
-// holds it (the overlay's two-area layouts may have swapped them). Positions are fractions of the
-// screen from its lower-left corner.
+// overlay with a message that carries the hint, which the overlay writes into its hint record; an
+// area a hint leaves unset stays as the record holds it (the overlay's two-area layouts may have
+// swapped them). Positions are fractions of the screen from its lower-left corner.
 
 #include <array>
 #include <optional>
