@@ -11,7 +11,6 @@
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 #include "game/ui/framework/UI_Manage.h"
 #include "game/ui/host/AndroidZandorInteract.h"
-#include "game/ui/screens/UI_DoubleTouch.h"
 
 namespace InputEntityStates {
 
@@ -48,7 +47,7 @@ void GetInputState::Execute(InputEntity*) {
     if (InputTouch::touchCount > 0 && InputTouch::touchPhase1 == TouchPhase::Began) InputPool::hasTouched = true;
 }
 
-Vector2 DoubleTouchState::RockStartPosition() { return UI_DoubleTouch::RockStartPosition; }
+Vector2 DoubleTouchState::RockStartPosition() { return UI_DoubleTouchBase::RockStartPosition; }
 
 void DoubleTouchState::CopyAreas() {
     leftAreaForRock = GlobalDefine::leftAreaForRock;

@@ -1,12 +1,12 @@
 #include "game/match/framework/FlexibleTimeController.h"
 
-#include "game/match/pitch/SoccerPitchData.h"
+#include "game/match/framework/LogicClock.h"
 
 void FlexibleTimeController::ResetPeriodTime(float waitTime) {
     m_dWaitTime = waitTime;
-    StartAt(SoccerPitchData::LogicTime);
+    StartAt(LogicClock::LogicTime);
 }
 
-bool FlexibleTimeController::IsTimeEnd() const { return IsOverAt(SoccerPitchData::LogicTime); }
+bool FlexibleTimeController::IsTimeEnd() const { return IsOverAt(LogicClock::LogicTime); }
 
-void FlexibleTimeController::ReEnableRegulator() { StartAt(SoccerPitchData::LogicTime); }
+void FlexibleTimeController::ReEnableRegulator() { StartAt(LogicClock::LogicTime); }

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/match/pitch/SoccerPitchData.h"
+#include "game/match/framework/LogicClock.h"
 
 namespace {
 constexpr float kLongAgo = -std::numeric_limits<float>::infinity();
@@ -10,8 +10,8 @@ constexpr float kLongAgo = -std::numeric_limits<float>::infinity();
 
 TimeRegulatorAfterFirst::TimeRegulatorAfterFirst(float waitTime) : WaitRegulator(waitTime, kLongAgo, true) {}
 
-bool TimeRegulatorAfterFirst::IsTimeEnd() const { return IsOverAt(SoccerPitchData::LogicTime); }
+bool TimeRegulatorAfterFirst::IsTimeEnd() const { return IsOverAt(LogicClock::LogicTime); }
 
-void TimeRegulatorAfterFirst::ReEnableRegulator() { StartAt(SoccerPitchData::LogicTime); }
+void TimeRegulatorAfterFirst::ReEnableRegulator() { StartAt(LogicClock::LogicTime); }
 
 void TimeRegulatorAfterFirst::ReSetTimeRegulator() { StartAt(kLongAgo); }

@@ -1,12 +1,12 @@
 #include "game/match/framework/TimeRegulatorUpdate.h"
 
-#include "game/match/pitch/SoccerPitchData.h"
+#include "game/match/framework/LogicClock.h"
 
-TimeRegulatorUpdate::TimeRegulatorUpdate() : m_dStartTime(SoccerPitchData::LogicTime) {}
+TimeRegulatorUpdate::TimeRegulatorUpdate() : m_dStartTime(LogicClock::LogicTime) {}
 
 void TimeRegulatorUpdate::SetTimeRegualatorTime(float waitTime) {
     m_dWaitTime = waitTime;
     ResetTimeRegualator();
 }
 
-void TimeRegulatorUpdate::ResetTimeRegualator() { m_dStartTime = m_dCurrentTime = SoccerPitchData::LogicTime; }
+void TimeRegulatorUpdate::ResetTimeRegualator() { m_dStartTime = m_dCurrentTime = LogicClock::LogicTime; }

@@ -59,8 +59,8 @@ const std::array<MatchTutorialHint, 7>& MatchTutorialHints::Table() {
 void MatchTutorialHints::Show(int text) {
     for (const MatchTutorialHint& hint : Table()) {
         if (hint.text != text) continue;
-        hint.Fill(UI_Tutorial::uiTutorialParameter);
-        PitchPresentation::Screen(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Show_Tutorial);
+        PitchPresentation::Screen(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Show_Tutorial,
+                                  TutorialHintWrite([hint](UI_Tutorial_Parameter& record) { hint.Fill(record); }));
         MatchEventLog::Report({"tutorial", {{"hint", text}}});
         return;
     }

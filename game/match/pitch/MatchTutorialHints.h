@@ -1,14 +1,14 @@
 #pragma once
-// The seven hints of the tutorial match, as one table. Each fills the overlay's hint record and
-// asks the screen manager to show the overlay; an area a hint leaves unset stays as the record
-// holds it (the overlay's two-area layouts may have swapped them). Positions are fractions of the
-// screen from its lower-left corner.
+// The seven hints of the tutorial match, as one table. Each asks the screen manager to show the
+// overlay with a message that carries the hint, which the overlay writes into its hint record; an
+// area a hint leaves unset stays as the record holds it (the overlay's two-area layouts may have
+// swapped them). Positions are fractions of the screen from its lower-left corner.
 
 #include <array>
 #include <optional>
 
 #include "engine/core/Vector3.h"
-#include "game/ui/screens/UI_Tutorial.h"
+#include "game/ui/framework/UI_Tutorial_Parameter.h"
 
 struct MatchTutorialHint {
     struct Area {

@@ -33,8 +33,8 @@ void PitchPresentation::StopAllSounds() {
     if (FootballAudioControl* audio = FootballAudioControl::GetInstance()) audio->StopAllSounds();
 }
 
-void PitchPresentation::Screen(UI_Manage_Message hide, UI_Manage_Message show) {
-    if (UI_Manage* screens = UI_Manage::GetInstance()) screens->HandleMessage(hide, show);
+void PitchPresentation::Screen(UI_Manage_Message hide, UI_Manage_Message show, const ScreenMessageContent& content) {
+    if (UI_Manage* screens = UI_Manage::GetInstance()) screens->HandleMessage(hide, show, content);
 }
 
 void PitchPresentation::HidePadAndHud() {

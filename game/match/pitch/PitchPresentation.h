@@ -6,6 +6,7 @@
 
 #include "game/match/presentation/AudioType.h"
 #include "game/match/presentation/CameraState.h"
+#include "game/ui/framework/ScreenMessageContent.h"
 #include "game/ui/framework/UI_Manage_Message.h"
 
 class PlayingControlObject;
@@ -18,7 +19,8 @@ public:
     static void Camera(CameraState state);
     static void Sound(AudioType sound);
     static void StopAllSounds();
-    static void Screen(UI_Manage_Message hide, UI_Manage_Message show);
+    // A request to the screen manager; the shown screen gets what the message carries.
+    static void Screen(UI_Manage_Message hide, UI_Manage_Message show, const ScreenMessageContent& content = {});
     // Hides the touch pad and the HUD through their creators.
     static void HidePadAndHud();
     // Whether the arrow, the name label and the pass bar of the controlled player may show.

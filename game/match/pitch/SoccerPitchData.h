@@ -5,12 +5,14 @@
 //
 // The class-wide values outlive a single match; a snapshot mirrors all of them but Max_Frame_Skip
 // into the _NotStatic fields and ResumeStateAndStaticData writes them back. They are inline so that
-// the match timers, the random source and the ball can read them without linking the controller.
+// the random source and the ball can read them without linking the controller. The logic clock,
+// LogicTime, is the framework's (LogicClock), which the match timers read below the pitch.
 
 #include <array>
 
 #include "engine/core/Vector3.h"
 #include "game/match/framework/FlexibleTimeController.h"
+#include "game/match/framework/LogicClock.h"
 #include "game/match/framework/TimeRegulatorUpdate.h"
 #include "game/match/pitch/BlewWhistleState.h"
 #include "game/match/pitch/GameFoulPara.h"
@@ -29,7 +31,7 @@ class SoccerBall;
 class SoccerPitchEntity;
 class SoccerTeam;
 
-class SoccerPitchData {
+class SoccerPitchData : public LogicClock {
 public:
     static constexpr int TeamSlots = 11;
 
@@ -90,9 +92,6 @@ public:
 
     // Most logic steps per rendered frame (set by the quality tier).
     static inline int Max_Frame_Skip = 3;
-    // The logic clock in seconds: 0 when a match is built, advanced by one step per logic step.
-    // Every match timer reads it.
-    static inline float LogicTime = 0.0f;
     // The length of one logic step: the fixed step, or the frame's length when replays are off.
     static inline float updateTime = ParamLoader::FrameUpdateTime;
     // The spot and the side of the restart after an offside (the team AI's offside test writes

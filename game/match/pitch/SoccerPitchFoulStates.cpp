@@ -21,7 +21,7 @@
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/team/SoccerTeam.h"
-#include "game/ui/screens/UI_GameWindow.h"
+#include "game/ui/framework/GameWindowType.h"
 
 namespace SoccerPitchStates {
 
@@ -103,9 +103,9 @@ void SendOffIfDue(SoccerPitch& pitch, const GameFoulPara& foul) {
                             {"left", side->MemberCount()}}});
     if (side->MemberCount() > kFewestFootballers) return;
     engine::Time::SetScale(0.0f);
-    UI_GameWindow::gameWindowType = GameWindowType::FouledGameOver;
     PitchPresentation::HidePadAndHud();
-    PitchPresentation::Screen(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Show_GameWindow);
+    PitchPresentation::Screen(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Show_GameWindow,
+                              GameWindowType::FouledGameOver);
     MatchEventLog::Report({"forfeit", {{"side", MatchEventLog::SideName(side->Color())}}});
 }
 

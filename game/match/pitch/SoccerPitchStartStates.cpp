@@ -8,7 +8,7 @@
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/pitch/SoccerPitchStates.h"
 #include "game/team/SoccerTeam.h"
-#include "game/ui/screens/UI_GameStart.h"
+#include "game/ui/framework/ShowWhichTeam.h"
 
 namespace SoccerPitchStates {
 
@@ -30,8 +30,7 @@ bool Over(const FlexibleTimeController& timer, bool touchEndsIt) {
 }
 
 void ShowLineUp(ShowWhichTeam team) {
-    UI_GameStart::showWhichTeam = team;
-    PitchPresentation::Screen(M::UMM_NULL, M::UMM_Show_GameStart);
+    PitchPresentation::Screen(M::UMM_NULL, M::UMM_Show_GameStart, team);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "game/match/framework/SolenInstance.h"
 #include "game/ui/framework/ChooseClubOrConutry.h"
+#include "game/ui/framework/ScreenMessageContent.h"
 #include "game/ui/framework/UIBase.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ struct UIShowArguments {
     ChooseClubOrConutry chooserKind = ChooseClubOrConutry::ChooseClubOrCountry_ChooseClub;
     // The camera that draws the screen's pictures, for the screens that take one.
     engine::Camera* renderCamera = nullptr;
+    // What the show message carries to the screen, if anything.
+    ScreenMessageContent content;
 };
 
 // A screen as its creator and the screen manager see it.

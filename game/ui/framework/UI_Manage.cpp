@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/match/framework/EntityManager.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 #include "game/ui/framework/UI_GameLoading.h"
@@ -13,7 +14,6 @@
 #include "game/ui/framework/UI_PlayingUI_Creator.h"
 #include "game/ui/framework/UI_ScreenCreators.h"
 #include "game/ui/framework/UI_TeamManagement_Creator.h"
-#include "game/ui/screens/UI_GamePause.h"
 
 namespace {
 
@@ -149,13 +149,15 @@ const CreatorMessages* HiddenBy(M hide) {
 
 // The dialogs and the money display are shown and hidden as screens once they are screens;
 // until then their objects are only activated and deactivated.
-void ShowObject(engine::Object* object, bool isShowing) {
+void ShowObject(engine::Object* object, bool isShowing, const ScreenMessageContent& content) {
     if (object == nullptr) return;
     UIScreen* screen = object->Get<UIScreen>();
     if (screen == nullptr) {
         if (isShowing) ScreenPattern::SetActiveWithChildren(*object, true);
     } else if (isShowing) {
-        screen->Show({});
+        UIShowArguments arguments;
+        arguments.content = content;
+        screen->Show(arguments);
         screen->DisableButtons();
     } else {
         screen->EnableButtons();
@@ -194,33 +196,36 @@ void UI_Manage::OnDestroyed() {
     if (instance == this) instance = nullptr;
 }
 
-void UI_Manage::HandleMessage(UI_Manage_Message HideUI, UI_Manage_Message ShowUI) {
+void UI_Manage::HandleMessage(UI_Manage_Message HideUI, UI_Manage_Message ShowUI,
+                              const ScreenMessageContent& content) {
     requests.emplace_back(HideUI, ShowUI);
     const bool change = HideUI != M::UMM_NULL && ShowUI != M::UMM_NULL;
     if (change && changeFrame == engine::Time::FrameCount()) {
         engine::Log::Info("UI_Manage: the change (" + std::to_string(static_cast<int>(HideUI)) + ", " +
                           std::to_string(static_cast<int>(ShowUI)) +
                           ") waits for the change started in this frame to end");
-        waitingChanges.emplace_back(HideUI, ShowUI);
+        waitingChanges.push_back({HideUI, ShowUI, content});
         return;
     }
     if (change) {
-        StartChange(HideUI, ShowUI);
+        StartChange(HideUI, ShowUI, content);
         return;
     }
     CurrentHideMsg = HideUI;
     CurrentShowMsg = ShowUI;
+    CurrentShowContent = content;
     if (HideUI != M::UMM_NULL) {
         DisableOrHideUI(HideUI, true);
     } else if (ShowUI != M::UMM_NULL) {
-        EnableOrShowing(ShowUI, true);
+        EnableOrShowing(ShowUI, true, content);
         EnableOrShowing(ShowUI, false);
     }
 }
 
-void UI_Manage::StartChange(UI_Manage_Message HideUI, UI_Manage_Message ShowUI) {
+void UI_Manage::StartChange(UI_Manage_Message HideUI, UI_Manage_Message ShowUI, const ScreenMessageContent& content) {
     CurrentHideMsg = HideUI;
     CurrentShowMsg = ShowUI;
+    CurrentShowContent = content;
     DisableOrHideUI(HideUI, false);
     if (uiGameLoading != nullptr) {
         changeFrame = engine::Time::FrameCount();
@@ -228,25 +233,25 @@ void UI_Manage::StartChange(UI_Manage_Message HideUI, UI_Manage_Message ShowUI) 
         return;
     }
     DisableOrHideUI(CurrentHideMsg, true);
-    EnableOrShowing(CurrentShowMsg, true);
+    EnableOrShowing(CurrentShowMsg, true, CurrentShowContent);
     EnableShowUI();
 }
 
 void UI_Manage::HideAndLoadUI() {
     DisableOrHideUI(CurrentHideMsg, true);
-    EnableOrShowing(CurrentShowMsg, true);
+    EnableOrShowing(CurrentShowMsg, true, CurrentShowContent);
     if (uiGameLoading != nullptr) uiGameLoading->Hide();
 }
 
 void UI_Manage::EnableShowUI() {
     EnableOrShowing(CurrentShowMsg, false);
     if (waitingChanges.empty()) return;
-    const auto [hide, show] = waitingChanges.front();
+    const Change next = waitingChanges.front();
     waitingChanges.pop_front();
-    StartChange(hide, show);
+    StartChange(next.hide, next.show, next.content);
 }
 
-void UI_Manage::EnableOrShowing(UI_Manage_Message ShowUI, bool isShowing) {
+void UI_Manage::EnableOrShowing(UI_Manage_Message ShowUI, bool isShowing, const ScreenMessageContent& content) {
     switch (ShowUI) {
         case M::UMM_Show_GameLoadingDirectly:
             if (uiGameLoading != nullptr) uiGameLoading->SetShowing();
@@ -258,10 +263,10 @@ void UI_Manage::EnableOrShowing(UI_Manage_Message ShowUI, bool isShowing) {
             if (isShowing) LeaveScene();
             return;
         case M::UMM_Show_GameWindow:
-            ShowObject(uiGameWindow, isShowing);
+            ShowObject(uiGameWindow, isShowing, content);
             return;
         case M::UMM_Show_GameMoney:
-            ShowObject(uiGameMoneyShow, isShowing);
+            ShowObject(uiGameMoneyShow, isShowing, content);
             return;
         default:
             break;
@@ -275,6 +280,8 @@ void UI_Manage::EnableOrShowing(UI_Manage_Message ShowUI, bool isShowing) {
     }
     if (row->choosing)
         creator->Show(row->kind);
+    else if (!std::holds_alternative<std::monostate>(content))
+        creator->Show(content);
     else
         creator->Show();
     if (row->showPasses == ShowPasses::Standard) creator->DisableButtons();
@@ -312,7 +319,8 @@ void UI_Manage::DisableOrHideUI(UI_Manage_Message HideUI, bool isHiding) {
 void UI_Manage::LeaveScene() {
     SetActive(uiBackground, false);
     // The time scale back to 1 and the match's entities gone, whichever scene comes next.
-    UI_GamePause::ClearSystem();
+    engine::Time::SetScale(1.0f);
+    if (EntityManager* entities = EntityManager::GetInstance()) entities->ClearAllEntity();
     if (!engine::SceneManager::LoadScene(kLoadingScene))
         engine::Log::Error("UI_Manage: the scene \"" + std::string(kLoadingScene) + "\" cannot be loaded");
 }

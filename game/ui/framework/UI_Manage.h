@@ -11,6 +11,8 @@
 //   Both steps act on the pair current at that moment, so a request of a later frame replaces a
 //   pending one. A second (X, Y) in the frame that started a change waits, and starts when that
 //   change ends. Without a curtain the change happens at once.
+// - A show message may carry something to the screen it shows (ScreenMessageContent), handed to
+//   the screen's Show whenever the show happens.
 //
 // A single instance that survives scene loads; a later one removes itself. At its first frame
 // it loads "GameLoading".
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/ui/framework/ScreenMessageContent.h"
 #include "game/ui/framework/UI_Manage_Message.h"
 
 namespace engine {
@@ -41,9 +44,9 @@ public:
     // Which version of the club and country chooser to show (set by the quality tier).
     static inline UsingUILevel uiUsingUILevel = UsingUILevel::Low;
 
-    void HandleMessage(UI_Manage_Message HideUI, UI_Manage_Message ShowUI);
+    void HandleMessage(UI_Manage_Message HideUI, UI_Manage_Message ShowUI, const ScreenMessageContent& content = {});
     // One pass of a show message: showing (true) or switching on (false).
-    void EnableOrShowing(UI_Manage_Message ShowUI, bool isShowing);
+    void EnableOrShowing(UI_Manage_Message ShowUI, bool isShowing, const ScreenMessageContent& content = {});
     // One pass of a hide message: hiding (true) or switching off (false).
     void DisableOrHideUI(UI_Manage_Message HideUI, bool isHiding);
     // The curtain's midpoint and its end.
@@ -55,6 +58,8 @@ public:
 
     UI_Manage_Message CurrentHideMsg = UI_Manage_Message::UMM_NULL;
     UI_Manage_Message CurrentShowMsg = UI_Manage_Message::UMM_NULL;
+    // What CurrentShowMsg carries to its screen.
+    ScreenMessageContent CurrentShowContent;
     // Every request of the run, in order.
     std::vector<std::pair<UI_Manage_Message, UI_Manage_Message>> requests;
 
@@ -73,11 +78,15 @@ protected:
 private:
     // Switches the old screen off and starts the change behind the curtain, or carries it out at
     // once without one.
-    void StartChange(UI_Manage_Message HideUI, UI_Manage_Message ShowUI);
+    void StartChange(UI_Manage_Message HideUI, UI_Manage_Message ShowUI, const ScreenMessageContent& content);
     void LeaveScene();
 
     static inline UI_Manage* instance = nullptr;
     // The frame whose request started the running change, and the changes asked for in it since.
     int changeFrame = -1;
-    std::deque<std::pair<UI_Manage_Message, UI_Manage_Message>> waitingChanges;
+    struct Change {
+        UI_Manage_Message hide, show;
+        ScreenMessageContent content;
+    };
+    std::deque<Change> waitingChanges;
 };

@@ -18,7 +18,7 @@ UIScreen* UI_ScreenCreator::Screen() const {
     return Alive(creator.ojUI) ? creator.ojUI->Get<UIScreen>() : nullptr;
 }
 
-void UI_ScreenCreator::ShowScreen(ChooseClubOrConutry chooserKind) {
+void UI_ScreenCreator::ShowScreen(ChooseClubOrConutry chooserKind, const ScreenMessageContent& content) {
     engine::Object& own = CreatorObject();
     own.SetActive(true);
     if (!Alive(creator.ojUI) && creator.createUI(own, settings_.templatePath) != nullptr && Screen() == nullptr) {
@@ -31,6 +31,7 @@ void UI_ScreenCreator::ShowScreen(ChooseClubOrConutry chooserKind) {
     if (settings_.gets != ScreenGets::Nothing) arguments.creator = this;
     if (settings_.gets == ScreenGets::CreatorAndCamera) arguments.renderCamera = renderCamera;
     arguments.chooserKind = chooserKind;
+    arguments.content = content;
     screen->Show(arguments);
 }
 

@@ -47,6 +47,10 @@ public:
     virtual void Show() { ShowScreen(); }
     // The show of the team choosers and the all-teams grid, with what they are to choose.
     void Show(ChooseClubOrConutry chooserKind) { ShowScreen(chooserKind); }
+    // The show of a screen with what the show message carries to it.
+    void Show(const ScreenMessageContent& content) {
+        ShowScreen(ChooseClubOrConutry::ChooseClubOrCountry_ChooseClub, content);
+    }
     void Hide() override;
     void EnableButtons() override;
     void DisableButtons() override;
@@ -63,7 +67,8 @@ protected:
     explicit UI_ScreenCreator(const ScreenCreatorSettings& settings) : settings_(settings) {}
     ~UI_ScreenCreator() = default;
 
-    void ShowScreen(ChooseClubOrConutry chooserKind = ChooseClubOrConutry::ChooseClubOrCountry_ChooseClub);
+    void ShowScreen(ChooseClubOrConutry chooserKind = ChooseClubOrConutry::ChooseClubOrCountry_ChooseClub,
+                    const ScreenMessageContent& content = {});
     // Each frame: a screen that is remade on a resize, showing, and laid out for another size than
     // the screen's, is made again (RemakeAtTheScreensSize).
     void FollowTheScreensSize();

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/control/input/InputEntity.h"

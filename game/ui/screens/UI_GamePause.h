@@ -10,8 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Time.h"
-#include "game/match/framework/EntityManager.h"
 #include "game/match/pitch/GameTimeController.h"
 #include "game/ui/framework/InputJoystickController.h"
 #include "game/ui/framework/UIScreen.h"
@@ -55,11 +53,6 @@ public:
     // Resumes the running match: a rest starts its next period, a pause goes on at once with the
     // pad and the HUD back. Nothing without a match.
     static void Resume();
-    // Time scale 1 and every registered entity gone: how a match is left or started.
-    static void ClearSystem() {
-        engine::Time::SetScale(1.0f);
-        if (EntityManager* entities = EntityManager::GetInstance()) entities->ClearAllEntity();
-    }
 
     void Hide() override;
     void EnableButtons() override;

@@ -63,7 +63,8 @@ std::optional<CountryTeamProperties> UI_GameStart::TeamToShow(ShowWhichTeam side
     }
 }
 
-void UI_GameStart::OnShow(const UIShowArguments&) {
+void UI_GameStart::OnShow(const UIShowArguments& arguments) {
+    if (const auto* side = std::get_if<ShowWhichTeam>(&arguments.content)) showWhichTeam = *side;
     const std::optional<CountryTeamProperties> team = TeamToShow(showWhichTeam);
     if (!team) {
         engine::Log::Warning("UI_GameStart: no team record to show");

@@ -9,14 +9,13 @@
 #include <string>
 
 #include "game/data/CountryTeamProperties.h"
+#include "game/ui/framework/ShowWhichTeam.h"
 #include "game/ui/framework/UIScreen.h"
 
 namespace engine {
 class ScreenTexture;
 class TextLabel;
 }  // namespace engine
-
-enum class ShowWhichTeam : int { ShowMyTeam = 0, ShowOppsTeam = 1 };
 
 class UI_GameStart : public UIScreenPattern<UI_GameStart> {
 public:

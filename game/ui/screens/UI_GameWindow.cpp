@@ -126,7 +126,8 @@ void UI_GameWindow::OnCreated() {
               {[this] { return TakeClick(bt_No); }, [this] { PressNo(); }}};
 }
 
-void UI_GameWindow::OnShow(const UIShowArguments&) {
+void UI_GameWindow::OnShow(const UIShowArguments& arguments) {
+    if (const auto* kind = std::get_if<GameWindowType>(&arguments.content)) gameWindowType = *kind;
     const size_t k = static_cast<size_t>(gameWindowType);
     Write(textTitle, StringName::PromptTitle[k]);
     Write(textInfoLine1, StringName::PromptInfoLine1[k]);

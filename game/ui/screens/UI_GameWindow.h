@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "game/ui/framework/GameWindowType.h"
 #include "game/ui/framework/InputJoystickController.h"
 #include "game/ui/framework/UIScreen.h"
 
@@ -16,17 +17,6 @@ class InputJoystickButtonNode;
 namespace engine {
 class TextLabel;
 }
-
-enum class GameWindowType : int {
-    Delete_Club = 0,
-    Delete_Country = 1,
-    Release_Player = 2,
-    Quit_Match = 3,
-    Rate = 4,
-    FouledGameOver = 5,
-    LimitedBuySuccess = 6,
-    RetainWorldCupDatas = 7,
-};
 
 // The prompt's focus graph: the first list holds the middle button, the second Yes and No; only
 // the nodes of the shown layout take the focus.

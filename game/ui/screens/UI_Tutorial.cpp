@@ -41,6 +41,11 @@ void Place(engine::ScreenTexture* panel, float x, float y, float width, float he
 
 }  // namespace
 
+void UI_Tutorial::OnShow(const UIShowArguments& arguments) {
+    if (const auto* hint = std::get_if<TutorialHintWrite>(&arguments.content)) (*hint)(uiTutorialParameter);
+    ShowCurrentArea();
+}
+
 void UI_Tutorial::ShowCurrentArea() {
     UI_Tutorial_Parameter& hint = uiTutorialParameter;
     if (objectTexts != nullptr) objectTexts->GetTransform().SetLocalPosition({hint.textPosition.x, hint.textPosition.y, 0.0f});

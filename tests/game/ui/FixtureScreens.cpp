@@ -33,7 +33,8 @@ public:
 protected:
     void OnShow(const UIShowArguments& arguments) override {
         Log(*this, "Show");
-        FixtureScreens::LastShow() = {arguments.creator, arguments.chooserKind, arguments.renderCamera};
+        FixtureScreens::LastShow() = {arguments.creator, arguments.chooserKind, arguments.renderCamera,
+                                      arguments.content};
     }
 };
 

@@ -18,6 +18,7 @@ struct ShownWith {
     const UIBase* creator = nullptr;
     ChooseClubOrConutry chooserKind = ChooseClubOrConutry::ChooseClubOrCountry_ChooseClub;
     const engine::Camera* renderCamera = nullptr;
+    ScreenMessageContent content;
 };
 
 // The fixture templates for the life of the object; the calls are logged from then on.

@@ -14,6 +14,7 @@
 #include "game/ui/framework/UI_GameLoading.h"
 #include "game/ui/framework/UI_MainMenu_Creator.h"
 #include "game/ui/framework/UI_ScreenCreators.h"
+#include "game/ui/screens/UI_GameWindow.h"
 #include "tests/game/ui/FixtureScreens.h"
 #include "tests/game/ui/ShellFixture.h"
 
@@ -249,6 +250,37 @@ TEST_F(ScreenManagerTest, ARequestOfALaterFrameReplacesThePendingPair) {
     screens->HandleMessage(M::UMM_Hide_GameLoadingSlowly, M::UMM_NULL);
     Frames(32);
     EXPECT_FALSE(screens->uiGameLoading->Owner().ActiveSelf());
+}
+
+// What a show message carries reaches the screen's Show whenever the show happens: at once, at the
+// curtain's midpoint, after a change that waited for another, and on the prompt the manager holds.
+TEST_F(ScreenManagerTest, AShowMessageHandsWhatItCarriesToTheScreenAsItShows) {
+    const auto sideShown = [] {
+        const auto* side = std::get_if<ShowWhichTeam>(&FixtureScreens::LastShow().content);
+        return side ? static_cast<int>(*side) : -1;
+    };
+    screens->HandleMessage(M::UMM_NULL, M::UMM_Show_GameStart, ShowWhichTeam::ShowOppsTeam);
+    EXPECT_EQ(sideShown(), static_cast<int>(ShowWhichTeam::ShowOppsTeam));
+    ShowMenu();
+    EXPECT_EQ(sideShown(), -1) << "a message that carries nothing";
+
+    screens->HandleMessage(M::UMM_Hide_UIMainMenu, M::UMM_Show_GameStart, ShowWhichTeam::ShowMyTeam);
+    Frames(31);
+    EXPECT_EQ(sideShown(), -1);
+    Frames(1);
+    EXPECT_EQ(FixtureScreens::TakeCalls(), "UI_MainMenu:Disable UI_MainMenu:Hide UI_GameStart:Show UI_GameStart:Disable");
+    EXPECT_EQ(sideShown(), static_cast<int>(ShowWhichTeam::ShowMyTeam));
+
+    Frames(64);
+    screens->HandleMessage(M::UMM_Hide_GameStart, M::UMM_Show_UICareer);
+    screens->HandleMessage(M::UMM_Hide_UICareer, M::UMM_Show_GameStart, ShowWhichTeam::ShowOppsTeam);
+    Frames(128);
+    EXPECT_EQ(sideShown(), static_cast<int>(ShowWhichTeam::ShowOppsTeam)) << "the change that waited";
+
+    UI_GameWindow::gameWindowType = GameWindowType::Delete_Club;
+    screens->HandleMessage(M::UMM_NULL, M::UMM_Show_GameWindow, GameWindowType::FouledGameOver);
+    EXPECT_TRUE(screens->uiGameWindow->ActiveSelf());
+    EXPECT_EQ(UI_GameWindow::gameWindowType, GameWindowType::FouledGameOver);
 }
 
 TEST_F(ScreenManagerTest, AHideAloneDuringAChangeEndsItWithoutAnEnablingPass) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
@@ -100,7 +101,11 @@ TEST_F(FoulTest, TheCardIsBookedAndASecondBookingSendsTheFoulerOff) {
 // The fifth send-off of a side leaves it six footballers: the match freezes and the forfeit
 // prompt opens, whichever side it is. A red card to a keeper sends nobody off.
 TEST_F(FoulTest, ASideReducedToSixFootballersForfeitsTheMatch) {
+    // The prompt as the match scene holds it, under the screen manager.
+    screens->uiGameWindow = engine::Templates::Instantiate("UIPrefab/UI_GameWindow", &screens->Owner());
+    ASSERT_NE(screens->uiGameWindow, nullptr);
     for (const team_color reduced : {team_color::red, team_color::blue}) {
+        screens->uiGameWindow->SetActive(false);
         Reload();
         SoccerTeam& side = reduced == team_color::red ? Red() : Blue();
         for (int i = 0; i < 4; ++i) side.FoulDeletePlayer(side.GetMembers()[1]);
@@ -115,8 +120,9 @@ TEST_F(FoulTest, ASideReducedToSixFootballersForfeitsTheMatch) {
         Foul(side.GetMembers()[3], side.GetOpponents()->GetMembers()[6], FouledType::RedCard, {0.0f, 0.0f, 0.0f});
         ASSERT_TRUE(RunUntil([] { return engine::Time::Scale() == 0.0f; }, 600));
         EXPECT_EQ(side.MemberCount(), 6);
-        EXPECT_EQ(UI_GameWindow::gameWindowType, GameWindowType::FouledGameOver);
         EXPECT_TRUE(AskedToShow(UI_Manage_Message::UMM_Show_GameWindow));
+        EXPECT_TRUE(screens->uiGameWindow->ActiveSelf());
+        EXPECT_EQ(UI_GameWindow::gameWindowType, GameWindowType::FouledGameOver) << "the message told the prompt";
         EXPECT_FALSE(UI_DoubleTouch_Creator::GetInstance()->IsShowing());
         EXPECT_FALSE(UI_PlayingUI_Creator::GetInstance()->IsShowing());
         ASSERT_NE(LastEvent("forfeit"), nullptr);

@@ -12,6 +12,7 @@
 #include "game/player/Player.h"
 #include "game/team/SoccerTeamEntity.h"
 #include "game/team/SoccerTeamStates.h"
+#include "game/ui/framework/UI_ScreenCreators.h"
 #include "game/ui/screens/UI_GameStart.h"
 #include "tests/game/match/pitch/PhaseFixture.h"
 
@@ -35,6 +36,7 @@ TEST_F(WalkOnTest, TheKickOffIsOpenedSixteenSecondsAfterTheWalkOnBeganOrSoonerWi
 }
 
 TEST_F(WalkOnTest, TheOfficialsWalkOnAndTheLineUpCardsShowTheUsersSideFirst) {
+    screens->Owner().Add<UI_GameStart_Creator>();
     ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve));
     const auto* mainReferee = static_cast<Referee*>(Match().m_pMainJuder->m_player);
     EXPECT_TRUE(mainReferee->GetFSM()->IsInState(RefereeStates::WalkToPitch::GetInstance()));
@@ -47,6 +49,7 @@ TEST_F(WalkOnTest, TheOfficialsWalkOnAndTheLineUpCardsShowTheUsersSideFirst) {
     for (const auto& [hide, show] : screens->requests) shown.push_back(show);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), UI_Manage_Message::UMM_Show_GameStart), 2);
     EXPECT_TRUE(AskedToShow(UI_Manage_Message::UMM_Show_UIPlaying));
+    // The show messages told the card which side to present; the last one, the opponent.
     EXPECT_EQ(UI_GameStart::showWhichTeam, ShowWhichTeam::ShowOppsTeam);
 }
 
