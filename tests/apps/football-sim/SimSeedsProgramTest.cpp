@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -91,7 +93,7 @@ TEST(SimSeedsProgramTest, BadSeedsJobsAndEventsAreRefused) {
 // 720- and 1080-line screens, which replay goals, both to a shoot-out), in two processes at once;
 // under the sanitizer build this is the soak's sanitizer check.
 TEST(SimSeedsProgramTest, TwoMatchesOfTheMixEndWithoutAStall) {
-    const Ran ran = RunSim("--json --seeds 12598-12599 --mix --jobs 2");
+    const Ran ran = RunSim("--json --seeds 12253-12254 --mix --jobs 2");
     ASSERT_EQ(ran.exitCode, 0) << ran.err;
     const Json run = Json::parse(ran.out, nullptr, false);
     ASSERT_TRUE(run.is_object()) << ran.out;
@@ -128,7 +130,12 @@ TEST(SimSeedsProgramTest, ASignalStopsTheSeedsAndLeavesNothingBehind) {
         const std::string first = sim.NextLine();
         EXPECT_EQ(first.rfind("seed 1: club", 0), 0u) << first;
         ASSERT_TRUE(sim.Running()) << "the first line came only at the end";
-        const std::vector<pid_t> children = sim.Children();
+        // When the second seed ended with the first, the next two start just after the line.
+        std::vector<pid_t> children = sim.Children();
+        for (int wait = 0; children.empty() && wait < 500 && sim.Running(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            children = sim.Children();
+        }
         EXPECT_FALSE(children.empty());
         EXPECT_FALSE(std::filesystem::is_empty(temporary));
 

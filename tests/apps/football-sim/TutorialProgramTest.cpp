@@ -96,16 +96,18 @@ std::vector<bool> UsersPenalties(const std::string& events) {
 }
 
 // The scripted user's swipes are a hand's: over World Cup finals, which bring penalties and
-// shoot-outs, some of his kicks go in and some do not.
+// shoot-outs, some of his kicks go in and some do not. Twelve seeds of which several bring the
+// user penalties (most finals bring none).
 TEST(TutorialProgramTest, TheUsersPenaltiesSometimesGoInAndSometimesNot) {
+    constexpr int kFirst = 25, kLast = 36;
     const testsupport::TempFolder folder;
-    const Ran ran = RunSim("--tutorial --mode country --cup-stage 2 --frame-length 0.04 --seeds 1-12 --jobs 6 --events '" +
-                           folder.Path().string() + "'");
+    const Ran ran = RunSim("--tutorial --mode country --cup-stage 2 --frame-length 0.04 --seeds " + std::to_string(kFirst) +
+                           "-" + std::to_string(kLast) + " --jobs 6 --events '" + folder.Path().string() + "'");
     ASSERT_EQ(ran.exitCode, 0) << ran.err;
     EXPECT_EQ(ran.err, "");
     int scored = 0;
     int missed = 0;
-    for (int seed = 1; seed <= 12; ++seed) {
+    for (int seed = kFirst; seed <= kLast; ++seed) {
         for (const bool in : UsersPenalties(testsupport::FileText(folder / ("seed-" + std::to_string(seed) + ".jsonl"))))
             ++(in ? scored : missed);
     }
