@@ -15,6 +15,8 @@
 // parent in turn; directions only turn. Scale components of 0 map every point to the same world
 // point, so the inverse maps back 0 along those axes.
 
+#include <cstdint>
+
 #include "engine/core/Quaternion.h"
 #include "engine/core/SameBits.h"
 #include "engine/core/Vector3.h"
@@ -103,6 +105,11 @@ public:
     // object's own position leaves the rotation as it is.
     void LookAt(const Vector3& target, const Vector3& up = Vector3::up());
 
+    // How many changes of local values or of a parent every transform has taken so far: while it
+    // reads the same, nothing has moved, turned, been scaled or been given another parent, so an
+    // answer worked out from the placements then still holds.
+    static std::uint64_t ChangeCount() { return changeCount_; }
+
     Vector3 TransformPoint(const Vector3& localPoint) const;
     Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
     Vector3 TransformDirection(const Vector3& localDirection) const { return Rotation() * localDirection; }
@@ -124,6 +131,7 @@ private:
     // transform whose values are let go already has nothing kept below it; and the children are
     // visited only when one of them has kept its values since they were last let go.
     void NoteChange() {
+        ++changeCount_;
         if (worldKept_) LetGoOfWorld();
     }
     void LetGoOfWorld();
@@ -150,6 +158,8 @@ private:
     }
     // Applies a turn given in world axes or in the object's own axes.
     void Turn(const Quaternion& turn, Space space);
+
+    static inline std::uint64_t changeCount_ = 0;
 
     Object& owner_;
     const Transform* parent_ = nullptr;

@@ -1,8 +1,14 @@
 // The steering's collision avoidance: the push away from the nearest player in a runner's way.
 // Its strength is kept as the rule has it, unclamped: an obstacle found through the points ahead
-// while farther than ObstacleRadius gives a negative strength, which pulls toward it.
+// while farther than ObstacleRadius gives a negative strength, which pulls toward it. The scan of
+// every other player is left out when the nearest one, found since nothing moved, is beyond the
+// box ahead.
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "engine/core/SameBits.h"
+#include "engine/core/Transform.h"
 
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/MyPlayerBase.h"
@@ -32,6 +38,15 @@ bool InTheWay(const DetectionBox& box, const Vector3& velocity, const Vector3& p
            Vector3::SqrDistance(other, box.ahead2) < radiusSqr;
 }
 
+// Whether the nearest player, found while everything stood as it stands now, is beyond the box:
+// then so is everybody else, and a scan would find him nearest again and nobody in the way.
+bool NearestStillBeyondTheBox(const DetectionBox& box, const MyPlayerBase* mySelf, const Vector3& position,
+                              const MyPlayerBase* nearest, std::uint64_t nearestFoundAt) {
+    if (nearest == nullptr || nearestFoundAt != engine::Transform::ChangeCount()) return false;
+    return engine::SameBits(position, mySelf->Pos()) &&
+           Vector3::SqrDistance(position, nearest->Pos()) > box.lengthSqr;
+}
+
 float KeepSide(float component, float previous) {
     if (std::fabs(component) >= kLeastPushComponent) return component;
     return previous < -kNoSideYet ? -kLeastPushComponent : kLeastPushComponent;
@@ -40,7 +55,7 @@ float KeepSide(float component, float previous) {
 }  // namespace
 
 Vector3 MySteeringBehaviors::CollisionAvoidance(const MyPlayerBase* mySelf, const Vector3& position,
-                                                MyPlayerBase*& ClosetPlayer) {
+                                                MyPlayerBase*& ClosetPlayer, std::uint64_t closetPlayerFoundAt) {
     MySteeringBehaviorsData& d = m_dMySteeringBehaviorsData;
     if (mySelf == nullptr || mySelf->Team() == nullptr) return Vector3::zero();
     const Vector3& v = d.m_dCurrentVelocity;
@@ -56,6 +71,7 @@ Vector3 MySteeringBehaviors::CollisionAvoidance(const MyPlayerBase* mySelf, cons
     float minLengthSqr = std::numeric_limits<float>::max();
     if (d.collisionAvoidanceUpdateTime.IsTimeEnd()) {
         d.collisionAvoidanceUpdateTime.ReEnableRegulator();
+        if (NearestStillBeyondTheBox(box, mySelf, position, ClosetPlayer, closetPlayerFoundAt)) return Vector3::zero();
         float forClosePlayerLength = std::numeric_limits<float>::max();
         const auto scan = [&](MyPlayerBase* other) {
             const Vector3 otherPos = other->Pos();

@@ -1,6 +1,7 @@
 // Setting the modes up, the speed limit, and the velocity updates of the steering.
 #include "game/player/MySteeringBehaviors.h"
 
+#include "engine/core/Transform.h"
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -47,6 +48,7 @@ void MySteeringBehaviors::SetRunModePara(run_mode currentRunMode, const RunModeP
             d.collisionAvoidanceUpdateTime.ReSetTimeRegulator();
             arrive.myself = d.m_Player != nullptr ? d.m_Player->m_player : nullptr;
             arrive.CloestPlayer = ClosestPlayerTo(arrive.myself);
+            arrive.cloestPlayerFoundAt = engine::Transform::ChangeCount();
             SetCurrentMaxSpeed(false, SpeedType::SlowSpeedRunWithoutBall);
             if (arrive.RunQuick) {
                 d.m_dCurrentMaxSpeedRun =
@@ -58,6 +60,7 @@ void MySteeringBehaviors::SetRunModePara(run_mode currentRunMode, const RunModeP
             d.collisionAvoidanceUpdateTime.ReSetTimeRegulator();
             if (const auto* seek = std::get_if<RunModePara_Seek>(&Param)) d.runModePara_Seek = *seek;
             d.runModePara_Seek.CloestPlayer = ClosestPlayerTo(d.runModePara_Seek.myself);
+            d.runModePara_Seek.cloestPlayerFoundAt = engine::Transform::ChangeCount();
             type = SpeedType::MaxSpeedRunWithoutBall;
             break;
         case run_mode::PursuitBall:
@@ -138,7 +141,8 @@ Vector3 MySteeringBehaviors::DoArriveWork(const Vector3& position) {
     MySteeringBehaviorsData& d = m_dMySteeringBehaviorsData;
     RunModePara_Arrive& arrive = d.runModePara_Arrive;
     d.m_dCurrentVelocity += Arrive(arrive.target, arrive.deceleration, position);
-    d.m_dCurrentVelocity += CollisionAvoidance(arrive.myself, position, arrive.CloestPlayer);
+    d.m_dCurrentVelocity +=
+        CollisionAvoidance(arrive.myself, position, arrive.CloestPlayer, arrive.cloestPlayerFoundAt);
     TruncateVelocity();
     return d.m_dCurrentVelocity;
 }
@@ -147,7 +151,7 @@ Vector3 MySteeringBehaviors::DoSeekWork(const Vector3& position) {
     MySteeringBehaviorsData& d = m_dMySteeringBehaviorsData;
     RunModePara_Seek& seek = d.runModePara_Seek;
     d.m_dCurrentVelocity += Seek(seek.target, position);
-    d.m_dCurrentVelocity += CollisionAvoidance(seek.myself, position, seek.CloestPlayer);
+    d.m_dCurrentVelocity += CollisionAvoidance(seek.myself, position, seek.CloestPlayer, seek.cloestPlayerFoundAt);
     TruncateVelocity();
     return d.m_dCurrentVelocity;
 }

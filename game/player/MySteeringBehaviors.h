@@ -10,6 +10,7 @@
 // joystick speeds grow with the step length. No result is ever NaN: a zero-length direction gives
 // a zero force, and a still ball is aimed at where it lies.
 
+#include <cstdint>
 #include <variant>
 
 #include "engine/core/Vector3.h"
@@ -61,9 +62,9 @@ private:
     engine::Vector3 Dribble(const Player* player, float deltatime) const;
     engine::Vector3 RockControl(Player* player, bool isDrribling, float deltatime);
     // The push away from the player in the way; ClosetPlayer is the mode's nearest player, kept up
-    // to date by the scans.
+    // to date by the scans, found at the transforms' change count closetPlayerFoundAt.
     engine::Vector3 CollisionAvoidance(const MyPlayerBase* mySelf, const engine::Vector3& position,
-                                       MyPlayerBase*& ClosetPlayer);
+                                       MyPlayerBase*& ClosetPlayer, std::uint64_t closetPlayerFoundAt);
     // The joystick run's push away from the opponents' ball carrier (zero when none is near).
     engine::Vector3 PushOffBallCarrier(const Player& player) const;
     void TruncateVelocity();

@@ -2,6 +2,8 @@
 // The parameters each run mode hands the steering (held by value in MySteeringBehaviorsData).
 // References to players, bodies, teams and the ball are non-owning and shared by copies.
 
+#include <cstdint>
+
 #include "engine/core/Vector3.h"
 
 class MyPlayerBase;
@@ -22,6 +24,8 @@ struct RunModePara_Arrive {
     MyPlayerBase* myself = nullptr;
     // The nearest other player, kept for the stop test and the collision avoidance.
     MyPlayerBase* CloestPlayer = nullptr;
+    // The transforms' change count when CloestPlayer was found (0: never).
+    std::uint64_t cloestPlayerFoundAt = 0;
     ArriveMoveType moveType = ArriveMoveType::MoveFront;
     // Arrive faster than a normal run (the supporting attacker's quick arrive).
     bool RunQuick = false;
@@ -31,6 +35,7 @@ struct RunModePara_Seek {
     engine::Vector3 target;
     MyPlayerBase* myself = nullptr;
     MyPlayerBase* CloestPlayer = nullptr;
+    std::uint64_t cloestPlayerFoundAt = 0;
 };
 
 struct RunModePara_Pursuit {

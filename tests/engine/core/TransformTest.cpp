@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Object.h"
 #include "engine/core/SameBits.h"
@@ -189,6 +190,33 @@ TEST_F(TransformTest, LookAtFacesTheTargetKeepingUpright) {
     ExpectNear(t.Forward(), Vector3(3, 0, 4).Normalized());
     t.LookAt({1, 12, 3}, Vector3::forward());
     ExpectNear(t.Forward(), Vector3::up());
+}
+
+TEST_F(TransformTest, TheChangeCountMovesWithEveryChangeOfPlacementOrParentAndWithNoRead) {
+    Transform& t = child->GetTransform();
+    const struct {
+        const char* change;
+        void (*make)(Object& parent, Object& child);
+    } changes[] = {
+        {"position", [](Object&, Object& c) { c.GetTransform().SetPosition({4, 5, 6}); }},
+        {"local position", [](Object&, Object& c) { c.GetTransform().SetLocalPosition({0, 1, 0}); }},
+        {"rotation", [](Object&, Object& c) { c.GetTransform().SetYaw(45); }},
+        {"scale", [](Object&, Object& c) { c.GetTransform().SetLocalScale({2, 2, 2}); }},
+        {"the parent's position", [](Object& p, Object&) { p.GetTransform().SetPosition({0, 0, 1}); }},
+        {"another parent", [](Object&, Object& c) { c.SetParent(nullptr); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        (void)t.Position();
+        const std::uint64_t before = Transform::ChangeCount();
+        (void)t.Position();
+        (void)t.Rotation();
+        (void)t.Yaw();
+        (void)t.InverseTransformPoint({1, 1, 1});
+        EXPECT_EQ(Transform::ChangeCount(), before);
+        change.make(*parent, *child);
+        EXPECT_GT(Transform::ChangeCount(), before);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The steering: arrive speeds, the speed limit and its kind, the joystick run with its push-off
-// from the ball carrier, the collision avoidance as the rule has it, and no NaN on degenerate
-// input.
+// from the ball carrier, the collision avoidance as the rule has it (also when a player comes
+// into the way after the nearest was found), and no NaN on degenerate input.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -134,6 +134,25 @@ TEST_F(SteeringTest, TheAvoidanceTakesTheSideOfItsLastPushAndKeepsItsNegativeStr
     EXPECT_EQ(Steering().DoArriveWork(runner->Pos()), -running);
     ArriveAt(Vector3::zero(), Vector3::zero(), max);
     EXPECT_EQ(Steering().DoArriveWork(runner->Pos()), Vector3::zero());
+}
+
+TEST_F(SteeringTest, TheAvoidanceSeesAPlayerWhoCameIntoTheWayAfterTheNearestWasFound) {
+    Player& nearest = Red(9);
+    Player& obstacle = Red(8);
+    const float max = 3.0f;
+    const Vector3 running{0.0f, 0.0f, max};
+    nearest.SetPosition({0.0f, 0.0f, 20.0f});
+    ArriveAt({0.0f, 0.0f, 30.0f}, running, max);
+    EXPECT_EQ(Data().runModePara_Arrive.CloestPlayer, nearest.m_player);
+    // Another comes straight ahead and near after the nearest was found: pushed aside all the same.
+    obstacle.SetPosition({0.0f, 0.0f, 1.5f});
+    EXPECT_GT(Steering().DoArriveWork(runner->Pos()).x, 0.0f);
+    EXPECT_EQ(Data().runModePara_Arrive.CloestPlayer, obstacle.m_player);
+    // Nobody near when the push is worked out: nothing pushes, and the nearest stays the one found.
+    obstacle.SetPosition({0.0f, 0.0f, 500.0f});
+    ArriveAt({0.0f, 0.0f, 30.0f}, running, max);
+    EXPECT_EQ(Steering().DoArriveWork(runner->Pos()), running);
+    EXPECT_EQ(Data().runModePara_Arrive.CloestPlayer, nearest.m_player);
 }
 
 TEST_F(SteeringTest, NoForceIsNaNWithTheBallOrTheTargetExactlyAtTheBody) {
