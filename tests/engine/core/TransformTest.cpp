@@ -192,7 +192,7 @@ TEST_F(TransformTest, LookAtFacesTheTargetKeepingUpright) {
     ExpectNear(t.Forward(), Vector3::up());
 }
 
-TEST_F(TransformTest, TheChangeCountMovesWithEveryChangeOfPlacementOrParentAndWithNoRead) {
+TEST_F(TransformTest, TheChangeCountMovesWithEveryChangeOfPlacementOrParentAndWithNoReadOrTurnInPlace) {
     Transform& t = child->GetTransform();
     const struct {
         const char* change;
@@ -217,6 +217,12 @@ TEST_F(TransformTest, TheChangeCountMovesWithEveryChangeOfPlacementOrParentAndWi
         change.make(*parent, *child);
         EXPECT_GT(Transform::ChangeCount(), before);
     }
+    // Turned to the rotation it has: nothing changes.
+    Transform& root = Scene::CreateObject("root")->GetTransform();
+    root.SetYaw(30);
+    const std::uint64_t turned = Transform::ChangeCount();
+    root.SetYaw(30);
+    EXPECT_EQ(Transform::ChangeCount(), turned);
 }
 
 }  // namespace
