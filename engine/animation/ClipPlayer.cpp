@@ -243,11 +243,13 @@ bool ClipPlayer::FreezeAt(std::string_view name, float time) {
 void ClipPlayer::Advance(float dt) {
     // While no clip's weight comes to 0, the next pose writes every target the due one would, over
     // it (a clip with weight covers its targets); a clip that fades out takes its targets along.
+    // Neither sampling nor stepping changes which clips play.
+    const std::vector<ClipState*>& active = Active();
     if (sampleDue_ &&
-        std::any_of(Active().begin(), Active().end(), [dt](const ClipState* s) { return s->FadesOutWithin(dt); }))
+        std::any_of(active.begin(), active.end(), [dt](const ClipState* s) { return s->FadesOutWithin(dt); }))
         Sample();
     finished_.clear();
-    for (ClipState* state : Active())
+    for (ClipState* state : active)
         if (state->IsPlaying() && state->Step(dt)) finished_.push_back(state);
     if (finished_.empty()) {
         sampleDue_ = true;
