@@ -59,7 +59,7 @@ void Transform::SetPositionThroughParent(const Vector3& position) {
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = ParentTransform();
     const Quaternion local = (parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation).Normalized();
-    // Turned to where it stands (a runner keeping his heading), it keeps what it and its children hold.
+    // Turned to the rotation it has, it keeps what it and its children hold.
     if (SameBits(local, localRotation_)) return;
     localRotation_ = local;
     NoteChange();

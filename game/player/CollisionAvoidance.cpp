@@ -9,7 +9,6 @@
 
 #include "engine/core/SameBits.h"
 #include "engine/core/Transform.h"
-
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/MySteeringBehaviors.h"
