@@ -11,6 +11,7 @@
 #include "engine/animation/AnimationComponent.h"
 #include "engine/core/Object.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/team/SoccerTeam.h"
@@ -51,9 +52,9 @@ void RunSteps(benchmark::State& state, bool sampleClips) {
     }
     pitch->Ball()->StopBall();
     std::vector<Runner> runners = Runners(*pitch);
-    const float step = SoccerPitchData::updateTime;
+    const float step = MatchState::Current().pitch.updateTime;
     for (auto _ : state) {
-        SoccerPitchData::LogicTime += step;
+        MatchState::Current().clock.LogicTime += step;
         for (Runner& runner : runners) {
             if (runner.body->GetCurrentRunMode() == run_mode::Idle) {
                 runner.body->SetCurrentRunMode(run_mode::Arrive, runner.ends[runner.next]);

@@ -6,6 +6,7 @@
 
 #include "bench/BenchMatch.h"
 #include "engine/core/Screen.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/replay/EachFrameData.h"
 
@@ -22,11 +23,11 @@ void InOpenPlay(benchmark::State& state, Measure measure) {
     bench_match::BuiltMatch match;
     SoccerPitch* pitch = match.Pitch();
     for (int frame = 0; pitch != nullptr && frame < 60 * 30 &&
-                        SoccerPitchData::pitchCurrentState != pitch_state::GamePlaying;
+                        MatchState::Current().pitch.pitchCurrentState != pitch_state::GamePlaying;
          ++frame) {
         match.loop.RunFrame();
     }
-    if (pitch == nullptr || SoccerPitchData::pitchCurrentState != pitch_state::GamePlaying) {
+    if (pitch == nullptr || MatchState::Current().pitch.pitchCurrentState != pitch_state::GamePlaying) {
         state.SkipWithError("no match in open play");
         return;
     }

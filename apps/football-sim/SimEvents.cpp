@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/football-sim/SimJson.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 
@@ -60,7 +61,7 @@ void SimEvents::Take(const MatchEvent& event) {
     const SoccerPitch* pitch = SoccerPitch::GetInstance();
     nlohmann::ordered_json line;
     line["step"] = pitch ? pitch->StepsRun() : 0;
-    line["time"] = JsonFloat(SoccerPitchData::LogicTime);
+    line["time"] = JsonFloat(MatchState::Current().clock.LogicTime);
     line["event"] = event.kind;
     for (const auto& [field, value] : event.fields) {
         std::visit(

@@ -217,7 +217,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
     }
     std::optional<ScriptedUser> user;
     if (options_.tutorial) {
-        if (SoccerPitchData::pitchCurrentState != pitch_state::GameTutorial) {
+        if (pitch->m_dMatchState.pitch.pitchCurrentState != pitch_state::GameTutorial) {
             error_ = "the match began without its tutorial: the stored settings have the tutorials off";
             return std::nullopt;
         }
@@ -234,10 +234,10 @@ std::optional<SimResult> SimRun::PlayMatch() {
     while (result.end.empty()) {
         if (OutputFailed() || Stopped()) return std::nullopt;
         // A break stands still until the rest screen's Resume is tapped.
-        const bool resting = SoccerPitchData::pitchCurrentState == pitch_state::GamePause;
+        const bool resting = pitch->m_dMatchState.pitch.pitchCurrentState == pitch_state::GamePause;
         if (resting) screens.TapResume();
         const bool frozen = !resting && engine::Time::Scale() == 0.0f;
-        if (frozen && SoccerPitchData::pitchCurrentState == pitch_state::GameOver) {
+        if (frozen && pitch->m_dMatchState.pitch.pitchCurrentState == pitch_state::GameOver) {
             result.end = "game_over";
         } else if (frozen && Forfeited(*pitch)) {
             result.end = "forfeit";
@@ -275,7 +275,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
     result.openPlay = events_.OpenPlay();
     result.replayPeakBytes = CurrentStateData::PeakBytes();
     result.logicSteps = pitch->StepsRun();
-    result.logicTime = SoccerPitchData::LogicTime;
+    result.logicTime = pitch->m_dMatchState.clock.LogicTime;
     if (result.end == "game_over" || result.end == "forfeit") {
         const bool left = screens.PlayToTheEnd(result.earnings);
         if (Stopped()) return std::nullopt;

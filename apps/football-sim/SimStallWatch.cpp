@@ -30,10 +30,10 @@ bool BallOnThePitch() {
 }
 
 // The ball close enough for the footballer to play it with his feet or, as a keeper, his hands.
-bool WithinReach(const MyPlayerBase& footballer) {
-    const engine::Vector3 offset = footballer.Pos() - SoccerBall::Pos();
+bool WithinReach(const MyPlayerBase& footballer, const engine::Vector3& ball) {
+    const engine::Vector3 offset = footballer.Pos() - ball;
     return offset.x * offset.x + offset.z * offset.z <= SimStallWatch::kReach * SimStallWatch::kReach &&
-           SoccerBall::Pos().y <= SimStallWatch::kReachHeight;
+           ball.y <= SimStallWatch::kReachHeight;
 }
 
 const std::type_info* HostedState(const MyPlayerBase& footballer) {
@@ -94,10 +94,10 @@ void SimStallWatch::Follow(const SoccerPitch& pitch) {
     };
 }
 
-void SimStallWatch::Start(const SoccerPitch&) {
+void SimStallWatch::Start(const SoccerPitch& pitch) {
     stall_.clear();
     watched_ = 0.0f;
-    phase_ = static_cast<int>(SoccerPitchData::pitchCurrentState);
+    phase_ = static_cast<int>(pitch.m_dMatchState.pitch.pitchCurrentState);
     kick_ = 0;
     phaseSince_ = 0.0f;
     ballInSince_ = 0.0f;
@@ -110,8 +110,8 @@ SimStallWatch::~SimStallWatch() { Stop(); }
 
 void SimStallWatch::Check(const SoccerPitch& pitch) {
     if (!stall_.empty()) return;
-    watched_ += SoccerPitchData::updateTime;
-    const pitch_state phase = SoccerPitchData::pitchCurrentState;
+    watched_ += pitch.m_dMatchState.pitch.updateTime;
+    const pitch_state phase = pitch.m_dMatchState.pitch.pitchCurrentState;
     // Each kick of a shoot-out is a phase of its own: the shoot-out as a whole may last minutes.
     const int kick = phase == pitch_state::GamePenaltyShootout
                          ? pitch.m_dSoccerPitchData.m_dFoulParameter.CurrentPenaltyShootoutNumber
@@ -145,7 +145,7 @@ const char* SimStallWatch::NotFinite(const SoccerPitch& pitch) const {
     if (!Finite(SoccerBall::Pos()) || (match.m_pBall != nullptr && !Finite(match.m_pBall->GetVelocity())))
         return "the ball's position or velocity";
     const GameTimeController& clock = match.gameTimeControl;
-    for (const float timer : {SoccerPitchData::LogicTime, clock.currentRunSumTime, clock.HalfAddTime,
+    for (const float timer : {pitch.m_dMatchState.clock.LogicTime, clock.currentRunSumTime, clock.HalfAddTime,
                               clock.SecondHalfAddTime}) {
         if (!std::isfinite(timer)) return "the match clock";
     }
@@ -163,12 +163,13 @@ const char* SimStallWatch::NotFinite(const SoccerPitch& pitch) const {
 
 const MyPlayerBase* SimStallWatch::StuckWithTheBall(const SoccerPitch& pitch) {
     const MyPlayerBase* stuck = nullptr;
-    const bool watchedPhase = SoccerPitchData::pitchCurrentState != pitch_state::GameOver;
+    const bool watchedPhase = pitch.m_dMatchState.pitch.pitchCurrentState != pitch_state::GameOver;
+    const engine::Vector3& ball = pitch.m_dMatchState.ball.m_vPosition;
     ForEachFootballer(pitch, [&](const SoccerTeam&, size_t, const MyPlayerBase& member) {
         auto entry = std::find_if(held_.begin(), held_.end(), [&](const auto& e) { return e.first == &member; });
         // Out of reach (most footballers, most steps) the states are not even read: the hold
         // starts again at the next step within reach, whatever state he is in then.
-        if (!watchedPhase || !WithinReach(member)) {
+        if (!watchedPhase || !WithinReach(member, ball)) {
             if (entry != held_.end()) held_.erase(entry);
             return;
         }
@@ -189,7 +190,7 @@ void SimStallWatch::NoteStall(const SoccerPitch& pitch, const std::string& what,
                               const char* role) {
     char where[160];
     std::snprintf(where, sizeof where, "stall at step %d (%.2f s of logic time), phase %s: ", pitch.StepsRun(),
-                  SoccerPitchData::LogicTime, PitchStateName(SoccerPitchData::pitchCurrentState));
+                  pitch.m_dMatchState.clock.LogicTime, PitchStateName(pitch.m_dMatchState.pitch.pitchCurrentState));
     stall_ = where + what;
     if (footballer != nullptr) stall_ += "; " + std::string(role) + ": " + Described(pitch, *footballer);
 }

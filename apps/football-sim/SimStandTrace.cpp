@@ -60,7 +60,7 @@ void SimStandTrace::AfterSidesRan(const SoccerPitch& pitch) {
     if (step % kStepsBetweenLines != 0) return;
     Json line;
     line["step"] = step;
-    line["time"] = JsonFloat(SoccerPitchData::LogicTime);
+    line["time"] = JsonFloat(pitch.m_dMatchState.clock.LogicTime);
     line["ball"] = Point(SoccerBall::Pos());
     line["blue"] = Side(*pitch.GetBlueTeam());
     line["red"] = Side(*pitch.GetRedTeam());

@@ -1,6 +1,7 @@
 // The movement states but the two arrives (ArriveMoveStates.cpp).
 #include "game/player/CommonPlayerMoveControl.h"
 
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/ParamLoader.h"
@@ -101,7 +102,7 @@ void Dribble::Enter(Player* player) {
 void Dribble::Execute(Player* player) {
     // The body already faces the ball.
     player->SetRotationToBall();
-    MoveStep(*player, Steering(player).DoDribbleWork(SoccerPitchData::updateTime), false);
+    MoveStep(*player, Steering(player).DoDribbleWork(MatchState::Current().pitch.updateTime), false);
 }
 
 void RockControl::Enter(Player* player) {
@@ -111,7 +112,7 @@ void RockControl::Enter(Player* player) {
 }
 
 void RockControl::Execute(Player* player) {
-    MoveStep(*player, Steering(player).DoRockControlWork(SoccerPitchData::updateTime), false);
+    MoveStep(*player, Steering(player).DoRockControlWork(MatchState::Current().pitch.updateTime), false);
 }
 
 void AppointVelocity::Enter(Player* player) {

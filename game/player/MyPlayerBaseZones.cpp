@@ -7,6 +7,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/Region.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/match/tables/ParamLoader.h"
@@ -89,8 +90,8 @@ bool MyPlayerBase::BallInDangerousRegion() const {
     const SoccerTeamData* team = DataOf(Team());
     if (team == nullptr) return false;
     switch (team->m_pTeamRegion) {
-        case team_region::left: return SoccerBallData::ballRegion == 1;
-        case team_region::right: return SoccerBallData::ballRegion == 3;
+        case team_region::left: return MatchState::Current().ball.ballRegion == 1;
+        case team_region::right: return MatchState::Current().ball.ballRegion == 3;
         default: return false;
     }
 }

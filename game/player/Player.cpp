@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "game/match/framework/MessageType.h"
 #include "game/match/framework/Telegram.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/AnimationController.h"
@@ -76,7 +77,7 @@ void Player::OnDestroyed() {
 }
 
 void Player::MyUpdate() {
-    const float dt = SoccerPitchData::updateTime;
+    const float dt = MatchState::Current().pitch.updateTime;
     PlayerData& d = m_dPlayerData;
     if (d.m_pTimeController) d.m_pTimeController->UpdateTime(dt);
     RotateDeltaTime(dt);

@@ -2,12 +2,10 @@
 
 PlayerData PlayerData::Snapshot() const {
     PlayerData copy = *this;
-    copy.rockPara_NotStatic = rockPara;
     copy.m_dCurrentMoveState = m_pPlayerMoveMachine ? m_pPlayerMoveMachine->GetCurrentState() : nullptr;
     return copy;
 }
 
 void PlayerData::ResumeStateAndStaticData() const {
     if (m_pPlayerMoveMachine) m_pPlayerMoveMachine->SetCurrentState(m_dCurrentMoveState);
-    rockPara = rockPara_NotStatic;
 }

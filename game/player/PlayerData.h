@@ -5,8 +5,8 @@
 //
 // A plain copy clones the timers and the owned steering and stamina, and shares the movement
 // machine (the same machine object for the body's whole life). Snapshot() is the copy the instant
-// replay keeps: it also remembers the machine's current state and the match's joystick record,
-// which ResumeStateAndStaticData puts back when the replay installs the copy as the body's record.
+// replay keeps: it also remembers the machine's current state, which ResumeStateAndStaticData puts
+// back when the replay installs the copy as the body's record.
 
 #include <memory>
 #include <optional>
@@ -17,7 +17,6 @@
 #include "game/player/PlayerMoveControlParameter.h"
 #include "game/player/PlayerRotatePara.h"
 #include "game/player/PlayerRunPara.h"
-#include "game/player/RockMovePara.h"
 #include "game/player/RunTimeController.h"
 
 class Player;
@@ -25,17 +24,12 @@ class Player;
 struct PlayerData {
     // The copy a replay snapshot keeps.
     PlayerData Snapshot() const;
-    // Puts the remembered movement state back as the machine's current state (no Exit, no Enter)
-    // and the joystick record back into the match's.
+    // Puts the remembered movement state back as the machine's current state (no Exit, no Enter).
     void ResumeStateAndStaticData() const;
 
     std::optional<MySteeringBehaviors> steering;
     PlayerRotatePara m_pRotatePara;
     PlayerRunPara m_pRunPara;
-    // The one joystick record of the match, written by user control.
-    static inline RockMovePara rockPara;
-    // The joystick record as it stood when a snapshot was taken.
-    RockMovePara rockPara_NotStatic;
     // The kick lock: 0.1 s of logic time after a kick.
     std::optional<TimeRegulatorAfterFirst> m_pShootRegulator;
     std::optional<RunTimeController> m_pTimeController;

@@ -1,6 +1,7 @@
 // The body's run modes and the moves its movement states make.
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/AnimationController.h"
@@ -97,7 +98,7 @@ void Player::RetargetArrive(run_mode runMode, const engine::Vector3& para) {
 
 void Player::Translate(bool ySetZero) {
     const engine::Vector3 position = Pos();
-    engine::Vector3 addTransform = GetVelocity() * SoccerPitchData::updateTime;
+    engine::Vector3 addTransform = GetVelocity() * MatchState::Current().pitch.updateTime;
     if (ySetZero) addTransform.y = -position.y;
     SetPosition(position + addTransform);
 }

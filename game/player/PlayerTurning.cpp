@@ -7,6 +7,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MathCal.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/Player.h"
 
 namespace {
@@ -26,7 +27,7 @@ engine::Vector3 Player::RockHeading(float angle) {
     return {std::sin(radians), 0.0f, std::cos(radians)};
 }
 
-engine::Vector3 Player::RockHeading() { return RockHeading(PlayerData::rockPara.angle); }
+engine::Vector3 Player::RockHeading() { return RockHeading(MatchState::Current().player.rockPara.angle); }
 
 engine::Vector3 Player::Heading() {
     m_dPlayerData.m_pRotatePara.heading = RockHeading(Angle());
@@ -54,7 +55,7 @@ void Player::SetRotation(float angle) {
     GetTransform().SetYaw(angle);
 }
 
-void Player::SetRotation() { SetRotation(PlayerData::rockPara.angle); }
+void Player::SetRotation() { SetRotation(MatchState::Current().player.rockPara.angle); }
 
 void Player::SetRotationToBall() { SetRotation(SoccerBall::Pos() - Pos()); }
 
@@ -62,7 +63,7 @@ void Player::RotateToTheRotation(const engine::Vector3& heading) {
     m_dPlayerData.m_pRotatePara.SetDestRotation(TurnTowards(heading));
 }
 
-void Player::RotateToTheRotation() { RotateToTheRotation(PlayerData::rockPara.angle); }
+void Player::RotateToTheRotation() { RotateToTheRotation(MatchState::Current().player.rockPara.angle); }
 
 void Player::RotateToTheRotation(float destAngle) { m_dPlayerData.m_pRotatePara.SetDestRotation(destAngle); }
 

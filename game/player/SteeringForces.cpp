@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/MySteeringBehaviors.h"
@@ -66,7 +67,7 @@ Vector3 MySteeringBehaviors::Dribble(const Player* player, float deltatime) cons
 Vector3 MySteeringBehaviors::RockControl(Player* player, bool isDrribling, float deltatime) {
     MySteeringBehaviorsData& d = m_dMySteeringBehaviorsData;
     if (player == nullptr) return Vector3::zero();
-    const RockMovePara& rock = PlayerData::rockPara;
+    const RockMovePara& rock = MatchState::Current().player.rockPara;
     if (!rock.isRocking) {
         SetCurrentMaxSpeed(false, SpeedType::Null);
         player->SetRotationToBall();

@@ -4,6 +4,7 @@
 
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/MatchEventLog.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/GameRegion.h"
@@ -50,7 +51,8 @@ void OpenPlayEvents::BallControlled(const MyPlayerBase& player) {
 }
 
 void OpenPlayEvents::WatchTouches(SoccerTeam& side) {
-    if (SoccerPitchData::lastTouchTheSoccerTeam != side.Color()) side.m_dSoccerTeamData.passAwaitingReception = false;
+    if (MatchState::Current().pitch.lastTouchTheSoccerTeam != side.Color())
+        side.m_dSoccerTeamData.passAwaitingReception = false;
 }
 
 void OpenPlayEvents::Shot(const MyPlayerBase& shooter, const engine::Vector3& aim) {

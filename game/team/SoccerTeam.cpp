@@ -11,6 +11,7 @@
 #include "game/data/SquadData.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MessageDispatcher.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/GameParam.h"
@@ -39,7 +40,9 @@ constexpr float kPathSearchWait = 3.0f;
 SoccerTeam::SoccerTeam() = default;
 SoccerTeam::~SoccerTeam() = default;
 
-void SoccerTeam::ReadGameDifficulty() { SoccerTeamData::GameDifficulty = GameData::ReadSettingDifficultyLevel(); }
+void SoccerTeam::ReadGameDifficulty() {
+    MatchState::Current().team.GameDifficulty = GameData::ReadSettingDifficultyLevel();
+}
 
 void SoccerTeam::InitCallBySoccerPitchAwake(SoccerPitch* pitch, team_color color, team_region region,
                                             const CountryTeamProperties& teamProperties) {
@@ -116,7 +119,7 @@ Player* SoccerTeam::LoadPlayerAndSetMaterials(int teamID, int index, const char*
     if (!SoccerPitch::UseRigidbody) {
         if (engine::Object* part = body->Owner().FindChild(PlayerModel::ColliderPartName)) engine::Scene::Destroy(part);
     } else {
-        PlayerModel::SetColliderMoveInterval(*body, SoccerPitchData::updateTime);
+        PlayerModel::SetColliderMoveInterval(*body, MatchState::Current().pitch.updateTime);
     }
     PlayerDress::Dress(*body, Color(), index, objectClothes);
     const bool numbered = teamID >= 0 && teamID < SquadData::TeamCount;

@@ -21,6 +21,7 @@
 #include "engine/core/Vector3.h"
 #include "game/match/framework/MessageType.h"
 #include "game/match/framework/TelegramTeam.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/ParamLoader.h"
 #include "game/team/SoccerTeamData.h"
 
@@ -99,7 +100,7 @@ public:
     bool IsComputerDriven() const { return computerDriven_; }
 
     // --- The difficulty the match plays at: 0 easy, 1 normal, 2 hard ---
-    static int GetGameDifficulty() { return SoccerTeamData::GameDifficulty; }
+    static int GetGameDifficulty() { return MatchState::Current().team.GameDifficulty; }
     // Reads it from the settings; the match does when it is built and whenever it resumes.
     static void ReadGameDifficulty();
 
@@ -212,10 +213,8 @@ public:
     static void SendToPlayer(const MyPlayerBase* player, MessageType msg, int sender = 0);
 
     // --- Shots ---
-    // The aim found by the last shot test.
-    static inline engine::Vector3 ShootTarget;
     // Draws up to ten aims by the player's shooting skill; true at the first whose line from the
-    // ball is clear of every opponent. The last aim drawn stays in ShootTarget either way.
+    // ball is clear of every opponent. The last aim drawn stays in the match's ShootTarget either way.
     bool CanShoot(const MyPlayerBase* player) const;
     // Draws a new ShootTarget: a skilled shooter aims 2.1 to 3.8 m off centre, mostly away from the
     // keeper; a weaker one at the middle of the mouth or wide of a post (3.8 to 5 m). Its height

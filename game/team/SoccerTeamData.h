@@ -7,8 +7,7 @@
 // are non-owning.
 //
 // A plain copy shares the support-spot calculator; Snapshot() is the copy a replay keeps, with a
-// calculator of its own and the class-wide values as they stood, which ResumeStateAndStaticData
-// writes back when the replay installs the copy as the side's record.
+// calculator of its own. The values both sides share are the match's (MatchState).
 
 #include <array>
 #include <limits>
@@ -45,8 +44,6 @@ struct SoccerTeamData {
 
     // The copy a replay snapshot keeps.
     SoccerTeamData Snapshot() const;
-    // Writes the class-wide values kept by Snapshot() back.
-    void ResumeStateAndStaticData() const;
 
     int TeamID = 0;
     // The line-up the side plays now: the record it was built from, replaced when line-up changes
@@ -108,16 +105,4 @@ struct SoccerTeamData {
     std::array<std::string, PoseCount> animationName{};
     std::array<animation_type, PoseCount> animationType{};
     std::array<float, PoseCount> animationTime{};
-    // The class-wide values as they stood when a snapshot was taken.
-    float ZOffsidePos_NotStatic = 0.0f;
-    AttackLineStates attackLineState_NotStatic = AttackLineStates::AttackNormal;
-    engine::Vector3 ShootTarget_NotStatic;
-    int GameDifficulty_NotStatic = 0;
-
-    // Shared by both sides: the z of the offside line found by the last offside test, how the side
-    // in possession last spaced its lines, and the difficulty the match plays at (0 easy, 1 normal,
-    // 2 hard), read from the settings when the match is built and whenever it resumes.
-    static inline float ZOffsidePos = 0.0f;
-    static inline AttackLineStates attackLineState = AttackLineStates::AttackNormal;
-    static inline int GameDifficulty = 2;
 };

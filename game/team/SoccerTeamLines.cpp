@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/ParamLoader.h"
@@ -73,16 +74,16 @@ std::array<float, 6> LinesAround(const Arrangement& a, float carrierZ, float sig
         p.CurrentCompressRadio = R;
         z[1] = sign > 0.0f ? ParamLoader::AttackRightL1ZLimit : ParamLoader::AttackLeftL1ZLimit;
         for (int k = 1; k < 5; ++k) z[k + 1] = z[k] + sign * (N - R * (N - a.backMin[k - 1]));
-        SoccerTeamData::attackLineState = AttackLineStates::AttackBackCompress;
+        MatchState::Current().team.attackLineState = AttackLineStates::AttackBackCompress;
     } else if (sign * (carrierZ - a.front.start) > 0.0f) {
         const float R = std::clamp((carrierZ - a.front.start) * sign / a.front.length, 0.0f, 1.0f);
         p.CurrentCompressRadio = R;
         z[5] = sign > 0.0f ? ParamLoader::AttackRightL5ZLimit : ParamLoader::AttackLeftL5ZLimit;
         for (int k = 4; k >= 1; --k) z[k] = z[k + 1] - sign * (N - R * (N - a.frontMin[k - 1]));
-        SoccerTeamData::attackLineState = AttackLineStates::AttackFrontCompress;
+        MatchState::Current().team.attackLineState = AttackLineStates::AttackFrontCompress;
     } else {
         for (int k = 1; k <= 5; ++k) z[k] = carrierZ + sign * static_cast<float>(k - a.anchor) * N;
-        SoccerTeamData::attackLineState = AttackLineStates::AttackNormal;
+        MatchState::Current().team.attackLineState = AttackLineStates::AttackNormal;
     }
     return z;
 }
@@ -181,7 +182,7 @@ void SoccerTeam::CalculateTeamDefendLines() {
     const SoccerTeam* opponents = GetOpponents();
     if (opponents == nullptr) return;
     float gap = ParamLoader::DefendNormalBetween;
-    switch (SoccerTeamData::attackLineState) {
+    switch (MatchState::Current().team.attackLineState) {
         case AttackLineStates::AttackBackCompress: gap = ParamLoader::DefendBackBetween; break;
         case AttackLineStates::AttackFrontCompress: gap = ParamLoader::DefendForwardBetween; break;
         case AttackLineStates::AttackNormal: break;

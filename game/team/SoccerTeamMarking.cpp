@@ -13,6 +13,7 @@
 #include "game/behaviours/common/TackledStates.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/team/MemberSearch.h"
@@ -201,9 +202,9 @@ bool SoccerTeam::HasOffSide(const MyPlayerBase*, const MyPlayerBase* receiver, c
     depths.reserve(opponents->GetMembers().size());
     for (const MyPlayerBase* opponent : opponents->GetMembers()) depths.push_back(opponent->Pos().z * ahead);
     std::partial_sort(depths.begin(), depths.begin() + 2, depths.end(), std::greater<float>());
-    SoccerTeamData::ZOffsidePos = depths[1] * ahead;
+    MatchState::Current().team.ZOffsidePos = depths[1] * ahead;
     if (receiverDepth <= depths[1] + offsize) return false;
-    SoccerPitchData::soccerServeTeam = opponents->Color();
-    SoccerPitchData::soccerServePos = receiver->Pos();
+    MatchState::Current().pitch.soccerServeTeam = opponents->Color();
+    MatchState::Current().pitch.soccerServePos = receiver->Pos();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "game/match/framework/MathCal.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/MessageSendTarget.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/MyPlayerBase.h"
@@ -30,10 +31,11 @@ constexpr float kUprightLine = 0.1f;
 
 bool SoccerTeam::CanShoot(const MyPlayerBase* player) const {
     if (player == nullptr || OpponentsGoal() == nullptr) return false;
-    ShootTarget = OpponentsGoal()->Center();
+    engine::Vector3& aim = MatchState::Current().team.ShootTarget;
+    aim = OpponentsGoal()->Center();
     for (int attempt = 0; attempt < ParamLoader::NumAttemptsToFindValidStrike; ++attempt) {
         GetShootTargetDependCapacity(player->Capacity().ShootPrecise);
-        if (isShootSafeFromAllOpponents(SoccerBall::Pos(), ShootTarget, ParamLoader::shootSafeRadiuWithOpps)) return true;
+        if (isShootSafeFromAllOpponents(SoccerBall::Pos(), aim, ParamLoader::shootSafeRadiuWithOpps)) return true;
     }
     return false;
 }
@@ -62,10 +64,10 @@ void SoccerTeam::GetShootTargetDependCapacity(float shootCapacity) const {
         low = -GoalMaxEdge;
         high = -GoalMiddleEdge;
     }
-    ShootTarget = goal->Center();
-    ShootTarget.x = ClockSeededDraw(low, high);
+    MatchState::Current().team.ShootTarget = goal->Center();
+    MatchState::Current().team.ShootTarget.x = ClockSeededDraw(low, high);
     const float ballRadius = Pitch() != nullptr && Pitch()->Ball() != nullptr ? Pitch()->Ball()->BRadius() : 0.0f;
-    ShootTarget.y = ClockSeededDraw(ballRadius + goal->LeftPost().y, kHighestAim);
+    MatchState::Current().team.ShootTarget.y = ClockSeededDraw(ballRadius + goal->LeftPost().y, kHighestAim);
 }
 
 bool SoccerTeam::isShootSafeFromAllOpponents(const Vector3& from, const Vector3& target, float radius) const {

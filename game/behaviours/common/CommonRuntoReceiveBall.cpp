@@ -8,6 +8,7 @@
 #include "game/behaviours/common/SharedStateRules.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MessageDispatcher.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/tables/ParamLoader.h"
@@ -300,7 +301,7 @@ void CommonRuntoReceiveBall::FinishReceive(MyPlayerBase& player) {
         MessageDispatcher::GetInstance()->DispatchMsg(0, pitch.m_dSoccerPitchData.pitchEntity->ID(),
                                                       MessageType::Msg_HasOffside);
     }
-    if (SoccerPitchData::pitchCurrentState == pitch_state::GameTutorial) {
+    if (MatchState::Current().pitch.pitchCurrentState == pitch_state::GameTutorial) {
         pitch.m_dSoccerPitchData.pitchEntity->m_dSoccerPitchEntityData.tutorialParameter.OppsHasReceiveBall = true;
     }
 }

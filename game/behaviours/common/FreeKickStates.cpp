@@ -8,6 +8,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MessageDispatcher.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/player/MyPlayerBase.h"
@@ -172,7 +173,7 @@ void CommonGameDirectFreeKick::Enter(MyPlayerBase* player) {
     d.CanShoot = player->InHotRegion() && std::fabs(SoccerBall::Pos().x) < ShootingWidth &&
                  player->Team()->CanShoot(player);
     // The aim found now is the one kicked at.
-    d.shootTarget = SoccerTeam::ShootTarget;
+    d.shootTarget = MatchState::Current().team.ShootTarget;
 }
 
 void CommonGameDirectFreeKick::Execute(MyPlayerBase* player) {

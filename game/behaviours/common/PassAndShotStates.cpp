@@ -4,6 +4,7 @@
 #include "game/behaviours/common/SharedStateRules.h"
 #include "game/behaviours/common/TimedKickClip.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -89,7 +90,7 @@ void CommonReadyToPass::Execute(MyPlayerBase* player) {
 void CommonReadyToShoot::Enter(MyPlayerBase* player) {
     MyPlayerBaseData& d = player->m_dMyPlayerBaseData;
     d.currentShootState = ShootStates::InitState;
-    d.shootTarget = SoccerTeam::ShootTarget;
+    d.shootTarget = MatchState::Current().team.ShootTarget;
     d.shootSpeed = SoccerTeam::GetShootSpeed(SoccerBall::Pos(), d.shootTarget, player);
 }
 

@@ -5,6 +5,7 @@
 #include "game/behaviours/common/TimedKickClip.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MessageDispatcher.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/tables/GameRegion.h"
@@ -45,8 +46,9 @@ public:
         MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
         SoccerTeam& team = *taker.Team();
         team.CanShoot(&taker);
-        SoccerTeam::ShootTarget = PlayerCapacitySteeringClass::GetAIPlayerPenalityShootPosition(&taker, SoccerTeam::ShootTarget);
-        d.shootTarget = SoccerTeam::ShootTarget;
+        engine::Vector3& aim = MatchState::Current().team.ShootTarget;
+        aim = PlayerCapacitySteeringClass::GetAIPlayerPenalityShootPosition(&taker, aim);
+        d.shootTarget = aim;
         d.shootSpeed = SoccerTeam::GetShootSpeed(SoccerBall::Pos(), d.shootTarget, &taker);
         taker.Body()->HitBall(d.shootSpeed);
         taker.Pitch()->ShouldSaveCurrentFrameData();

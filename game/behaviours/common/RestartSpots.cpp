@@ -1,6 +1,7 @@
 #include "game/behaviours/common/RestartSpots.h"
 
 #include "game/match/ball/SoccerBallData.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 
 namespace RestartSpots {
@@ -11,7 +12,7 @@ using R = GameRegion;
 
 }  // namespace
 
-bool OutAtTop() { return SoccerBallData::m_vOutPos.x < 0.0f; }
+bool OutAtTop() { return MatchState::Current().ball.m_vOutPos.x < 0.0f; }
 
 Spots Corner(bool rightRegion, bool leftFoot) {
     const bool top = OutAtTop();

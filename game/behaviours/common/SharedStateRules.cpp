@@ -5,6 +5,7 @@
 #include "game/match/framework/MathCal.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/presentation/FootballAudioControl.h"
 #include "game/match/tables/ParamLoader.h"
@@ -43,7 +44,8 @@ void SharedStateRules::StartDeceleration(MyPlayerBase& player, const engine::Vec
 
 void SharedStateRules::Decelerate(MyPlayerBase& player) {
     Player* body = player.Body();
-    body->SetVelocity(body->GetVelocity() + player.m_dMyPlayerBaseData.decelerate * SoccerPitchData::updateTime);
+    body->SetVelocity(body->GetVelocity() +
+                      player.m_dMyPlayerBaseData.decelerate * MatchState::Current().pitch.updateTime);
 }
 
 bool SharedStateRules::ProbabilityTest(float probability) {

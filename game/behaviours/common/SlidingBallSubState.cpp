@@ -7,6 +7,7 @@
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MessageDispatcher.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/player/AnimationController.h"
@@ -50,7 +51,8 @@ void UserControlTo(const MyPlayerBase& player, State<MyControlPlayer>* state) {
 Outcome TouchNow(const MyPlayerBase& slider, const MyPlayerBase* opponent) {
     const Vector3 ball = SoccerBall::Pos();
     const Outcome touch = slider.GetCurrentSlidingBallStates(opponent != nullptr ? opponent->Pos() : ball, ball);
-    const bool mayFoul = opponent != nullptr && SoccerPitchData::pitchCurrentState != pitch_state::GameTutorial;
+    const bool mayFoul =
+        opponent != nullptr && MatchState::Current().pitch.pitchCurrentState != pitch_state::GameTutorial;
     return IsFoul(touch) && !mayFoul ? Outcome::TouchNothing : touch;
 }
 

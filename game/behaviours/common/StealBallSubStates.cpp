@@ -8,6 +8,7 @@
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/MyPlayerBase.h"
@@ -178,7 +179,7 @@ void DefendPlayer::Execute(MyPlayerBase* player) {
         return;
     }
     if (BallIsStill(*player)) {
-        d.runTime += SoccerPitchData::updateTime;
+        d.runTime += MatchState::Current().pitch.updateTime;
         if (d.runTime >= d.waitTime) {
             ChangeTo(*player, StealBall::GetInstance());
             return;

@@ -8,6 +8,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/FlexibleTimeController.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/player/AnimationController.h"
 #include "game/player/AnimationPara.h"
@@ -222,7 +223,7 @@ void TimedKickClip::StepTurn(const KickClipRecord& clip) {
             clip.turnState = ThreeStates::RunningState;
             return;
         case ThreeStates::RunningState:
-            clip.body.SetRotation(clip.body.Angle() + clip.turnSpeed * SoccerPitchData::updateTime);
+            clip.body.SetRotation(clip.body.Angle() + clip.turnSpeed * MatchState::Current().pitch.updateTime);
             if (clip.turnEndTimer.IsTimeEnd()) {
                 clip.body.SetRotation(clip.endAngle);
                 clip.turnState = ThreeStates::EndState;

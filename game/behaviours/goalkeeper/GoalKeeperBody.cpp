@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/AnimationController.h"
@@ -56,4 +57,6 @@ engine::Vector3 GoalKeeperBody::WithinThePitch(const engine::Vector3& point, flo
     return inside;
 }
 
-bool GoalKeeperBody::InShootout() { return SoccerPitchData::pitchCurrentState == pitch_state::GamePenaltyShootout; }
+bool GoalKeeperBody::InShootout() {
+    return MatchState::Current().pitch.pitchCurrentState == pitch_state::GamePenaltyShootout;
+}

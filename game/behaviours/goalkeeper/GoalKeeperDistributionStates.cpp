@@ -12,6 +12,7 @@
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/PitchPresentation.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
@@ -100,7 +101,7 @@ void GK_HungBallRunAndThrowBall::Enter(GoalKeeper* keeper) {
 void GK_HungBallRunAndThrowBall::Execute(GoalKeeper* keeper) {
     MyPlayerBaseData& d = keeper->m_dMyPlayerBaseData;
     Player& body = *keeper->Body();
-    SoccerPitchData::lastTouchTheSoccerTeam = keeper->Team()->Color();
+    MatchState::Current().pitch.lastTouchTheSoccerTeam = keeper->Team()->Color();
     switch (d.currentThrowBallState) {
         case Throw::ReactionTime: {
             if (!Timer(*keeper).IsTimeEnd()) return;
@@ -158,7 +159,7 @@ bool GK_HungBallRunAndThrowBall::OnMessage(GoalKeeper* keeper, const Telegram& t
 void GameGoalReserve::Enter(GoalKeeper* keeper) {
     if (!keeper->GetIsServer()) return;
     MyPlayerBaseData& d = keeper->m_dMyPlayerBaseData;
-    SoccerPitchData::lastTouchTheSoccerTeam = keeper->Team()->Color();
+    MatchState::Current().pitch.lastTouchTheSoccerTeam = keeper->Team()->Color();
     keeper->Team()->SetGoalKeeperControlBall();
     // The user takes his own side's goal kick.
     if (!keeper->Team()->IsComputerDriven()) return;

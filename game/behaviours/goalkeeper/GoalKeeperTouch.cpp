@@ -11,6 +11,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/Region.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/match/tables/GameRegion.h"
@@ -93,12 +94,12 @@ void CarryOut(GoalKeeper& keeper, Vector3 push, float speed) {
         push = Vector3::zero();
     }
     if (d.pushBallType == Outcome::PushedBall) {
-        SoccerPitchData::lastTouchTheSoccerTeam = keeper.Team()->Color();
+        MatchState::Current().pitch.lastTouchTheSoccerTeam = keeper.Team()->Color();
         ball.SetVelocity(push);
     } else if (d.pushBallType == Outcome::CatchedBall) {
         GoalKeeperBody::HoldTheBall(keeper);
         if (!GoalKeeperBody::InShootout()) keeper.Team()->SetGoalKeeperControlBall();
-        SoccerPitchData::lastTouchTheSoccerTeam = keeper.Team()->Color();
+        MatchState::Current().pitch.lastTouchTheSoccerTeam = keeper.Team()->Color();
     }
     GoalKeeperEvents::Save(keeper, GoalKeeperSaveTechniques::NameOf(d.pickBallType), d.pushBallType, speed);
 }
@@ -158,7 +159,7 @@ void Finish(GoalKeeper& keeper, GoalKeeperTouch::Dive dive) {
             return;
         }
         case Outcome::PushedBall:
-            SoccerPitchData::lastTouchTheSoccerTeam = keeper.Team()->Color();
+            MatchState::Current().pitch.lastTouchTheSoccerTeam = keeper.Team()->Color();
             machine.ChangeState(GoalKeeperStates::DueToTeamStateDecideState::GetInstance());
             return;
         case Outcome::NotTouchBall:

@@ -10,6 +10,7 @@
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MyRange.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/team/SoccerTeam.h"
 #include "game/ui/framework/InputJoystickPool.h"
@@ -133,7 +134,7 @@ void PenaltyState::TouchExecute(InputEntity* entity) {
         default:
             break;
     }
-    d.samplingCurrentTime += SoccerPitchData::updateTime;
+    d.samplingCurrentTime += MatchState::Current().pitch.updateTime;
 }
 
 }  // namespace InputEntityStates

@@ -5,6 +5,7 @@
 #include "game/control/input/InputPool.h"
 #include "game/control/input/InputTouch.h"
 #include "game/match/framework/GlobalDefine.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/InputJoystickPool.h"
@@ -65,7 +66,7 @@ void DoubleTouchState::Enter(InputEntity* entity) {
     InputPool::isEndTouchTheRock = false;
     // A hold begun before this state can no longer be released into it.
     InputPool::isButtonAContinueTouched = false;
-    PlayerData::rockPara.isRocking = false;
+    MatchState::Current().player.rockPara.isRocking = false;
     if (UI_Manage* screens = UI_Manage::GetInstance()) screens->HandleMessage(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Show_UIDoubleTouch);
 }
 
@@ -197,7 +198,8 @@ void RemoteButtons() {
         InputPool::ButtonAClickedContinueTime = 0.0f;
     }
     if (Pool::ButtonJoystickATouching) {
-        InputEntity::ButtonAContinueTouched(InputPool::ButtonAClickedContinueTime + SoccerPitchData::updateTime);
+        InputEntity::ButtonAContinueTouched(InputPool::ButtonAClickedContinueTime +
+                                            MatchState::Current().pitch.updateTime);
     }
     if (Pool::ButtonJoystickAEndTouched) {
         Pool::ButtonJoystickAEndTouched = false;

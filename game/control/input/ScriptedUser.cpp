@@ -15,6 +15,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/GlobalDefine.h"
 #include "game/match/framework/Goal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/player/Player.h"
@@ -57,7 +58,7 @@ bool TakerWaitsForTheSwipe(const SoccerPitch& pitch) {
 void ScriptedUser::BeforeFrame() {
     const SoccerPitch* pitch = SoccerPitch::GetInstance();
     if (pitch == nullptr) return;
-    if (SoccerPitchData::pitchCurrentState == pitch_state::GameTutorial) {
+    if (MatchState::Current().pitch.pitchCurrentState == pitch_state::GameTutorial) {
         AnswerTheTutorial(*pitch);
     } else {
         PlayTheMatch(*pitch);
@@ -82,7 +83,7 @@ void ScriptedUser::AnswerTheTutorial(const SoccerPitch& pitch) {
             if (InputPool::isMoveTouchTheRock) InputEntity::EndTouchTheRock();
             break;
         case Sub::StepFive_WaitingTouchPassButton:
-            if (!PlayerData::rockPara.isRocking) InputEntity::ButtonAClicked(kClickOfA);
+            if (!MatchState::Current().player.rockPara.isRocking) InputEntity::ButtonAClicked(kClickOfA);
             break;
         case Sub::StepSix_WaitingTouchShootButton:
         case Sub::StepNine_WaitingTouchSlidingButton:
@@ -100,7 +101,7 @@ void ScriptedUser::AnswerTheTutorial(const SoccerPitch& pitch) {
 }
 
 void ScriptedUser::PlayTheMatch(const SoccerPitch& pitch) {
-    const float now = SoccerPitchData::LogicTime;
+    const float now = MatchState::Current().clock.LogicTime;
     if (!nextA_) {
         nextA_ = now + kPeriodOfA;
         nextB_ = now + kPeriodOfB;
@@ -151,7 +152,8 @@ std::vector<Vector2> ScriptedUser::DrawTheSwipe() {
     const float width = static_cast<float>(engine::Screen::width);
     const float height = static_cast<float>(engine::Screen::height);
     const float inches = std::min(length, kReach * height / (std::cos(side) * dpi));
-    const int frames = std::max(2, static_cast<int>(std::lround(inches / speed / SoccerPitchData::updateTime)));
+    const float step = MatchState::Current().pitch.updateTime;
+    const int frames = std::max(2, static_cast<int>(std::lround(inches / speed / step)));
     const Vector2 along{std::sin(side), std::cos(side)};
     const Vector2 across{along.y, -along.x};
     std::vector<Vector2> points;

@@ -4,6 +4,7 @@
 #include "game/control/states/MyControlPlayer.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MathCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/presentation/FootballAudioControl.h"
 #include "game/player/AnimationController.h"
@@ -63,8 +64,8 @@ void StopAndAim(MyControlPlayer* owner) {
 void Aim(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
-    if (PlayerData::rockPara.isRocking) {
-        d.desAngle = PlayerData::rockPara.angle;
+    if (MatchState::Current().player.rockPara.isRocking) {
+        d.desAngle = MatchState::Current().player.rockPara.angle;
         d.hitDir = Player::RockHeading();
     } else {
         d.desAngle = body.Angle();

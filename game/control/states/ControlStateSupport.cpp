@@ -8,6 +8,7 @@
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/presentation/PlayingControlObject.h"
@@ -38,7 +39,7 @@ SoccerPitchEntity* PitchEntity() {
 
 }  // namespace
 
-bool InTutorial() { return SoccerPitchData::pitchCurrentState == pitch_state::GameTutorial; }
+bool InTutorial() { return MatchState::Current().pitch.pitchCurrentState == pitch_state::GameTutorial; }
 
 bool TutorialAllows(GameTutorialSubStates step, bool TutorialParameter::*flag) {
     SoccerPitchEntity* entity = PitchEntity();
@@ -114,7 +115,8 @@ void PlayClip(Player& body, animation_type clip) {
 }
 
 void FaceTheStick(Player& body) {
-    if (PlayerData::rockPara.isRocking) body.RotateToTheRotation(PlayerData::rockPara.angle);
+    const RockMovePara& stick = MatchState::Current().player.rockPara;
+    if (stick.isRocking) body.RotateToTheRotation(stick.angle);
 }
 
 void TellThePitchPlayStarts(const MyPlayerBase& taker) {

@@ -11,6 +11,7 @@
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/PitchPresentation.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/presentation/MainCamera.h"
@@ -330,7 +331,7 @@ bool GameGoalServe::OnMessage(MyControlPlayer* owner, const Telegram& msg) {
 
 void GameGoalWaitingKickOff::Enter(MyControlPlayer* owner) {
     Player& body = *owner->ControlledPlayer();
-    if (PlayerData::rockPara.isRocking) {
+    if (MatchState::Current().player.rockPara.isRocking) {
         body.SetCurrentRunMode(run_mode::RockControl, Vector3::zero());
         return;
     }

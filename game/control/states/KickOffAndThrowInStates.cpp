@@ -11,6 +11,7 @@
 #include "game/match/framework/Region.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/tables/GameRegion.h"
@@ -178,7 +179,8 @@ void GameEdgeServe::Execute(MyControlPlayer* owner) {
     Player& body = *d.controlPlayer;
     switch (d.currentEdgeKickOffState) {
         case EdgeKickOffState::WaitKickOff:
-            if (PlayerData::rockPara.isRocking) body.RotateToTheRotation(ThrowInFacing(PlayerData::rockPara.angle, body.Pos().x < 0.0f));
+            if (const RockMovePara& stick = MatchState::Current().player.rockPara; stick.isRocking)
+                body.RotateToTheRotation(ThrowInFacing(stick.angle, body.Pos().x < 0.0f));
             return;
         case EdgeKickOffState::HasTouchButton:
             Support::PlayClip(body, animation_type::Serve_jieWaiQiu);

@@ -5,6 +5,7 @@
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/presentation/PlayingControlObject.h"
 #include "game/player/Player.h"
@@ -66,12 +67,12 @@ void MyControlPlayer::TellItself(MessageType msg) {
 
 void MyControlPlayer::SetFirstTouchTheRock() {
     TellItself(MessageType::Msg_FirstTouchRock);
-    PlayerData::rockPara.isRocking = true;
-    PlayerData::rockPara.rockSentive = false;
+    MatchState::Current().player.rockPara.isRocking = true;
+    MatchState::Current().player.rockPara.rockSentive = false;
 }
 
 void MyControlPlayer::MoveTouchTheRock(float screenAngle, engine::Vector2, bool rockOut, bool rockSentive) {
-    RockMovePara& rock = PlayerData::rockPara;
+    RockMovePara& rock = MatchState::Current().player.rockPara;
     rock.isRocking = true;
     rock.rockOut = rockOut;
     rock.rockSentive = rockSentive;
@@ -86,6 +87,6 @@ void MyControlPlayer::MoveTouchTheRock(float screenAngle, engine::Vector2, bool 
 void MyControlPlayer::EndTouchTheRock() {
     if (m_dMyControlePlayerData.playingControl != nullptr) m_dMyControlePlayerData.playingControl->InVisiableArrow();
     TellItself(MessageType::Msg_EndTouchRock);
-    PlayerData::rockPara.isRocking = false;
-    PlayerData::rockPara.rockSentive = false;
+    MatchState::Current().player.rockPara.isRocking = false;
+    MatchState::Current().player.rockPara.rockSentive = false;
 }

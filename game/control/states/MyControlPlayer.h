@@ -1,8 +1,8 @@
 #pragma once
 // The user-control entity: holds the footballer the user steers and its control state machine.
 // Made with no footballer, it has no machine until control is first handed over. The input
-// entity's joystick calls write the class-wide stick record PlayerData::rockPara, which the
-// body's steering reads; the buttons arrive as telegrams.
+// entity's joystick calls write the match's stick record (MatchState's rockPara), which the body's
+// steering reads; the buttons arrive as telegrams.
 
 #include "engine/core/Vector3.h"
 #include "game/control/states/MyControlePlayerData.h"

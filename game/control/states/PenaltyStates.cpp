@@ -7,6 +7,7 @@
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/MessageDispatcher.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/player/MyPlayerBase.h"
@@ -78,7 +79,7 @@ void GamePenalties::Execute(MyControlPlayer* owner) {
         }
         case ShootStates::EndState:
             // In the shoot-out the taker stays until the next kick is handed over.
-            if (SoccerPitchData::pitchCurrentState != pitch_state::GamePenaltyShootout)
+            if (MatchState::Current().pitch.pitchCurrentState != pitch_state::GamePenaltyShootout)
                 owner->GetFSM()->ChangeState(RunWithoutBall::GetInstance());
             return;
     }

@@ -11,6 +11,7 @@
 #include "game/match/framework/GlobalDefine.h"
 #include "game/match/framework/MathCal.h"
 #include "game/match/framework/Telegram.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/pitch/TutorialParameter.h"
 #include "game/match/presentation/FootballAudioControl.h"
@@ -46,7 +47,7 @@ constexpr float kFallSpeed = 7.0f;
 constexpr float kStandingSpeedSqr = 0.04f;
 constexpr float kWaitAfterRobbed = 0.5f;
 
-float StepLength() { return SoccerPitchData::updateTime; }
+float StepLength() { return MatchState::Current().pitch.updateTime; }
 
 float Speed(const MyPlayerBase& entity) { return entity.m_dMyPlayerBaseData.m_pPlayerCapacity.MaxSpeedRun; }
 
@@ -101,16 +102,16 @@ bool HandTheBallOn(MyControlPlayer* owner) {
 
 void DribbleWithTheStick(MyControlPlayer* owner) {
     Player& body = *owner->ControlledPlayer();
-    const float offFacing = MathCal::ChangeAngleIn180(PlayerData::rockPara.angle - body.Angle());
+    const float offFacing = MathCal::ChangeAngleIn180(MatchState::Current().player.rockPara.angle - body.Angle());
     if (std::fabs(offFacing) <= ParamLoader::dribbleLeftOrRightAngle) {
         if (!body.CanDribbleKickBall()) return;
         body.resetKickRegulator();
-        body.SetRotation(PlayerData::rockPara.angle);
+        body.SetRotation(MatchState::Current().player.rockPara.angle);
         body.HitBall();
         return;
     }
     if (!body.CanDribbleTurnKickBall()) return;
-    if (PlayerData::rockPara.rockSentive) {
+    if (MatchState::Current().player.rockPara.rockSentive) {
         owner->GetFSM()->ChangeState(DribbleToTurn::GetInstance());
         return;
     }
@@ -205,7 +206,7 @@ void TurnInit(MyControlPlayer* owner) {
         return;
     }
     // The stick came back toward the facing: a plain touch.
-    body.SetRotation(PlayerData::rockPara.angle);
+    body.SetRotation(MatchState::Current().player.rockPara.angle);
     body.HitBall(body.Heading() * std::clamp(body.GetHitSpeed(), kTurnBackOutSpeedMin, kTurnBackOutSpeedMax));
     owner->GetFSM()->ChangeState(RunWithBall::GetInstance());
 }
@@ -319,7 +320,7 @@ void RunWithBall::Enter(MyControlPlayer* owner) {
 
 void RunWithBall::Execute(MyControlPlayer* owner) {
     if (HandTheBallOn(owner)) return;
-    if (PlayerData::rockPara.isRocking) {
+    if (MatchState::Current().player.rockPara.isRocking) {
         DribbleWithTheStick(owner);
     } else {
         DribbleWithoutTheStick(owner);
@@ -334,7 +335,7 @@ bool RunWithBall::OnMessage(MyControlPlayer* owner, const Telegram& msg) { retur
 
 void DribbleToTurn::Enter(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
-    d.desAngle = PlayerData::rockPara.angle;
+    d.desAngle = MatchState::Current().player.rockPara.angle;
     d.currentDribbleTurnState = DribbleTurnStates::InitState;
     Support::StandStill(owner);
 }

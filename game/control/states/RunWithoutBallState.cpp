@@ -12,6 +12,7 @@
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/TutorialParameter.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/match/tables/ParamLoader.h"
@@ -91,7 +92,7 @@ void FaceTheBallNearTheStick(Player& body) {
     const float toBall = VectorCal::GetAngleBetweenVec3({0.0f, 0.0f, 1.0f}, ToBall(body));
     const float compass = std::fmod(toBall + 360.0f, 360.0f);
     // A plain difference, not wrapped at 0/360.
-    if (std::fabs(compass - PlayerData::rockPara.angle) < kFaceTheBallAngle) body.SetRotationToBall();
+    if (std::fabs(compass - MatchState::Current().player.rockPara.angle) < kFaceTheBallAngle) body.SetRotationToBall();
 }
 
 bool BallBehind(const MyControlePlayerData& d, const Vector3& toBall) { return Vector3::Dot(d.goalFacing, toBall) < 0.0f; }
@@ -109,8 +110,8 @@ void RunWithoutBall::Enter(MyControlPlayer* owner) {
 void RunWithoutBall::Execute(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
-    if (PlayerData::rockPara.isRocking) {
-        body.RotateToTheRotation(PlayerData::rockPara.angle);
+    if (MatchState::Current().player.rockPara.isRocking) {
+        body.RotateToTheRotation(MatchState::Current().player.rockPara.angle);
         if (!WinTheBallByContact(owner)) FaceTheBallNearTheStick(body);
         if (d.commonTimeRegulator.IsTimeEnd()) {
             d.commonTimeRegulator.ResetPeriodTime(kSwitchCheckTime);

@@ -5,6 +5,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/presentation/FootballAudioControl.h"
@@ -105,7 +106,7 @@ void SwitchFootballer(MyControlPlayer* owner) {
 void SlideDown(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
-    body.SetVelocity(body.GetVelocity() + d.subSpeed * SoccerPitchData::updateTime);
+    body.SetVelocity(body.GetVelocity() + d.subSpeed * MatchState::Current().pitch.updateTime);
     MyPlayerBase* carrier = Support::TeamOf(owner)->GetOpponents()->GetControllingPlayer();
     if (d.currentSlidingBallStates == SlidingBallStates::TouchNothing && carrier != nullptr) TestTheCarrier(owner, carrier);
     else TestTheBall(owner, carrier);

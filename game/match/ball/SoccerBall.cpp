@@ -10,6 +10,7 @@
 #include "game/match/framework/GlobalDefine.h"
 #include "game/match/framework/Region.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/GameRegion.h"
 
@@ -49,7 +50,8 @@ void SoccerBall::OnCreated() {
     body_ = Owner().Get<engine::physics::PhysicsBody>();
     if (body_ == nullptr) engine::Log::Error("SoccerBall: the object \"" + Owner().Name() + "\" has no sphere body");
     m_dSoccerBallData = SoccerBallData{};
-    SoccerBallData::m_vOldPos = SoccerBallData::m_vPosition = GetPosition();
+    MatchState::BallPart& logic = MatchState::Current().ball;
+    logic.m_vOldPos = logic.m_vPosition = GetPosition();
     m_dSoccerBallData.m_vVelocity = GetVelocity();
     Gtemp = GlobalDefine::PI * 8.0f * p * r * r * r / 3.0f;
 }
@@ -64,8 +66,9 @@ engine::Vector3 SoccerBall::GetPositionYzero() {
 engine::Vector3 SoccerBall::GetVelocity() const { return body_ ? body_->Velocity() : engine::Vector3::zero(); }
 
 void SoccerBall::SetPosition(const engine::Vector3& NewPos) {
-    SoccerBallData::m_vOldPos = SoccerBallData::m_vPosition;
-    SoccerBallData::m_vPosition = NewPos;
+    MatchState::BallPart& logic = MatchState::Current().ball;
+    logic.m_vOldPos = logic.m_vPosition;
+    logic.m_vPosition = NewPos;
     GetTransform().SetPosition(NewPos);
 }
 
@@ -94,16 +97,18 @@ void SoccerBall::AddVDirRotation(float w, MagenvlisiType mType) {
 void SoccerBall::SetObjectActivity(bool enable) { Owner().SetActive(enable); }
 
 void SoccerBall::MyUpdate() {
-    const float dt = SoccerPitchData::updateTime;
+    MatchState& match = MatchState::Current();
+    const float dt = match.pitch.updateTime;
     if (body_) body_->SetAngularVelocity(engine::Vector3::zero());
 
-    SoccerBallData::m_vOldPos = SoccerBallData::m_vPosition;
-    SoccerBallData::m_vPosition = GetPosition();
-    if (SoccerBallData::m_vPosition.y < 0.0f) {
-        SoccerBallData::m_vPosition.y = 0.1f;
-        GetTransform().SetPosition(SoccerBallData::m_vPosition);
+    MatchState::BallPart& logic = match.ball;
+    logic.m_vOldPos = logic.m_vPosition;
+    logic.m_vPosition = GetPosition();
+    if (logic.m_vPosition.y < 0.0f) {
+        logic.m_vPosition.y = 0.1f;
+        GetTransform().SetPosition(logic.m_vPosition);
     }
-    SoccerBallData::ballRegion = ThirdOf(SoccerBallData::m_vPosition.z);
+    logic.ballRegion = ThirdOf(logic.m_vPosition.z);
 
     const engine::Vector3 position = GetPosition();
     if (GetVelocity().SqrMagnitude() < kStuckSpeedSqr && position.y > kStuckHeight && PlayingArea().Inside(position)) {

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 #include "game/match/ball/SoccerBallData.h"
+#include "game/match/pitch/MatchState.h"
 
 namespace engine::physics {
 class PhysicsBody;
@@ -54,8 +55,8 @@ public:
     engine::Vector3 ballPos;
 
     // --- Positions and motion ---
-    static engine::Vector3 Pos() { return SoccerBallData::m_vPosition; }
-    engine::Vector3 OldPos() const { return SoccerBallData::m_vOldPos; }
+    static engine::Vector3 Pos() { return MatchState::Current().ball.m_vPosition; }
+    engine::Vector3 OldPos() const { return MatchState::Current().ball.m_vOldPos; }
     // The ball object's position now (not the logic position).
     engine::Vector3 GetPosition() const;
     engine::Vector3 GetPositionYzero();

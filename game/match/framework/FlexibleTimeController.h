@@ -3,6 +3,7 @@
 // and runs identically when a stretch of play is replayed. It starts disabled: IsTimeEnd is false
 // until ResetPeriodTime arms it.
 
+#include "game/match/framework/LogicClock.h"
 #include "game/match/framework/WaitRegulator.h"
 
 class FlexibleTimeController : public WaitRegulator {
@@ -11,7 +12,7 @@ public:
 
     // Starts a wait of `waitTime` seconds from the current logic time.
     void ResetPeriodTime(float waitTime);
-    bool IsTimeEnd() const;
+    bool IsTimeEnd() const { return IsOverAt(LogicClock::Current().LogicTime); }
     // Starts the same wait again from the current logic time.
-    void ReEnableRegulator();
+    void ReEnableRegulator() { StartAt(LogicClock::Current().LogicTime); }
 };

@@ -1,10 +1,19 @@
 #pragma once
 // The logic clock in seconds: 0 when a match is built, advanced by one step per logic step (the
-// pitch's loop moves it). Every match timer reads it. It is the framework's, below the pitch, so
-// that the timers read it without the pitch; the pitch's record reaches it as
-// SoccerPitchData::LogicTime.
+// pitch's loop moves it). Every match timer reads it. The clock is a value of the match's record;
+// the timers sit below the pitch and reach the current match's clock through Current(), which the
+// record points at whichever clock is the running match's (a process-wide one while none is).
 
-class LogicClock {
-public:
-    static inline float LogicTime = 0.0f;
+struct LogicClock {
+    float LogicTime = 0.0f;
+
+    static LogicClock& Current() { return *current; }
+    static void Use(LogicClock& clock) { current = &clock; }
+
+private:
+    static LogicClock processClock;
+    static LogicClock* current;
 };
+
+inline LogicClock LogicClock::processClock;
+inline LogicClock* LogicClock::current = &LogicClock::processClock;

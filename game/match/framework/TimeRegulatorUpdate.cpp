@@ -2,11 +2,11 @@
 
 #include "game/match/framework/LogicClock.h"
 
-TimeRegulatorUpdate::TimeRegulatorUpdate() : m_dStartTime(LogicClock::LogicTime) {}
+TimeRegulatorUpdate::TimeRegulatorUpdate() : m_dStartTime(LogicClock::Current().LogicTime) {}
 
 void TimeRegulatorUpdate::SetTimeRegualatorTime(float waitTime) {
     m_dWaitTime = waitTime;
     ResetTimeRegualator();
 }
 
-void TimeRegulatorUpdate::ResetTimeRegualator() { m_dStartTime = m_dCurrentTime = LogicClock::LogicTime; }
+void TimeRegulatorUpdate::ResetTimeRegualator() { m_dStartTime = m_dCurrentTime = LogicClock::Current().LogicTime; }

@@ -74,7 +74,7 @@ bool PitchPhaseSteps::BlueServes(const SoccerPitch& pitch) { return pitch.GetBlu
 void PitchPhaseSteps::GiveControlToServingSide(SoccerPitch& pitch) {
     const team_color side = BlueServes(pitch) ? team_color::blue : team_color::red;
     pitch.m_dSoccerPitchData.m_pCurrentControlTeam = side;
-    SoccerPitchData::lastTouchTheSoccerTeam = side;
+    pitch.m_dMatchState.pitch.lastTouchTheSoccerTeam = side;
 }
 
 void PitchPhaseSteps::ControlStandingStill(SoccerPitch& pitch, Player* body, State<MyControlPlayer>* state) {
@@ -105,10 +105,11 @@ void PitchPhaseSteps::HandOver(SoccerPitch& pitch, State<MyControlPlayer>* taker
     if (waiting != nullptr) user.SetControlPlayer(waiting->Body(), waitingState);
 }
 
-bool PitchPhaseSteps::BallLeftPlay(const SoccerPitch& pitch) {
-    if (pitch.PlayingArea()->Inside(SoccerBallData::m_vPosition)) return false;
-    SoccerBallData::m_vOutPos = SoccerBallData::m_vPosition;
-    SoccerBallData::m_vNotOutPos = SoccerBallData::m_vOldPos;
+bool PitchPhaseSteps::BallLeftPlay(SoccerPitch& pitch) {
+    MatchState::BallPart& ball = pitch.m_dMatchState.ball;
+    if (pitch.PlayingArea()->Inside(ball.m_vPosition)) return false;
+    ball.m_vOutPos = ball.m_vPosition;
+    ball.m_vNotOutPos = ball.m_vOldPos;
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
 
     // True when the ball has left the playing area; then its out position and its last position in
     // play are kept.
-    static bool BallLeftPlay(const SoccerPitch& pitch);
+    static bool BallLeftPlay(SoccerPitch& pitch);
     // The side of the goal the ball lies in, if it lies in one.
     static bool BallInGoalOf(const SoccerPitch& pitch, team_color& defender);
 

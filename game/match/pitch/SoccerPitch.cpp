@@ -73,7 +73,7 @@ SoccerTeam* InstantiateTeam() {
 }  // namespace
 
 SoccerPitch::SoccerPitch() = default;
-SoccerPitch::~SoccerPitch() = default;
+SoccerPitch::~SoccerPitch() { MatchState::HandBack(m_dMatchState); }
 
 void SoccerPitch::OnCreated() {
     if (!BuildMatch()) ReleaseMatch();
@@ -84,6 +84,7 @@ void SoccerPitch::OnDestroyed() { ReleaseMatch(); }
 void SoccerPitch::ReleaseMatch() {
     if (instance != this) return;
     instance = nullptr;
+    MatchState::HandBack(m_dMatchState);
     // The snapshots point into this match.
     ForgetTheReplays();
     MessageDispatcher::GetInstance()->SetTeams(nullptr, nullptr);
@@ -95,6 +96,10 @@ void SoccerPitch::ReleaseMatch() {
 bool SoccerPitch::BuildMatch() {
     const MatchLogicRunning building;
     instance = this;
+    MatchState::TakeOver(m_dMatchState);
+    // The clock starts before the record's timers do.
+    m_dMatchState.clock.LogicTime = 0.0f;
+    m_dMatchState.pitch.updateTime = ParamLoader::FrameUpdateTime;
     stepsRun_ = 0;
     ForgetTheReplays();
     m_dSoccerPitchData = SoccerPitchData();
@@ -205,7 +210,7 @@ void SoccerPitch::SetKickOffSide() {
     const bool blueServes = GameData::ReadIsMyTeamServe();
     const team_color side = blueServes ? team_color::blue : team_color::red;
     d.m_pCurrentControlTeam = side;
-    SoccerPitchData::lastTouchTheSoccerTeam = side;
+    m_dMatchState.pitch.lastTouchTheSoccerTeam = side;
     d.m_pServeTeam = blueServes ? d.m_pBlueTeam : d.m_pRedTeam;
     d.m_pServeTeam->SetIsServeTeam(true);
     (blueServes ? d.m_pRedTeam : d.m_pBlueTeam)->SetIsServeTeam(false);

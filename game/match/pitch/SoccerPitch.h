@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/PitchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/player/PlayerFourPosition.h"
@@ -131,6 +132,8 @@ public:
     engine::Object* shadow1 = nullptr;
     engine::Object* shadow2 = nullptr;
 
+    // The match's shared values, current while this pitch runs its match.
+    MatchState m_dMatchState;
     SoccerPitchData m_dSoccerPitchData;
     // Whether the pad and the HUD were showing when a replay began.
     bool DoubleTouchIsShowing = false;

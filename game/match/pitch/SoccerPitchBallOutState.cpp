@@ -6,6 +6,7 @@
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/MatchEventLog.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/PitchPhaseSteps.h"
 #include "game/match/pitch/PitchPresentation.h"
 #include "game/match/pitch/SoccerPitch.h"
@@ -112,8 +113,8 @@ ServeType ChooseRestart(const SoccerPitch& pitch, const engine::Vector3& out, co
 void ChooseRestartAfterBallOut(SoccerPitchEntity* pitchEntity) {
     SoccerPitch& pitch = Steps::PitchOf(pitchEntity);
     PitchPresentation::Sound(AudioType::Whistle_Shoot);
-    const engine::Vector3 out = SoccerBallData::m_vOutPos;
-    const team_color lastTouchColor = SoccerPitchData::lastTouchTheSoccerTeam;
+    const engine::Vector3 out = pitch.m_dMatchState.ball.m_vOutPos;
+    const team_color lastTouchColor = pitch.m_dMatchState.pitch.lastTouchTheSoccerTeam;
     SoccerTeam* lastTouch = lastTouchColor == team_color::red ? pitch.GetRedTeam() : pitch.GetBlueTeam();
     Player* assistant = nullptr;
     MessageType signal = MessageType::Null;
@@ -141,8 +142,8 @@ void ChooseRestartAfterBallOut(SoccerPitchEntity* pitchEntity) {
 
 bool NoReplayFor(const SoccerPitchEntityData& phase) {
     return !phase.hasGetGoal || !SoccerPitch::enablePlayingBack ||
-           SoccerPitchData::pitchPreviousState == pitch_state::GamePenalties ||
-           SoccerPitchData::pitchPreviousState == pitch_state::GamePenaltyShootout;
+           MatchState::Current().pitch.pitchPreviousState == pitch_state::GamePenalties ||
+           MatchState::Current().pitch.pitchPreviousState == pitch_state::GamePenaltyShootout;
 }
 
 }  // namespace

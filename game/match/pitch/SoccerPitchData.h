@@ -2,17 +2,13 @@
 // The match-wide record, a copyable value: the actors of the match (non-owning), the pitch regions,
 // who serves and who has the ball, the frame loop's carried time, the logic positions kept while
 // bodies are drawn ahead of them, the whistle and line timers, the foul record and the clock.
-//
-// The class-wide values outlive a single match; a snapshot mirrors all of them but Max_Frame_Skip
-// into the _NotStatic fields and ResumeStateAndStaticData writes them back. They are inline so that
-// the random source and the ball can read them without linking the controller. The logic clock,
-// LogicTime, is the framework's (LogicClock), which the match timers read below the pitch.
+// The values the whole match shares (the clock, the step length, the phase) are the pitch's
+// MatchState.
 
 #include <array>
 
 #include "engine/core/Vector3.h"
 #include "game/match/framework/FlexibleTimeController.h"
-#include "game/match/framework/LogicClock.h"
 #include "game/match/framework/TimeRegulatorUpdate.h"
 #include "game/match/pitch/BlewWhistleState.h"
 #include "game/match/pitch/GameFoulPara.h"
@@ -31,18 +27,12 @@ class SoccerBall;
 class SoccerPitchEntity;
 class SoccerTeam;
 
-class SoccerPitchData : public LogicClock {
+class SoccerPitchData {
 public:
     static constexpr int TeamSlots = 11;
 
-    // A new match's record: starts the logic clock at 0.
-    SoccerPitchData();
-
-    // A copy for a replay snapshot: this record with the class-wide values as they stand now; the
-    // half-time advert flag is not kept.
+    // A copy for a replay snapshot: this record without the half-time advert flag.
     SoccerPitchData Snapshot() const;
-    // Puts the class-wide values kept in a snapshot back.
-    void ResumeStateAndStaticData() const;
 
     InputEntity* inputEntity = nullptr;
     MyControlPlayer* m_pControlledPlayer = nullptr;
@@ -92,22 +82,4 @@ public:
 
     // Most logic steps per rendered frame (set by the quality tier).
     static inline int Max_Frame_Skip = 3;
-    // The length of one logic step: the fixed step, or the frame's length when replays are off.
-    static inline float updateTime = ParamLoader::FrameUpdateTime;
-    // The spot and the side of the restart after an offside (the team AI's offside test writes
-    // them).
-    static inline engine::Vector3 soccerServePos;
-    static inline team_color soccerServeTeam = team_color::blue;
-    static inline team_color lastTouchTheSoccerTeam = team_color::blue;
-    // The previous and current phase, written by SoccerPitch::ChangePitchState.
-    static inline pitch_state pitchPreviousState = pitch_state::GameStartState;
-    static inline pitch_state pitchCurrentState = pitch_state::GameStartState;
-
-    float LogicTime_NotStatic = 0.0f;
-    float updateTime_NotStatic = ParamLoader::FrameUpdateTime;
-    engine::Vector3 soccerServePos_NotStatic;
-    team_color soccerServeTeam_NotStatic = team_color::blue;
-    team_color lastTouchTheSoccerTeam_NotStatic = team_color::blue;
-    pitch_state pitchCurrentState_NotStatic = pitch_state::GameStartState;
-    pitch_state pitchPreviousState_NotStatic = pitch_state::GameStartState;
 };

@@ -122,7 +122,7 @@ void RestartAfterTheFoul(SoccerPitch& pitch, GameFoulPara& foul) {
 // The assistant of the half the offside line lies in (the top one on the line z = 0).
 Player* OffsideAssistant(const SoccerPitch& pitch) {
     const SoccerPitchData& match = pitch.m_dSoccerPitchData;
-    return SoccerTeamData::ZOffsidePos <= 0.0f ? match.m_pLeftTopJudger : match.m_pRightDownJuder;
+    return pitch.m_dMatchState.team.ZOffsidePos <= 0.0f ? match.m_pLeftTopJudger : match.m_pRightDownJuder;
 }
 
 void PutAssistantOnTheLine(SoccerPitch& pitch) {
@@ -130,7 +130,7 @@ void PutAssistantOnTheLine(SoccerPitch& pitch) {
     if (assistant == nullptr) return;
     const float x = assistant == pitch.m_dSoccerPitchData.m_pLeftTopJudger ? GameRegion::LeftTopRefereeStartPos.x
                                                                            : GameRegion::RightDownRefereeStartPos.x;
-    assistant->SetPosition({x, 0.0f, SoccerTeamData::ZOffsidePos});
+    assistant->SetPosition({x, 0.0f, pitch.m_dMatchState.team.ZOffsidePos});
     Steps::TellReferee(assistant, MessageType::Msg_HasOffside);
 }
 
@@ -138,7 +138,7 @@ void PutAssistantOnTheLine(SoccerPitch& pitch) {
 void FreeKickAfterOffside(SoccerPitch& pitch) {
     SoccerPitchData& match = pitch.m_dSoccerPitchData;
     GameFoulPara& foul = match.m_dFoulParameter;
-    const team_color awarded = SoccerPitchData::soccerServeTeam;
+    const team_color awarded = pitch.m_dMatchState.pitch.soccerServeTeam;
     GoalScoresController& score = *match.m_pScoreController;
     ++(awarded == team_color::red ? score.BlueOffsides : score.RedOffsides);
     SoccerTeam* serving = SideOf(pitch, awarded);
@@ -152,7 +152,7 @@ void FreeKickAfterOffside(SoccerPitch& pitch) {
                            {{"side", MatchEventLog::SideName(foul.foulTeamColor)},
                             {"x", foul.offsidePosition.x},
                             {"z", foul.offsidePosition.z},
-                            {"line", SoccerTeamData::ZOffsidePos}}});
+                            {"line", pitch.m_dMatchState.team.ZOffsidePos}}});
     pitch.ChangePitchState(pitch_state::GameIndirectFreeKick);
 }
 
@@ -231,7 +231,7 @@ void Offside::Execute(SoccerPitchEntity* pitchEntity) {
             if (!timer.IsTimeEnd()) return;
             pitch.OffsideResetState();
             PutAssistantOnTheLine(pitch);
-            PitchPresentation::ShowOffsideLine(SoccerTeamData::ZOffsidePos);
+            PitchPresentation::ShowOffsideLine(pitch.m_dMatchState.team.ZOffsidePos);
             phase.currentOffsideStates = OffsideStates::WaitToDrawLine;
             timer.ResetPeriodTime(kOffsideLineTime);
             return;

@@ -51,13 +51,13 @@ bool SoccerPitch::BallHeldInOwnHalf(const engine::Vector3& ballPosition) {
         d.timeRegulatorForWhistle.ResetTimeRegualator();
         return false;
     }
-    d.timeRegulatorForWhistle.UpdateTime(SoccerPitchData::updateTime);
+    d.timeRegulatorForWhistle.UpdateTime(m_dMatchState.pitch.updateTime);
     return d.timeRegulatorForWhistle.IsTimeEnd();
 }
 
 bool SoccerPitch::CanBlewWhistleEndMatch() {
     const SoccerPitchData& d = m_dSoccerPitchData;
-    switch (SoccerPitchData::pitchCurrentState) {
+    switch (m_dMatchState.pitch.pitchCurrentState) {
         case pitch_state::GameStartState:
         case pitch_state::GamePause:
         case pitch_state::GameOver:
@@ -71,9 +71,9 @@ bool SoccerPitch::CanBlewWhistleEndMatch() {
             const SoccerPitchEntityData& phase = d.pitchEntity->m_dSoccerPitchEntityData;
             if (phase.hasGetGoal) return phase.currentGameBallOutSubStates == GameBallOutSubStates::GoToServe;
             // The side that touched it last sent it out of its own half.
-            const SoccerTeam* lastTouch = TeamOf(SoccerPitchData::lastTouchTheSoccerTeam);
+            const SoccerTeam* lastTouch = TeamOf(m_dMatchState.pitch.lastTouchTheSoccerTeam);
             if (lastTouch == nullptr) return true;
-            const float outZ = SoccerBallData::m_vOutPos.z;
+            const float outZ = m_dMatchState.ball.m_vOutPos.z;
             return lastTouch->m_dSoccerTeamData.m_pTeamRegion == team_region::right ? outZ <= 0.0f : outZ >= 0.0f;
         }
         case pitch_state::GameServe:

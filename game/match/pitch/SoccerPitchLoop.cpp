@@ -34,31 +34,31 @@ void SoccerPitch::OnFrame() {
     if (enablePlayingBack) {
         ReadPlayerRealPos();
     } else if (dt < 0.0f) {
-        SoccerPitchData::updateTime = 0.0f;
+        m_dMatchState.pitch.updateTime = 0.0f;
         d.executionTime = -kOneStepMargin;
     } else {
-        SoccerPitchData::updateTime = dt;
+        m_dMatchState.pitch.updateTime = dt;
         d.executionTime = dt - kOneStepMargin;
     }
     KeepCollidersOnTheLogicStep();
     d.loops = 0;
     inputEntity_->Update();
     d.executionTime += dt;
-    while (dt >= kShortestSteppedFrame && d.executionTime > SoccerPitchData::updateTime &&
+    while (dt >= kShortestSteppedFrame && d.executionTime > m_dMatchState.pitch.updateTime &&
            d.loops < SoccerPitchData::Max_Frame_Skip) {
         RunLogicStep();
-        d.executionTime -= SoccerPitchData::updateTime;
+        d.executionTime -= m_dMatchState.pitch.updateTime;
     }
     // Frames longer than the steps the cap lets run play the match in slow motion; what the cap
     // left is not carried on beyond one step, so the bodies are never drawn more than one step
     // ahead of their logic positions.
-    d.executionTime = std::min(d.executionTime, SoccerPitchData::updateTime);
+    d.executionTime = std::min(d.executionTime, m_dMatchState.pitch.updateTime);
     if (enablePlayingBack) SaveAndSetPlayerRendPos();
 }
 
 void SoccerPitch::KeepCollidersOnTheLogicStep() {
-    if (SoccerPitchData::updateTime == collidersMoveInterval_) return;
-    collidersMoveInterval_ = SoccerPitchData::updateTime;
+    if (m_dMatchState.pitch.updateTime == collidersMoveInterval_) return;
+    collidersMoveInterval_ = m_dMatchState.pitch.updateTime;
     ForEachBodyAndSlot(
         [this](Player& body, engine::Vector3&) { PlayerModel::SetColliderMoveInterval(body, collidersMoveInterval_); });
 }
@@ -69,7 +69,7 @@ void SoccerPitch::OnPhysicsStep() {
 
 void SoccerPitch::RunLogicStep() {
     SoccerPitchData& d = m_dSoccerPitchData;
-    SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
+    m_dMatchState.clock.LogicTime += m_dMatchState.pitch.updateTime;
     ++d.loops;
     ++stepsRun_;
     const MatchLogicRunning running;
@@ -88,7 +88,7 @@ void SoccerPitch::RunLogicStep() {
         if (referee != nullptr) referee->MyUpdate();
     }
     controlPlayer_->MyUpdate();
-    d.gameTimeControl.Update(SoccerPitchData::updateTime);
+    d.gameTimeControl.Update(m_dMatchState.pitch.updateTime);
     if (d.gameTimeControl.IsTimeOver() && !isPlayingBack) JudgeGameStates();
 }
 

@@ -55,10 +55,11 @@ SoccerTeam* SoccerPitch::TeamOf(team_color color) const {
 }
 
 void SoccerPitch::ChangePitchState(pitch_state pitchState) {
-    MatchEventLog::Report({"phase",
-                           {{"from", PitchStateName(SoccerPitchData::pitchCurrentState)}, {"to", PitchStateName(pitchState)}}});
-    SoccerPitchData::pitchPreviousState = SoccerPitchData::pitchCurrentState;
-    SoccerPitchData::pitchCurrentState = pitchState;
+    MatchState::PitchPart& phase = m_dMatchState.pitch;
+    MatchEventLog::Report(
+        {"phase", {{"from", PitchStateName(phase.pitchCurrentState)}, {"to", PitchStateName(pitchState)}}});
+    phase.pitchPreviousState = phase.pitchCurrentState;
+    phase.pitchCurrentState = pitchState;
     State<SoccerPitchEntity>* state = SoccerPitchStates::StateOf(static_cast<int>(pitchState));
     if (state != nullptr && pitchEntity_ != nullptr) pitchEntity_->GetFSM()->ChangeState(state);
 }
@@ -93,7 +94,7 @@ void SoccerPitch::SetControlTeam(team_color team, MyPlayerBase* controlPlayer) {
         other->TeamEntity()->GetFSM()->ChangeState(SoccerTeamStates::Defending::GetInstance());
         if (changesSides) OpenPlayEvents::Possession(*side, controlPlayer);
     }
-    SoccerPitchData::lastTouchTheSoccerTeam = team;
+    m_dMatchState.pitch.lastTouchTheSoccerTeam = team;
 
     const Player* controlled = controlPlayer_->ControlledPlayer();
     if (team != team_color::red || m_dSoccerPitchData.m_pBlueTeam->IsComputerDriven() || controlled == nullptr ||

@@ -65,7 +65,7 @@ void SoccerPitch::SaveCurrentFrameData() {
 void SoccerPitch::ResumeFrameDataPlayBack() {
     shouldResumeFrameDate = false;
     if (isPlayingBack) return;
-    const float liveTime = SoccerPitchData::LogicTime;
+    const float liveTime = m_dMatchState.clock.LogicTime;
     if (!CurrentStateData::ResumeFrameData(*this)) {
         engine::Log::Warning("Replay: no snapshot is kept to replay from; play goes on");
         ShowWhatTheReplayHid();
@@ -95,7 +95,7 @@ void SoccerPitch::PlayBackOrRecordTheStep() {
     if (liveStateBack_) return;
     ++replaySteps_;
     // Half a step short of the limit, so that float sums of the steps do not add one more.
-    const float limit = LongestReplayOverrun - SoccerPitchData::updateTime * 0.5f;
+    const float limit = LongestReplayOverrun - m_dMatchState.pitch.updateTime * 0.5f;
     if (SaveEveryFrameData::ResumeFrameInfo(ball) || SaveEveryFrameData::UsedUpFor() < limit) return;
     if (shouldGiveUpResumFrameData) return;
     engine::Log::Warning("Replay: the replayed move has run 1 s past its recording; it is given up");

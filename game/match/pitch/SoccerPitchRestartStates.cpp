@@ -39,14 +39,14 @@ bool RightSideServes(const SoccerPitch& pitch) {
 
 // The corner is taken at the end the serving side attacks, on the side where the ball went out.
 Vector3 CornerSpot(const SoccerPitch& pitch) {
-    const bool down = SoccerBallData::m_vOutPos.x > 0.0f;
+    const bool down = pitch.m_dMatchState.ball.m_vOutPos.x > 0.0f;
     if (RightSideServes(pitch)) return down ? GameRegion::cornerServeBallPosLeftDown : GameRegion::cornerServeBallPosLeftTop;
     return down ? GameRegion::cornerServeBallPosRightDown : GameRegion::cornerServeBallPosRightTop;
 }
 
 // The goal kick is taken in front of the serving side's own goal.
 Vector3 GoalKickSpot(const SoccerPitch& pitch) {
-    const bool down = SoccerBallData::m_vOutPos.x > 0.0f;
+    const bool down = pitch.m_dMatchState.ball.m_vOutPos.x > 0.0f;
     if (RightSideServes(pitch)) return down ? GameRegion::goalServeBallPosRightDown : GameRegion::goalServeBallPosRightTop;
     return down ? GameRegion::goalServeBallPosLeftDown : GameRegion::goalServeBallPosLeftTop;
 }
@@ -107,7 +107,7 @@ void FreeKick(SoccerPitchEntity* pitchEntity, MessageType telegram, State<MyCont
 // the joystick is held.
 void EndRestart(const SoccerPitch& pitch, bool showHeldArrow) {
     PitchPresentation::MarkerSwitches(true, true, true);
-    if (!showHeldArrow || !PlayerData::rockPara.isRocking) return;
+    if (!showHeldArrow || !pitch.m_dMatchState.player.rockPara.isRocking) return;
     if (PlayingControlObject* markers = PitchPresentation::Markers(pitch)) markers->VisiableArrow();
 }
 
@@ -140,7 +140,7 @@ void GameEdgeReserve::Enter(SoccerPitchEntity* pitchEntity) {
     Steps::NewSnapshot(pitch);
     PitchPresentation::Fade(kRestartFade);
     ReleaseTheUser(pitch);
-    Steps::PlaceBall(pitch, SoccerBallData::m_vOutPos);
+    Steps::PlaceBall(pitch, pitch.m_dMatchState.ball.m_vOutPos);
     // The thrower holds the ball in his hands.
     pitch.Ball()->SetObjectActivity(false);
     Steps::TellServingSideFirst(pitch, MessageType::Msg_GameEdgeReserve);

@@ -147,7 +147,7 @@ void GamePlaying::Enter(SoccerPitchEntity* pitchEntity) {
 void GamePlaying::Execute(SoccerPitchEntity* pitchEntity) {
     SoccerPitch& pitch = Steps::PitchOf(pitchEntity);
     SoccerPitchData& match = pitch.m_dSoccerPitchData;
-    match.m_pScoreController->AddPossessionTime(match.m_pCurrentControlTeam, SoccerPitchData::updateTime);
+    match.m_pScoreController->AddPossessionTime(match.m_pCurrentControlTeam, pitch.m_dMatchState.pitch.updateTime);
     if (Steps::BallLeftPlay(pitch)) pitch.ChangePitchState(pitch_state::GameBallKickOut);
 }
 

@@ -19,7 +19,7 @@ bool GlobalSoccerPitchState::OnMessage(SoccerPitchEntity* pitchEntity, const Tel
             pitch->ChangePitchState(pitch_state::GamePlaying);
             return true;
         case MessageType::Msg_HasKickedOff:
-            if (SoccerPitchData::pitchCurrentState != pitch_state::GameTutorial) {
+            if (pitch->m_dMatchState.pitch.pitchCurrentState != pitch_state::GameTutorial) {
                 MessageDispatcher::GetInstance()->DispatchMsg(MessageSendTarget::Mst_Pitch, pitchEntity->ID(),
                                                               MessageType::Msg_HasKickedOff);
                 pitch->ChangePitchState(pitch_state::GamePlaying);

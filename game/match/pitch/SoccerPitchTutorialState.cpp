@@ -167,8 +167,8 @@ void BallBeforeTheUser(SoccerPitch& pitch) {
 
 // Holds the stick toward the blue taker as seen from the receiver; with the two on one spot the
 // stick keeps its last angle.
-void HoldStickTowardTheServer(const SoccerPitch& pitch) {
-    RockMovePara& stick = PlayerData::rockPara;
+void HoldStickTowardTheServer(SoccerPitch& pitch) {
+    RockMovePara& stick = pitch.m_dMatchState.player.rockPara;
     stick.isRocking = true;
     stick.rockSentive = true;
     const SoccerTeam& blue = *pitch.GetBlueTeam();
@@ -224,7 +224,7 @@ void GameTutorial::Execute(SoccerPitchEntity* pitchEntity) {
             MoveTo(record, Sub::StepFour_ShowingDragRock);
             return;
         case Sub::StepFour_ShowingDragRock:
-            if (!lesson.HasTouchRock && !PlayerData::rockPara.isRocking) return;
+            if (!lesson.HasTouchRock && !pitch.m_dMatchState.player.rockPara.isRocking) return;
             lesson.timeRegulator.emplace();
             lesson.timeRegulator->ResetPeriodTime(kAfterTouchRockTime);
             MoveTo(record, Sub::StepFour_HasTouchRock);
@@ -244,7 +244,7 @@ void GameTutorial::Execute(SoccerPitchEntity* pitchEntity) {
                 HoldStickTowardTheServer(pitch);
                 return;
             }
-            PlayerData::rockPara.isRocking = false;
+            pitch.m_dMatchState.player.rockPara.isRocking = false;
             if (!lesson.HasTouchPassButton) return;
             MatchTutorialHints::Show(22);
             MoveTo(record, Sub::StepSix_WaitingTouchShootButton);

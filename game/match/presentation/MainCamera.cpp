@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/PlayerData.h"
@@ -181,7 +182,7 @@ void MainCamera::StartOrbit(const OrbitRow& row) {
 
 void MainCamera::StartOffsideGlide() {
     MainCameraData& d = m_dMainCameraData;
-    d.offsideEndPosition.z = SoccerTeamData::ZOffsidePos;
+    d.offsideEndPosition.z = MatchState::Current().team.ZOffsidePos;
     d.targetPosition = d.offsideEndPosition;
     d.targetRotation = Quaternion::Euler(d.offsideEndRotation);
     d.targetFieldOfView = d.offsideFieldOfView;
@@ -235,7 +236,7 @@ void MainCamera::FollowBall(float dt) {
 void MainCamera::Orbit(float dt) {
     if (soccer == nullptr) return;
     MainCameraData& d = m_dMainCameraData;
-    const RockMovePara& stick = PlayerData::rockPara;
+    const RockMovePara& stick = MatchState::Current().player.rockPara;
     if (stick.isRocking) {
         const bool anticlockwise = stick.angle > 90.0f && stick.angle < 270.0f;
         d.tempAngle += (anticlockwise ? angleSpeed : -angleSpeed) * dt;

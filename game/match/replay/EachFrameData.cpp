@@ -64,7 +64,8 @@ void ResumeBody(const ObjectPlayerInfo& info) {
 
 }  // namespace
 
-EachFrameData::EachFrameData(SoccerPitch& pitch) : m_dSoccerPitchData(RecordCopy::Take(pitch.m_dSoccerPitchData)) {
+EachFrameData::EachFrameData(SoccerPitch& pitch)
+    : m_dMatchState(pitch.m_dMatchState), m_dSoccerPitchData(RecordCopy::Take(pitch.m_dSoccerPitchData)) {
     const SoccerPitchData& match = pitch.m_dSoccerPitchData;
     m_dSoccerPitchEntityData = RecordCopy::Take(match.pitchEntity->m_dSoccerPitchEntityData);
     m_dInputEntityData = RecordCopy::Take(match.inputEntity->m_dInputEntityData);
@@ -93,6 +94,7 @@ EachFrameData::EachFrameData(SoccerPitch& pitch) : m_dSoccerPitchData(RecordCopy
 }
 
 void EachFrameData::ResumeFrameData(SoccerPitch& pitch) const {
+    pitch.m_dMatchState = m_dMatchState;
     RecordCopy::Resume(pitch.m_dSoccerPitchData, m_dSoccerPitchData);
     const SoccerPitchData& match = pitch.m_dSoccerPitchData;
     RecordCopy::Resume(match.pitchEntity->m_dSoccerPitchEntityData, m_dSoccerPitchEntityData);

@@ -13,6 +13,7 @@
 #include "game/control/input/InputEntityData.h"
 #include "game/control/states/MyControlePlayerData.h"
 #include "game/match/ball/SoccerBallData.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/pitch/SoccerPitchEntityData.h"
 #include "game/match/presentation/MainCameraData.h"
@@ -70,6 +71,7 @@ public:
     // records are not counted).
     size_t Bytes() const;
 
+    MatchState m_dMatchState;
     SoccerPitchData m_dSoccerPitchData;
     SoccerPitchEntityData m_dSoccerPitchEntityData;
     InputEntityData m_dInputEntityData;

@@ -1,6 +1,7 @@
 #include "game/match/replay/SaveEveryFrameData.h"
 
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 
 void SaveEveryFrameData::SaveFrameInfo(SoccerBall& ball) {
@@ -10,7 +11,7 @@ void SaveEveryFrameData::SaveFrameInfo(SoccerBall& ball) {
 bool SaveEveryFrameData::ResumeFrameInfo(SoccerBall& ball) {
     const EveryFramData* entry = everyFrameList.At(CurrentFrameNumber);
     if (entry == nullptr) {
-        if (usedUpAt < 0.0f) usedUpAt = SoccerPitchData::LogicTime;
+        if (usedUpAt < 0.0f) usedUpAt = MatchState::Current().clock.LogicTime;
         InputPoolSave{}.ResumeInputPool();
         return false;
     }
@@ -26,7 +27,9 @@ void SaveEveryFrameData::ReadFrom(int position) {
     usedUpAt = -1.0f;
 }
 
-float SaveEveryFrameData::UsedUpFor() { return usedUpAt < 0.0f ? 0.0f : SoccerPitchData::LogicTime - usedUpAt; }
+float SaveEveryFrameData::UsedUpFor() {
+    return usedUpAt < 0.0f ? 0.0f : MatchState::Current().clock.LogicTime - usedUpAt;
+}
 
 void SaveEveryFrameData::Clear() {
     everyFrameList.Clear();

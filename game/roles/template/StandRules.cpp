@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/ball/SoccerBallData.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/team/SoccerTeam.h"
 
@@ -69,7 +70,7 @@ Vector3 FollowingTheBall(const MyPlayerBase& player, const StandRule& rule, Stan
         report.BadBall(player);
         return plain;
     }
-    const Radii radii = RadiiFor(SoccerBallData::ballRegion, operation);
+    const Radii radii = RadiiFor(MatchState::Current().ball.ballRegion, operation);
     if (distanceSq <= radii.closed * radii.closed) return plain;
     const float radius = OnTheFarFlank(ballPos.x, rule, operation) ? radii.farest : radii.closed;
     if (distanceSq <= radius * radius) return plain;

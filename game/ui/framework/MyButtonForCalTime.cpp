@@ -1,6 +1,7 @@
 #include "game/ui/framework/MyButtonForCalTime.h"
 
 #include "game/control/input/InputTouch.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 #include "game/ui/host/AndroidZandorInteract.h"
@@ -9,7 +10,7 @@ void MyButtonForCalTime::MyUpdate() {
     if (AndroidZandorInteract::IsTVModeGame || InputTouch::touchCount == 0) return;
     if (isCalTime) {
         if (isTouchEnter && uiDoubleTouch != nullptr) uiDoubleTouch->ButtonAContinueTouched(touchTime);
-        touchTime += SoccerPitchData::updateTime;
+        touchTime += MatchState::Current().pitch.updateTime;
     }
     if (InputTouch::touchCount == 1)
         SingleTouch(Touch1());

@@ -10,6 +10,7 @@
 #include "apps/football-sim/SimRun.h"
 #include "game/behaviours/common/OpenPlayStates.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -50,8 +51,8 @@ TEST(OpenPlayRunTest, TenThousandStepsStayFiniteAndNobodyHangsInReceivingOrWinni
                 const auto& sub = member->m_dMyPlayerBaseData.m_pSubMathchine;
                 const State<MyPlayerBase>* now = sub != nullptr ? sub->GetCurrentState() : nullptr;
                 Stay& stay = stays[member];
-                if (now != stay.state) stay = {now, SoccerPitchData::LogicTime};
-                if (ReceivingOrWinning(now)) longest = std::max(longest, SoccerPitchData::LogicTime - stay.since);
+                if (now != stay.state) stay = {now, MatchState::Current().clock.LogicTime};
+                if (ReceivingOrWinning(now)) longest = std::max(longest, MatchState::Current().clock.LogicTime - stay.since);
             }
         }
     };

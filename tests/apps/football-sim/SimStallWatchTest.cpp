@@ -12,6 +12,7 @@
 
 #include "apps/football-sim/SimRun.h"
 #include "game/match/ball/SoccerBallData.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 
@@ -49,10 +50,10 @@ TEST(SimStallWatchTest, AValueThatIsNotFiniteIsAStallAtOnce) {
     engine::Vector3 kept;
     const std::string stall = StallSeen(
         [&] {
-            kept = SoccerBallData::m_vPosition;
-            SoccerBallData::m_vPosition.y = std::numeric_limits<float>::quiet_NaN();
+            kept = MatchState::Current().ball.m_vPosition;
+            MatchState::Current().ball.m_vPosition.y = std::numeric_limits<float>::quiet_NaN();
         },
-        [&] { SoccerBallData::m_vPosition = kept; }, kFirstBadStep + 5);
+        [&] { MatchState::Current().ball.m_vPosition = kept; }, kFirstBadStep + 5);
     EXPECT_NE(stall.find("stall at step 200 "), std::string::npos) << stall;
     EXPECT_NE(stall.find("the ball's position or velocity is not finite"), std::string::npos) << stall;
     EXPECT_NE(stall.find("phase Game"), std::string::npos) << stall;
@@ -64,18 +65,18 @@ TEST(SimStallWatchTest, TheBallOutsideInOpenPlayAndAnEndlessPhaseAreStallsOnlyOn
     engine::Vector3 kept;
     pitch_state keptPhase = pitch_state::GamePlaying;
     auto ballOutInOpenPlay = [&] {
-        kept = SoccerBallData::m_vPosition;
-        keptPhase = SoccerPitchData::pitchCurrentState;
-        SoccerBallData::m_vPosition = {40.0f, 0.1f, 0.0f};
-        SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
+        kept = MatchState::Current().ball.m_vPosition;
+        keptPhase = MatchState::Current().pitch.pitchCurrentState;
+        MatchState::Current().ball.m_vPosition = {40.0f, 0.1f, 0.0f};
+        MatchState::Current().pitch.pitchCurrentState = pitch_state::GamePlaying;
     };
     auto endlessCorner = [&] {
-        keptPhase = SoccerPitchData::pitchCurrentState;
-        SoccerPitchData::pitchCurrentState = pitch_state::GameCornerReserve;
+        keptPhase = MatchState::Current().pitch.pitchCurrentState;
+        MatchState::Current().pitch.pitchCurrentState = pitch_state::GameCornerReserve;
     };
     auto mend = [&] {
-        SoccerBallData::m_vPosition = kept;
-        SoccerPitchData::pitchCurrentState = keptPhase;
+        MatchState::Current().ball.m_vPosition = kept;
+        MatchState::Current().pitch.pitchCurrentState = keptPhase;
     };
     EXPECT_EQ(StallSeen(ballOutInOpenPlay, mend, kFirstBadStep + 495), "");
     const std::string out = StallSeen(ballOutInOpenPlay, mend, kFirstBadStep + 520);
@@ -84,7 +85,7 @@ TEST(SimStallWatchTest, TheBallOutsideInOpenPlayAndAnEndlessPhaseAreStallsOnlyOn
     EXPECT_NE(out.find("phase GamePlaying"), std::string::npos) << out;
 
     auto cornerOnly = [&] {
-        kept = SoccerBallData::m_vPosition;
+        kept = MatchState::Current().ball.m_vPosition;
         endlessCorner();
     };
     EXPECT_EQ(StallSeen(cornerOnly, mend, kFirstBadStep + 1495), "");

@@ -11,6 +11,7 @@
 #include "game/behaviours/common/TimedKickClip.h"
 #include "game/match/framework/MathCal.h"
 #include "game/match/framework/MyRange.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/player/HostingState.h"
 #include "game/player/MyPlayerBase.h"
@@ -79,7 +80,7 @@ protected:
     void SetUp() override {
         pitch = LoadMatch();
         ASSERT_NE(pitch, nullptr);
-        SoccerPitchData::LogicTime = 100.0f;
+        MatchState::Current().clock.LogicTime = 100.0f;
         ClipState::GetInstance()->steps = CountingSteps{};
         ClipState::GetInstance()->enters.clear();
         ClipState::GetInstance()->exits.clear();
@@ -87,7 +88,7 @@ protected:
     MyPlayerBase& Footballer(SoccerTeam* team, int slot) { return *team->GetMembers()[static_cast<size_t>(slot)]; }
     // One logic step of the clip: the time moves on by the step length, then the clip steps.
     static bool StepClip(MyPlayerBase& player, KickClipSteps& steps) {
-        SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
+        MatchState::Current().clock.LogicTime += MatchState::Current().pitch.updateTime;
         return TimedKickClip::Step(player, steps);
     }
     static float Yaw(const MyPlayerBase& player) { return player.Body()->Angle(); }
@@ -133,7 +134,7 @@ TEST_F(BehaviourHostingTest, TheFootPointDecelerationAndProbabilityTest) {
     SharedStateRules::StartDeceleration(player, {4.0f, 0.0f, 0.0f}, 0.4f);
     player.Body()->SetVelocity({4.0f, 0.0f, 0.0f});
     SharedStateRules::Decelerate(player);
-    EXPECT_NEAR(player.Body()->GetVelocity().x, 4.0f - 10.0f * SoccerPitchData::updateTime, 1e-5f);
+    EXPECT_NEAR(player.Body()->GetVelocity().x, 4.0f - 10.0f * MatchState::Current().pitch.updateTime, 1e-5f);
 
     const int draws = MyRange::randomFloat.Length();
     EXPECT_FALSE(SharedStateRules::ProbabilityTest(0.0f));
@@ -168,7 +169,7 @@ TEST_F(BehaviourHostingTest, AClipWhoseWholeTimeIsItsTurnEndEndsBeforeTheFinalYa
     EXPECT_FLOAT_EQ(d.turnSpeed, -100.0f / (0.2667f - 0.1111f));
     EXPECT_NEAR(d.endAngle, -90.0f, 1e-3f);
     // Turning began at 0.12 s and turned at 0.16, 0.20 and 0.24 s.
-    EXPECT_NEAR(YawDifference(lastYaw, 10.0f + 3.0f * d.turnSpeed * SoccerPitchData::updateTime), 0.0f, 1e-2f);
+    EXPECT_NEAR(YawDifference(lastYaw, 10.0f + 3.0f * d.turnSpeed * MatchState::Current().pitch.updateTime), 0.0f, 1e-2f);
     EXPECT_GT(YawDifference(lastYaw, d.endAngle), 1.0f);
     EXPECT_EQ(Yaw(player), lastYaw);
 }
@@ -196,7 +197,7 @@ TEST_F(BehaviourHostingTest, APositiveBackTurnGoesCounterClockwiseToTheSameYawAn
             // The braking starts at the move's end and slows the body by 2 / 0.3 m/s each second.
             const float speed = player.Body()->GetVelocity().z;
             if (braked) {
-                EXPECT_NEAR(speed, lastSpeed - 2.0f / 0.3f * SoccerPitchData::updateTime, 1e-4f);
+                EXPECT_NEAR(speed, lastSpeed - 2.0f / 0.3f * MatchState::Current().pitch.updateTime, 1e-4f);
             }
             braked = true;
             lastSpeed = speed;
@@ -236,7 +237,7 @@ TEST_F(BehaviourHostingTest, TwoFootballersShareOneStateReEntryRestartsItAndARes
     EXPECT_EQ(first->m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(), &clip);
     EXPECT_EQ(clip.enters[first], 1);
     first->Update();  // starts the clip
-    SoccerPitchData::LogicTime += 0.2f;
+    MatchState::Current().clock.LogicTime += 0.2f;
     first->Update();  // kicks
     EXPECT_EQ(clip.steps.kicks[first], 1);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/behaviours/goalkeeper/GoalKeeperBody.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/AnimationPara.h"
 #include "tests/game/behaviours/KeeperFixture.h"
@@ -33,7 +34,7 @@ protected:
     // The logic time the keeper leaves `state`, moved on by the phase telegrams that answer his
     // report; -1 when he stays beyond `seconds`.
     float LeaveTime(State<GoalKeeper>* state, float seconds) {
-        return RunUntil([&] { return KeeperState() != state; }, seconds) ? SoccerPitchData::LogicTime : -1.0f;
+        return RunUntil([&] { return KeeperState() != state; }, seconds) ? MatchState::Current().clock.LogicTime : -1.0f;
     }
 };
 
@@ -49,7 +50,7 @@ TEST_F(GoalKeeperDistributionTest, AfterACatchHeRunsOutAndKicksLongToOneOfTheLas
         const std::string at = "from z " + std::to_string(c.from.z);
         CaughtAt(c.from);
         events.clear();
-        const float caught = SoccerPitchData::LogicTime;
+        const float caught = MatchState::Current().clock.LogicTime;
         loop->RunFrame();
         const Vector3 velocity = Keeper().Body()->GetVelocity();
         EXPECT_NEAR(velocity.Magnitude(), K::GK_HungBallRunAndThrowBall::RunOutSpeed, 1e-3f) << at;
@@ -99,10 +100,10 @@ TEST_F(GoalKeeperDistributionTest, TheComputersKeeperTakesHisGoalKick) {
         const std::string at = "out at x " + std::to_string(c.outX);
         PutKeeperHome();
         Record().isServer = true;
-        SoccerBallData::m_vOutPos = {c.outX, 0, -53};
+        MatchState::Current().ball.m_vOutPos = {c.outX, 0, -53};
         events.clear();
         Tell(MessageType::Msg_GameGoalReserve);
-        const float start = SoccerPitchData::LogicTime;
+        const float start = MatchState::Current().clock.LogicTime;
         EXPECT_EQ(Ball().GetPosition(), c.spot) << at;
         EXPECT_EQ(Keeper().Pos(), c.start) << at;
         EXPECT_TRUE(Blue().m_dSoccerTeamData.m_pGoalKeeperGetTheBall) << at;
@@ -145,7 +146,7 @@ TEST_F(UsersKeeperDistributionTest, TheUserCutsTheRunOutShortAndTakesHisOwnGoalK
         RunFrames(5);
         ASSERT_EQ(Record().currentThrowBallState, ThrowBallStates::RunToDestination) << at;
         EXPECT_FALSE(Tell(click)) << at;
-        const float clicked = SoccerPitchData::LogicTime;
+        const float clicked = MatchState::Current().clock.LogicTime;
         ASSERT_TRUE(RunUntil([this] { return LastEvent("keeper_kick") != nullptr; }, 2.0f)) << at;
         EXPECT_NEAR(LastEvent("keeper_kick")->logicTime - clicked, AnimationPara::GK_ThrowBallKickReachTime, 3 * kStep)
             << at;
@@ -155,7 +156,7 @@ TEST_F(UsersKeeperDistributionTest, TheUserCutsTheRunOutShortAndTakesHisOwnGoalK
     PutKeeperHome();
     BallAt({0, 0.1f, -30});
     Record().isServer = true;
-    SoccerBallData::m_vOutPos = {-3, 0, -53};
+    MatchState::Current().ball.m_vOutPos = {-3, 0, -53};
     events.clear();
     Tell(MessageType::Msg_GameGoalReserve);
     EXPECT_TRUE(Blue().m_dSoccerTeamData.m_pGoalKeeperGetTheBall);

@@ -11,6 +11,7 @@
 #include "game/behaviours/goalkeeper/GoalKeeperhandsControl.h"
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputPool.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
 #include "tests/game/behaviours/KeeperFixture.h"
 
@@ -36,7 +37,7 @@ protected:
     }
     // A step of the keeper alone, the logic clock moving on.
     void StepKeeper() {
-        SoccerPitchData::LogicTime += kStep;
+        MatchState::Current().clock.LogicTime += kStep;
         Keeper().Update();
     }
 };
@@ -120,7 +121,7 @@ TEST_F(GoalKeeperPenaltyTest, InTheShootOutNoTouchStartsARunOut) {
             OpenPlay();
             Blue().SetGoalKeeperUnControlBall();
             events.clear();
-            SoccerPitchData::pitchCurrentState = c.shootout ? pitch_state::GamePenaltyShootout : pitch_state::GamePlaying;
+            MatchState::Current().pitch.pitchCurrentState = c.shootout ? pitch_state::GamePenaltyShootout : pitch_state::GamePlaying;
             Record().pickBallType = c.technique;
             const bool inFront = c.state == K::GK_FacingCatchingBall::GetInstance();
             if (inFront) {
@@ -136,7 +137,7 @@ TEST_F(GoalKeeperPenaltyTest, InTheShootOutNoTouchStartsARunOut) {
                 const Vector3 hand = PlayerCapacitySteeringClass::GK_HandPoint(Keeper(), true);
                 HoldBallAt(*pitch, hand);
                 Ball().SetVelocity({0, 0, -6});
-                SoccerBallData::m_vOldPos = hand;
+                MatchState::Current().ball.m_vOldPos = hand;
                 Keeper().Update();
             }
             if (Record().pushBallType != Outcome::NotTouchBall || inFront) break;
@@ -155,7 +156,7 @@ TEST_F(GoalKeeperPenaltyTest, InTheShootOutNoTouchStartsARunOut) {
         }
         EXPECT_EQ(Count("keeper_kick"), 0) << at;
     }
-    SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
+    MatchState::Current().pitch.pitchCurrentState = pitch_state::GamePlaying;
 }
 
 // The user's keeper: the blue side is the user's.

@@ -8,6 +8,7 @@
 #include "game/behaviours/goalkeeper/GoalKeeperSaveTechniques.h"
 #include "game/match/framework/GlobalDefine.h"
 #include "game/match/framework/MathCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "tests/game/behaviours/KeeperFixture.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST_F(GoalKeeperSavesTest, HisTouchComesWithinAStepOfTheBallsArrival) {
         Vector3 velocity;
         float time = 0.0f;
         ASSERT_TRUE(Ball().GetPositionAndVelocityAppointZPos(kHome.z, reach, velocity, time)) << at;
-        const float arrival = SoccerPitchData::LogicTime + time;
+        const float arrival = MatchState::Current().clock.LogicTime + time;
         ASSERT_TRUE(RunUntil([this] { return Saved(); }, 3.0f)) << at;
         EXPECT_NEAR(LastEvent("save")->logicTime, arrival, kStep + 1e-3f) << at;
         EXPECT_EQ(LastEvent("save")->Text("technique"), at);
@@ -139,7 +140,7 @@ TEST_F(GoalKeeperSavesTest, ABallThatHasStoppedComingSendsHimBackToPositioning) 
     Tell(MessageType::Msg_HasShoot);
     ASSERT_EQ(KeeperState(), K::GK_PushAndPickBall::GetInstance());
     for (int i = 0; i < 5; ++i) {
-        SoccerPitchData::LogicTime += kStep;
+        MatchState::Current().clock.LogicTime += kStep;
         Keeper().Update();
         EXPECT_EQ(KeeperState(), K::AttackRight::GetInstance()) << i;
     }

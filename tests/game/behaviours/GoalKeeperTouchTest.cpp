@@ -9,6 +9,7 @@
 #include "game/behaviours/goalkeeper/GoalKeeperSaveTechniques.h"
 #include "game/behaviours/goalkeeper/GoalKeeperTouch.h"
 #include "game/match/framework/MyRange.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
 #include "tests/game/behaviours/KeeperFixture.h"
@@ -34,7 +35,7 @@ protected:
         keeper.m_dMyPlayerBaseData.m_pPlayerCapacity.GKPushBallProbability = skill;
         const Vector3 at = PlayerCapacitySteeringClass::GK_HandPoint(keeper, true) + offset;
         BallMovingAt(at, velocity);
-        SoccerBallData::m_vOldPos = at;
+        MatchState::Current().ball.m_vOldPos = at;
         GoalKeeperTouch::ResolveSave(keeper);
         return keeper.m_dMyPlayerBaseData.pushBallType;
     }
@@ -164,7 +165,7 @@ TEST_F(GoalKeeperTouchTest, PushesSendTheBallOverTheBarOrOutToTheSideOfTheDive) 
     EXPECT_NEAR(over.x, 1.0f, 1e-4f);
     EXPECT_NEAR(over.y, 12.0f, 1e-4f);
     EXPECT_NEAR(over.z, -2.0f, 1e-4f);
-    EXPECT_EQ(SoccerPitchData::lastTouchTheSoccerTeam, team_color::blue);
+    EXPECT_EQ(MatchState::Current().pitch.lastTouchTheSoccerTeam, team_color::blue);
     EXPECT_EQ(pitch->m_dSoccerPitchData.m_pCurrentControlTeam, team_color::blue);
 
     struct Case {
@@ -200,7 +201,7 @@ TEST_F(GoalKeeperTouchTest, APickUpNeedsAHandNearTheBall) {
     GoalKeeperSaveTechniques::Load(Record(), T::PickUpHighBall);
     const Vector3 hand = PlayerCapacitySteeringClass::GK_HandPoint(Keeper(), true);
     BallMovingAt(hand + Vector3{3, 0, 0}, {0, 0, -12});
-    SoccerBallData::m_vOldPos = hand;
+    MatchState::Current().ball.m_vOldPos = hand;
     GoalKeeperTouch::ResolveSave(Keeper());
     EXPECT_EQ(Record().pushBallType, Outcome::CatchedBall);
 }
@@ -242,7 +243,7 @@ TEST_F(GoalKeeperTouchTest, AReplayRepeatsEveryTouch) {
                            Vector3{0, 0, 0.1f * static_cast<float>(i % 3)};
         Keeper().Body()->SetToDestation(Keeper().Pos() + Vector3{5, 0, 0});
         BallMovingAt(at, {0, 0.5f, -22.0f - static_cast<float>(i)});
-        SoccerBallData::m_vOldPos = at;
+        MatchState::Current().ball.m_vOldPos = at;
         GoalKeeperTouch::ResolveSave(Keeper());
         Keeper().Body()->SetToDestation(Keeper().Pos() - Vector3{5, 0, 0});
         EXPECT_EQ(Record().pushBallType, live[static_cast<size_t>(i)].first) << i;

@@ -5,6 +5,7 @@
 #include "game/behaviours/common/GoalKickStates.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/ball/SoccerBallData.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/MyPlayerBase.h"
@@ -38,7 +39,7 @@ protected:
     }
     // Red's goal kick (red defends the z > 0 half); the keeper takes it about 2.8 s later.
     void RedGoalKick() {
-        SoccerBallData::m_vOutPos = {5.0f, 0.0f, 53.0f};
+        MatchState::Current().ball.m_vOutPos = {5.0f, 0.0f, 53.0f};
         Match().m_pCurrentControlTeam = team_color::red;
         Match().m_pServeTeam = &Red();
         Phase().currentServeType = ServeType::GoalServe;
@@ -46,7 +47,7 @@ protected:
         ASSERT_TRUE(RunUntil(pitch_state::GameGoalReserve, 5));
         RunFrames(1);
     }
-    bool StillTheGoalKick() const { return SoccerPitchData::pitchCurrentState == pitch_state::GameGoalReserve; }
+    bool StillTheGoalKick() const { return MatchState::Current().pitch.pitchCurrentState == pitch_state::GameGoalReserve; }
 };
 
 // At a goal kick everyone of both sides but the keepers is put on his goal-kick stand point, idle

@@ -19,6 +19,7 @@
 #include "game/behaviours/goalkeeper/GoalKeeperStates.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/ball/SoccerBallData.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/pitch/MatchEventLog.h"
@@ -58,7 +59,7 @@ protected:
         ASSERT_NE(pitch, nullptr);
         RunFrames(1);
         OpenPlay();
-        MatchEventLog::Listen([this](const MatchEvent& e) { events.push_back({e, SoccerPitchData::LogicTime}); });
+        MatchEventLog::Listen([this](const MatchEvent& e) { events.push_back({e, MatchState::Current().clock.LogicTime}); });
     }
     void TearDown() override {
         MatchEventLog::Listen(nullptr);
@@ -106,7 +107,7 @@ protected:
     void BallAt(const engine::Vector3& at) {
         Ball().StopBall();
         Ball().SetPosition(at);
-        SoccerBallData::ballRegion = at.z < GameRegion::region2Left ? 1 : at.z > GameRegion::region3Left ? 3 : 2;
+        MatchState::Current().ball.ballRegion = at.z < GameRegion::region2Left ? 1 : at.z > GameRegion::region3Left ? 3 : 2;
     }
     // The ball shown, from `from` with that velocity under gravity.
     void Shoot(const engine::Vector3& from, const engine::Vector3& velocity) {

@@ -15,6 +15,7 @@
 #include "game/behaviours/common/SharedStateRules.h"
 #include "game/match/framework/MathCal.h"
 #include "game/match/pitch/MatchEventLog.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/player/AnimationPara.h"
@@ -31,8 +32,8 @@ class OpenPlayStatesTest : public TeamTest {
 protected:
     void SetUp() override {
         TeamTest::SetUp();
-        SoccerPitchData::LogicTime = 100.0f;
-        SoccerTeamData::GameDifficulty = 2;
+        MatchState::Current().clock.LogicTime = 100.0f;
+        MatchState::Current().team.GameDifficulty = 2;
     }
     static const State<MyPlayerBase>* SubState(const MyPlayerBase& member) {
         const auto& sub = member.m_dMyPlayerBaseData.m_pSubMathchine;
@@ -40,7 +41,7 @@ protected:
     }
     // One logic step of the footballer's behaviour.
     static void Step(MyPlayerBase& member) {
-        SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
+        MatchState::Current().clock.LogicTime += MatchState::Current().pitch.updateTime;
         member.UpdateSharedState();
     }
     // Steps until the behaviour is no longer `state`, at most `limit` steps; how many it took.
@@ -182,7 +183,7 @@ TEST_F(OpenPlayStatesTest, AFlaggedOffsideIsRaisedOnlyWhenItsReceiverControlsThe
         MyPlayerBase& receiver = Of(blue, 9);
         Place(receiver, {0.0f, 0.0f, 20.0f});
         HoldBallAt(*pitch, {0.0f, 0.1f, 20.5f});
-        SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
+        MatchState::Current().pitch.pitchCurrentState = pitch_state::GamePlaying;
         GameFoulPara& foul = pitch->m_dSoccerPitchData.m_dFoulParameter;
         foul.hasOffside = c.flagged;
         foul.offsideReceiver = c.forHim ? &receiver : &Of(blue, 10);
@@ -191,7 +192,7 @@ TEST_F(OpenPlayStatesTest, AFlaggedOffsideIsRaisedOnlyWhenItsReceiverControlsThe
         receiver.m_dMyPlayerBaseData.currentReceiveState = ReceiveBallStates::FinishReceive;
         Step(receiver);
         EXPECT_EQ(SubState(receiver), CommonDribble::GetInstance()) << c.name;
-        EXPECT_EQ(SoccerPitchData::pitchCurrentState == pitch_state::GameOffside, c.raised) << c.name;
+        EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState == pitch_state::GameOffside, c.raised) << c.name;
     }
 }
 
@@ -256,7 +257,7 @@ TEST_F(OpenPlayStatesTest, TheStealStartChoosesByTheBallTheDistanceAndTheDifficu
     };
     for (const Case& c : cases) {
         Load();
-        SoccerTeamData::GameDifficulty = c.difficulty;
+        MatchState::Current().team.GameDifficulty = c.difficulty;
         MyPlayerBase& carrier = Of(blue, 9);
         MyPlayerBase& stealer = Of(red, 6);
         const Vector3 ball{0.0f, 0.1f, 0.0f};
@@ -278,7 +279,7 @@ TEST_F(OpenPlayStatesTest, ASlideIntoTheOpponentFillsTheFoulRecordAndBringsTheFo
     for (const bool opponentOnTheBall : {true, false}) {
         Load();
         const std::string at = opponentOnTheBall ? "opponent on the ball" : "nobody on the ball";
-        SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
+        MatchState::Current().pitch.pitchCurrentState = pitch_state::GamePlaying;
         MyPlayerBase& slider = Of(red, 6);
         MyPlayerBase& opponent = Of(blue, 9);
         Place(slider, {0.0f, 0.0f, 0.0f});
@@ -300,7 +301,7 @@ TEST_F(OpenPlayStatesTest, ASlideIntoTheOpponentFillsTheFoulRecordAndBringsTheFo
             EXPECT_EQ(SubState(opponent), CommonSlidingDropDown::GetInstance()) << at;
         }
         StepWhileIn(slider, SlidingBall::GetInstance(), 60);
-        EXPECT_EQ(SoccerPitchData::pitchCurrentState == pitch_state::GameFouled, opponentOnTheBall) << at;
+        EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState == pitch_state::GameFouled, opponentOnTheBall) << at;
     }
 }
 
@@ -319,13 +320,13 @@ TEST_F(OpenPlayStatesTest, AShotLeavesAtItsClipsKickWithOneSnapshotRequestAndOne
             if (event.kind == "shot") shots.push_back(event);
         });
         MyPlayerBase& shooter = BlueCarrier({0.0f, 0.0f, 30.0f});
-        SoccerTeam::ShootTarget = c.aim;
+        MatchState::Current().team.ShootTarget = c.aim;
         SoccerTeam::SendToPlayer(&shooter, M::Msg_ReadyToShoot);
         ASSERT_EQ(SubState(shooter), CommonReadyToShoot::GetInstance());
         // The first step stops him and starts the clip.
         SoccerPitch::shouldSaveFrameDate = false;
         Step(shooter);
-        const float start = SoccerPitchData::LogicTime;
+        const float start = MatchState::Current().clock.LogicTime;
         int requests = 0;
         float leftAt = -1.0f;
         for (int i = 0; i < 30; ++i) {
@@ -333,13 +334,13 @@ TEST_F(OpenPlayStatesTest, AShotLeavesAtItsClipsKickWithOneSnapshotRequestAndOne
             requests += SoccerPitch::shouldSaveFrameDate ? 1 : 0;
             SoccerPitch::shouldSaveFrameDate = false;
             if (leftAt < 0.0f && pitch->Ball()->GetVelocity().SqrMagnitude() > 1.0f) {
-                leftAt = SoccerPitchData::LogicTime - start;
+                leftAt = MatchState::Current().clock.LogicTime - start;
             }
         }
         MatchEventLog::Listen(nullptr);
         EXPECT_NEAR(AnimationPara::IdleShootReachTime, 0.3148f, 1e-4f);
         EXPECT_GE(leftAt, AnimationPara::IdleShootReachTime);
-        EXPECT_LT(leftAt, AnimationPara::IdleShootReachTime + SoccerPitchData::updateTime + 1e-4f);
+        EXPECT_LT(leftAt, AnimationPara::IdleShootReachTime + MatchState::Current().pitch.updateTime + 1e-4f);
         EXPECT_EQ(requests, 1);
         ASSERT_EQ(shots.size(), 1u);
         for (const auto& [field, value] : shots.front().fields) {
@@ -410,7 +411,7 @@ TEST_F(OpenPlayStatesTest, ACarrierRobbedByATackleRecoversBeforeHePressesAgain) 
     };
     for (const Case& c : cases) {
         Load();
-        SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
+        MatchState::Current().pitch.pitchCurrentState = pitch_state::GamePlaying;
         MyPlayerBase& carrier = Of(blue, 9);
         MyPlayerBase& stealer = Of(red, 6);
         Place(carrier, {0.0f, 0.0f, 0.0f});
@@ -517,7 +518,7 @@ TEST_F(OpenPlayStatesTest, TheShotsFootMeetsTheBallOnTheSideItIsShotTo) {
         shooter.Body()->SetVelocity(Vector3::zero());
         HoldBallAt(*pitch, c.ball);
         blue->m_dSoccerTeamData.m_pControllingPlayer = &shooter;
-        SoccerTeam::ShootTarget = {0.0f, 1.0f, 52.5f};
+        MatchState::Current().team.ShootTarget = {0.0f, 1.0f, 52.5f};
         SoccerTeam::SendToPlayer(&shooter, M::Msg_ReadyToShoot);
         Step(shooter);  // stops him and starts the clip
         Step(shooter);  // the move to the ball begins with the clip
@@ -550,14 +551,14 @@ TEST_F(OpenPlayStatesTest, AfterItsShotTheSidesNearestFootballerGoesForTheLooseB
         MyPlayerBase& shooter = BlueCarrier({0.0f, 0.0f, 30.0f});
         MyPlayerBase& mate = Of(blue, 8);
         Place(mate, {c.ball.x + 1.0f, 0.0f, c.ball.z});
-        SoccerTeam::ShootTarget = {0.0f, 1.0f, 52.5f};
+        MatchState::Current().team.ShootTarget = {0.0f, 1.0f, 52.5f};
         SoccerTeam::SendToPlayer(&shooter, M::Msg_ReadyToShoot);
         for (int i = 0; i < 30 && pitch->Ball()->GetVelocity().SqrMagnitude() < 1.0f; ++i) Step(shooter);
         ASSERT_GT(pitch->Ball()->GetVelocity().SqrMagnitude(), 1.0f) << c.name;
         // The shot comes back off the post and lies still.
         HoldBallAt(*pitch, c.ball);
         for (int i = 0; i < 60; ++i) {
-            SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
+            MatchState::Current().clock.LogicTime += MatchState::Current().pitch.updateTime;
             for (MyPlayerBase* member : blue->GetMembers()) {
                 if (member != blue->GetMembers().front()) member->Update();
             }

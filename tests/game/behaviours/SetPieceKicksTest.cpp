@@ -11,6 +11,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/MessageDispatcher.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/AnimationPara.h"
 #include "game/player/MyPlayerBase.h"
@@ -54,20 +55,20 @@ TEST_F(SetPieceKicksTest, TheIndirectFreeKickPassesToThePlacedReceiverAfterOneSe
     ASSERT_TRUE(RunUntil([&] { return taker.m_dMyPlayerBaseData.receiver != nullptr; }, 5));
     const MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
     MyPlayerBase& receiver = *d.receiver;
-    const float placed = SoccerPitchData::LogicTime;
+    const float placed = MatchState::Current().clock.LogicTime;
     EXPECT_NEAR(Facing(taker, receiver.Pos() - taker.Pos()), 1.0f, 1e-3f);
     EXPECT_NEAR(Facing(receiver, taker.Pos() - receiver.Pos()), 1.0f, 1e-3f);
     EXPECT_NEAR(std::hypot(taker.Pos().x - SoccerBall::Pos().x, taker.Pos().z - SoccerBall::Pos().z),
                 CommonGameIndirectFreeKick::BehindTheBall, 0.05f);
     ASSERT_TRUE(RunUntil([&] { return d.currentShootState == ShootStates::PlayAnimation; }, 200));
-    const float clipStart = SoccerPitchData::LogicTime;
+    const float clipStart = MatchState::Current().clock.LogicTime;
     EXPECT_NEAR(clipStart - placed, 1.0f + 2 * kStep, kStep + 1e-4f);
     ASSERT_TRUE(RunUntil([&] { return BallMoving(); }, 200));
     const bool slow = d.shootSpeed.SqrMagnitude() < KickProcedure::SlowPassSpeedSqr;
     EXPECT_EQ(d.shootType == ShootType::PassFrontSlowSpeed, slow && std::fabs(d.turnAngle) <= 90.0f);
     const float reach = d.shootType == ShootType::PassFrontSlowSpeed ? AnimationPara::ZhongChangKaiQiuReachTime
                                                                       : AnimationPara::IdleShootReachTime;
-    EXPECT_NEAR(SoccerPitchData::LogicTime - clipStart, reach, kStep + 1e-4f);
+    EXPECT_NEAR(MatchState::Current().clock.LogicTime - clipStart, reach, kStep + 1e-4f);
     ASSERT_TRUE(RunUntil(pitch_state::GamePlaying, 200));
     EXPECT_EQ(Red().GetControllingPlayer(), &receiver);
 }
@@ -78,7 +79,7 @@ TEST_F(SetPieceKicksTest, ThePenaltyIsShotAfterThreeSecondsWithoutATurnAndTheKee
     MyPlayerBase& taker = *Red().GetMembers()[9];
     BlueFoulsRedAt(&taker, {0.0f, 0.0f, -47.0f});
     ASSERT_TRUE(RunUntil(pitch_state::GamePenalties));
-    const float entered = SoccerPitchData::LogicTime;
+    const float entered = MatchState::Current().clock.LogicTime;
     EXPECT_EQ(Red().GetServer(), &taker);
     RunFrames(1);
     EXPECT_EQ(taker.Pos(), GameRegion::penaltiesPlayerLeftPitchPostion);
@@ -88,15 +89,15 @@ TEST_F(SetPieceKicksTest, ThePenaltyIsShotAfterThreeSecondsWithoutATurnAndTheKee
         EXPECT_EQ(member->Pos(), member->GetGamePenaltiesStandPosition());
     }
     ASSERT_TRUE(RunUntil([&] { return BallMoving(); }, 400));
-    const float kicked = SoccerPitchData::LogicTime;
+    const float kicked = MatchState::Current().clock.LogicTime;
     const MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
     EXPECT_EQ(d.turnAngle, 0.0f);
     EXPECT_TRUE(d.shootType == ShootType::IdleShootFront || d.shootType == ShootType::RunShootFront);
-    EXPECT_NEAR(SoccerPitchData::LogicTime - entered, CommonGamePenalties::WaitTime + AnimationPara::IdleShootReachTime,
+    EXPECT_NEAR(MatchState::Current().clock.LogicTime - entered, CommonGamePenalties::WaitTime + AnimationPara::IdleShootReachTime,
                 3 * kStep);
     // The pitch heard of the shot in its step: play restarts no later than 4 s after it.
-    ASSERT_TRUE(RunUntil([] { return SoccerPitchData::pitchCurrentState != pitch_state::GamePenalties; }, 400));
-    EXPECT_LE(SoccerPitchData::LogicTime - kicked, 4.0f + 2 * kStep);
+    ASSERT_TRUE(RunUntil([] { return MatchState::Current().pitch.pitchCurrentState != pitch_state::GamePenalties; }, 400));
+    EXPECT_LE(MatchState::Current().clock.LogicTime - kicked, 4.0f + 2 * kStep);
 }
 
 // Red's corner at the z < 0 end: the others take their spots (red's from its right-region table)
@@ -104,12 +105,12 @@ TEST_F(SetPieceKicksTest, ThePenaltyIsShotAfterThreeSecondsWithoutATurnAndTheKee
 // blue's after 1 s; the taker crosses after 2 s and his 0.5333333 s run-up, the player crossed to
 // is told at the kick and again once play opens after the 0.3666667 s follow-through.
 TEST_F(SetPieceKicksTest, TheCornerIsCrossedOnItsTimesToThePlayerWhoHeadsIt) {
-    SoccerBallData::m_vOutPos = {20.0f, 0.0f, -53.0f};
+    MatchState::Current().ball.m_vOutPos = {20.0f, 0.0f, -53.0f};
     Match().m_pCurrentControlTeam = team_color::red;
     Phase().currentServeType = ServeType::CornerServe;
     pitch->ChangePitchState(pitch_state::GameServe);
     ASSERT_TRUE(RunUntil(pitch_state::GameCornerReserve, 5));
-    const float started = SoccerPitchData::LogicTime;
+    const float started = MatchState::Current().clock.LogicTime;
     ASSERT_NE(Red().GetServer(), nullptr);
     MyPlayerBase& taker = *Red().GetServer();
     ASSERT_EQ(taker.m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(), CommonGameCornerReserve::GetInstance());
@@ -121,18 +122,18 @@ TEST_F(SetPieceKicksTest, TheCornerIsCrossedOnItsTimesToThePlayerWhoHeadsIt) {
     EXPECT_EQ(attacker.Pos(), GameRegion::CornerServeRightRegionAttackPosition_1_start[static_cast<size_t>(
                                   attacker.m_dMyPlayerBaseData.m_pStandPositionParameter.cornerStandIndex)]);
     ASSERT_TRUE(RunUntil([&] { return phase(attacker) == NotServe::NotifyAttackPlayerRun; }, 100));
-    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 0.5f, 2 * kStep);
+    EXPECT_NEAR(MatchState::Current().clock.LogicTime - started, 0.5f, 2 * kStep);
     ASSERT_TRUE(RunUntil([&] { return phase(defender) == NotServe::NotifyDefendPlayerRun; }, 100));
-    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 1.0f, 3 * kStep);
+    EXPECT_NEAR(MatchState::Current().clock.LogicTime - started, 1.0f, 3 * kStep);
     ASSERT_TRUE(RunUntil([&] { return BallMoving(); }, 200));
-    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 2.0f + AnimationPara::CornerBallLReachTime, 3 * kStep);
+    EXPECT_NEAR(MatchState::Current().clock.LogicTime - started, 2.0f + AnimationPara::CornerBallLReachTime, 3 * kStep);
     MyPlayerBase* receiver = taker.m_dMyPlayerBaseData.receiver;
     ASSERT_NE(receiver, nullptr);
     EXPECT_NE(receiver, &taker);
     EXPECT_EQ(receiver->m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(),
               CommonGameCornerServeReceiveBall::GetInstance());
     ASSERT_TRUE(RunUntil(pitch_state::GamePlaying, 100));
-    EXPECT_NEAR(SoccerPitchData::LogicTime - started, 2.0f + 0.9f, 4 * kStep);
+    EXPECT_NEAR(MatchState::Current().clock.LogicTime - started, 2.0f + 0.9f, 4 * kStep);
     EXPECT_EQ(receiver->m_dMyPlayerBaseData.m_pSubMathchine->GetCurrentState(),
               CommonGameCornerServeReceiveBall::GetInstance());
     EXPECT_EQ(Red().GetControllingPlayer(), receiver);
@@ -180,7 +181,7 @@ TEST_F(SetPieceKicksTest, ADirectFreeKickIsShotOnlyFromTheAttackingQuarterWithin
         const MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
         EXPECT_EQ(d.CanShoot, c.shoots);
         const Vector3 aim = d.shootTarget;
-        SoccerTeam::ShootTarget = {20.0f, 0.0f, 0.0f};
+        MatchState::Current().team.ShootTarget = {20.0f, 0.0f, 0.0f};
         ASSERT_TRUE(RunUntil([&] { return BallMoving(); }, 200));
         const Vector3 flight = pitch->Ball()->GetVelocity().Flat().Normalized();
         if (c.shoots) {

@@ -13,6 +13,7 @@
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/AnimationController.h"
 #include "game/player/AnimationPara.h"
@@ -45,7 +46,7 @@ protected:
     }
     // The red side throws in where the ball went out, as the serve phase starts it.
     void RedThrowsInAt(const Vector3& out) {
-        SoccerBallData::m_vOutPos = out;
+        MatchState::Current().ball.m_vOutPos = out;
         Match().m_pCurrentControlTeam = team_color::red;
         Phase().currentServeType = ServeType::EdgeServe;
         pitch->ChangePitchState(pitch_state::GameServe);
@@ -54,7 +55,7 @@ protected:
     std::optional<float> RunUntilThePhase(const MyPlayerBase& thrower, ServeState phase) {
         const bool reached = RunUntil([&] { return thrower.m_dMyPlayerBaseData.ServeStateCurrentState == phase; });
         if (!reached) return std::nullopt;
-        return SoccerPitchData::LogicTime;
+        return MatchState::Current().clock.LogicTime;
     }
 };
 
@@ -66,11 +67,11 @@ TEST_F(WalkOnAndRestartTest, WhenTheWalkOnIsShownEveryFootballerStandsOnHisSecon
         Reload();
         ASSERT_TRUE(RunUntil([this, touched] {
             if (touched) InputEntity::SetTouched(true);
-            return SoccerPitchData::pitchCurrentState == pitch_state::GameStartState &&
+            return MatchState::Current().pitch.pitchCurrentState == pitch_state::GameStartState &&
                    Phase().currentPitchStartState == PitchStartState::walkShow;
         }));
         InputEntity::SetTouched(false);
-        const float shown = SoccerPitchData::LogicTime;
+        const float shown = MatchState::Current().clock.LogicTime;
         ForEveryFootballer([&](const SoccerTeam& team, MyPlayerBase& member) {
             const int slot = member.m_dMyPlayerBaseData.m_pStandPositionParameter.standIndex;
             const Vector3 second = (team.m_dSoccerTeamData.m_pTeamRegion == team_region::left
@@ -88,11 +89,11 @@ TEST_F(WalkOnAndRestartTest, WhenTheWalkOnIsShownEveryFootballerStandsOnHisSecon
             EXPECT_EQ(member.Body()->GetCurrentRunMode(), run_mode::Idle) << at;
             if (!touched) return;
             const FlexibleTimeController& idleClip = member.m_dMyPlayerBaseData.updateTimeCommonState;
-            SoccerPitchData::LogicTime = shown + 0.99f;
+            MatchState::Current().clock.LogicTime = shown + 0.99f;
             EXPECT_FALSE(idleClip.IsTimeEnd()) << at;
-            SoccerPitchData::LogicTime = shown + 2.0f;
+            MatchState::Current().clock.LogicTime = shown + 2.0f;
             EXPECT_TRUE(idleClip.IsTimeEnd()) << at;
-            SoccerPitchData::LogicTime = shown;
+            MatchState::Current().clock.LogicTime = shown;
         });
     }
 }
@@ -131,13 +132,13 @@ TEST_F(WalkOnAndRestartTest, TheComputersKickOffIsTakenOnTheClipsTimesAndOpensPl
 
     const MiddleServeState& phase = taker.m_dMyPlayerBaseData.middleServeCurrentState;
     ASSERT_TRUE(RunUntil([&] { return phase == MiddleServeState::PlayKickOffAni; }));
-    const float clip = SoccerPitchData::LogicTime;
+    const float clip = MatchState::Current().clock.LogicTime;
     EXPECT_EQ(taker.Body()->animationCtrl->currentAnimTypeLayer0, animation_type::Serve_zhongChangKaiQiu);
     ASSERT_TRUE(RunUntil([&] { return phase == MiddleServeState::HitBall; }));
-    const float hit = SoccerPitchData::LogicTime;
+    const float hit = MatchState::Current().clock.LogicTime;
     EXPECT_EQ(SoccerBall::Pos(), pitch->Ball()->GetPosition()) << "the ball lies still";
     ASSERT_TRUE(RunUntil([&] { return phase == MiddleServeState::KickOffOver; }));
-    const float kicked = SoccerPitchData::LogicTime;
+    const float kicked = MatchState::Current().clock.LogicTime;
     const Vector3 kick = pitch->Ball()->GetVelocity();
     ASSERT_TRUE(RunUntil(pitch_state::GamePlaying));
     const float played = EnteredAt(pitch_state::GamePlaying);
@@ -176,7 +177,7 @@ TEST_F(WalkOnAndRestartTest, TheComputersKickOffIsTakenOnTheClipsTimesAndOpensPl
 TEST_F(WalkOnAndRestartTest, TheComputersThrowInGoesToTheNearestTeamMateAfterAOneSecondHold) {
     const Vector3 out{34.3f, 0.0f, 10.0f};
     RedThrowsInAt(out);
-    const float started = SoccerPitchData::LogicTime;
+    const float started = MatchState::Current().clock.LogicTime;
     MyPlayerBase& thrower = *Red().GetServer();
     EXPECT_EQ(&thrower, Red().GetMembers()[6]) << "formation 7, the left-named roles' flank";
     EXPECT_EQ(SubState(thrower), CommonGameEdgeReserve::GetInstance());
@@ -219,7 +220,7 @@ TEST_F(WalkOnAndRestartTest, AThrowThatNeverComesIntoPlayIsReportedAfterTwoSecon
     ASSERT_TRUE(over);
     ASSERT_TRUE(RunUntil([this] {
         HoldBallAt(*pitch, {-36.0f, 0.1f, -5.0f});
-        return SoccerPitchData::pitchCurrentState == pitch_state::GamePlaying;
+        return MatchState::Current().pitch.pitchCurrentState == pitch_state::GamePlaying;
     }));
     EXPECT_FLOAT_EQ(EnteredAt(pitch_state::GamePlaying) - *over, 2.0f);
     ASSERT_TRUE(RunUntil(pitch_state::GameBallKickOut, 5));
@@ -235,7 +236,7 @@ TEST_F(WalkOnAndRestartTest, AThrowThatNeverComesIntoPlayIsReportedAfterTwoSecon
 TEST_F(WalkOnAndRestartTest, AThrowInStandPointNextToAnOpponentMovesAlongPlusXAndPlusZInsideTheLines) {
     // The draws are recorded, as with replays on.
     SoccerPitch::enablePlayingBack = true;
-    SoccerBallData::m_vOutPos = {-34.3f, 0.0f, 0.0f};
+    MatchState::Current().ball.m_vOutPos = {-34.3f, 0.0f, 0.0f};
     MyPlayerBase& player = *Red().GetMembers()[3];
     MyPlayerBase& opponent = *Blue().GetMembers()[5];
     AboutStandPositionParameter& stand = player.m_dMyPlayerBaseData.m_pStandPositionParameter;

@@ -17,6 +17,7 @@
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/pitch/MatchEventLog.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/replay/InputPoolSave.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -31,9 +32,8 @@ protected:
     void SetUp() override {
         pitch = LoadMatch();
         ASSERT_NE(pitch, nullptr);
-        SoccerPitchData::updateTime = kStep;
+        MatchState::Current().pitch.updateTime = kStep;
         InputPoolSave{}.ResumeInputPool();
-        PlayerData::rockPara = {};
         Blue().LostControl();
         Red().LostControl();
         input().ChangeStatesFSM(InputEntityStates::DoubleTouchState::GetInstance());
@@ -42,7 +42,6 @@ protected:
     void TearDown() override {
         MatchEventLog::Listen(nullptr);
         InputPoolSave{}.ResumeInputPool();
-        PlayerData::rockPara = {};
     }
 
     SoccerTeam& Blue() { return *pitch->GetBlueTeam(); }
@@ -74,7 +73,7 @@ protected:
 
     void Step(int steps = 1) {
         for (int i = 0; i < steps; ++i) {
-            SoccerPitchData::LogicTime += kStep;
+            MatchState::Current().clock.LogicTime += kStep;
             input().MyUpdate();
             if (Player* body = User().ControlledPlayer()) body->MyUpdate();
             User().MyUpdate();
@@ -83,7 +82,7 @@ protected:
     // One step of the hand-over and the control states alone: they decide on the body as it
     // stands.
     void Decide() {
-        SoccerPitchData::LogicTime += kStep;
+        MatchState::Current().clock.LogicTime += kStep;
         input().MyUpdate();
         User().MyUpdate();
     }

@@ -10,6 +10,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/match/presentation/MainCamera.h"
 #include "game/player/AnimationPara.h"
@@ -59,8 +60,8 @@ TEST_F(ServeByCameraTest, AnUntouchedCornerIsCrossedAfterSevenSecondsToTheMateTh
         SCOPED_TRACE("member " + std::to_string(target));
         const bool atTheTaker = target == 7;
         const float end = AttackEnd();
-        SoccerBallData::m_vOutPos = {-34.5f, 0.0f, 52.6f * end};
-        HoldBallAt(*pitch, SoccerBallData::m_vOutPos);
+        MatchState::Current().ball.m_vOutPos = {-34.5f, 0.0f, 52.6f * end};
+        HoldBallAt(*pitch, MatchState::Current().ball.m_vOutPos);
         Member(9)->Body()->SetPosition({-8.0f, 0.0f, 44.0f * end});
         Member(10)->Body()->SetPosition({8.0f, 0.0f, 42.0f * end});
         Take(7, {0.0f, 0.0f, 0.0f}, 0.0f, GameCornerServe::GetInstance());
@@ -144,8 +145,8 @@ TEST_F(HeaderTest, TheHeadTouchesOnlyABallWithinAMetreAndAReplayRepeatsTheLiveDe
 
 TEST_F(ServeByCameraTest, TheGoalKickReceiverFollowsTheCameraAndTheUntouchedKickGoesToHimAfterSevenSeconds) {
     const float own = -AttackEnd();
-    SoccerBallData::m_vOutPos = {-10.0f, 0.0f, 52.6f * own};
-    HoldBallAt(*pitch, SoccerBallData::m_vOutPos);
+    MatchState::Current().ball.m_vOutPos = {-10.0f, 0.0f, 52.6f * own};
+    HoldBallAt(*pitch, MatchState::Current().ball.m_vOutPos);
     Member(1)->Body()->SetPosition({-25.0f, 0.0f, 38.0f * own});
     Member(2)->Body()->SetPosition({25.0f, 0.0f, 38.0f * own});
     Take(0, {0.0f, 0.0f, 0.0f}, 0.0f, GameGoalServe::GetInstance());

@@ -3,6 +3,7 @@
 // strength of its hold and L shoots, and a mouse drag on the pad's stick wins over the keys.
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/ui/framework/InputJoystickPool.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 #include "tests/game/control/ControlSceneFixture.h"
@@ -67,11 +68,11 @@ TEST_F(DesktopKeysTest, TheArrowKeysRunTheFootballerAsTheStickDoes) {
     HoldBallAt(*pitch, {20.0f, 0.1f, 40.0f});
     Player& body = Take(9, {0.0f, 0.0f, 0.0f}, 0.0f, RunWithoutBall::GetInstance());
     Frames(Arrows(0.0f, 1.0f), 50);
-    EXPECT_NEAR(PlayerData::rockPara.angle, 270.0f, 1e-3f);
+    EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 270.0f, 1e-3f);
     EXPECT_LT(body.Pos().x, -1.0f) << "up runs toward -x, as the pad's stick pushed up does";
     EXPECT_LT(std::fabs(body.Pos().z), 0.3f);
     Frames(Arrows(0.0f, 0.0f));
-    EXPECT_FALSE(PlayerData::rockPara.isRocking) << "letting go stops";
+    EXPECT_FALSE(MatchState::Current().player.rockPara.isRocking) << "letting go stops";
 }
 
 TEST_F(DesktopKeysTest, AHeldKPassesWithTheStrengthOfItsHoldAndLShoots) {
@@ -98,7 +99,7 @@ TEST_F(DesktopKeysTest, AMouseDragOnThePadsStickWinsOverTheKeys) {
         Frames(Finger(keys, TouchPhase::Began, 0.0f, 0.0f));
         Frames(Finger(keys, TouchPhase::Moved, 0.0f, 0.2f));
         Frames(Finger(keys, TouchPhase::Stationary, 0.0f, 0.2f), 50);
-        EXPECT_NEAR(PlayerData::rockPara.angle, 270.0f, 1e-3f);
+        EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 270.0f, 1e-3f);
         reached[keysToo] = body.Pos();
         Frames(Finger(InputFrame{}, TouchPhase::Ended, 0.0f, 0.2f));
         Frames(InputFrame{});

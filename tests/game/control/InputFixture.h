@@ -16,6 +16,7 @@
 #include "game/control/input/InputTouch.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/match/framework/Telegram.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/replay/InputPoolSave.h"
 #include "game/player/PlayerData.h"
@@ -52,9 +53,8 @@ protected:
         engine::Screen::height = static_cast<int>(kHeight);
         InputPoolSave{}.ResumeInputPool();
         InputTouch::touchCount = 0;
-        PlayerData::rockPara = {};
+        MatchState::Current() = MatchState{};
         AndroidZandorInteract::IsTVModeGame = false;
-        SoccerPitchData::updateTime = 0.04f;
         engine::Input::Main().Reset();
         engine::Input::Main().SetSource(&script);
     }
@@ -65,7 +65,6 @@ protected:
         engine::Screen::height = 480;
         InputPoolSave{}.ResumeInputPool();
         InputTouch::touchCount = 0;
-        PlayerData::rockPara = {};
     }
 
     // Pixels of a point given in screen fractions.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/match/framework/GlobalDefine.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/ui/framework/InputJoystickManager.h"
 #include "game/ui/framework/InputJoystickPool.h"
 #include "tests/game/control/InputFixture.h"
@@ -88,12 +89,12 @@ TEST_F(InputTest, OnlyABeganPhaseInTheStartAreaTakesTheStick) {
     Touch(P::Began, 0.2f, 0.85f);
     Touch(P::Moved, 0.2f, 0.3f);
     EXPECT_EQ(user.Count(MessageType::Msg_FirstTouchRock), 0);
-    EXPECT_FALSE(PlayerData::rockPara.isRocking);
+    EXPECT_FALSE(MatchState::Current().player.rockPara.isRocking);
     // On the edges of the start area it does.
     Touch(P::Ended, 0.2f, 0.3f);
     Touch(P::Began, 0.5f, 0.8f);
     EXPECT_EQ(user.Count(MessageType::Msg_FirstTouchRock), 1);
-    EXPECT_TRUE(PlayerData::rockPara.isRocking);
+    EXPECT_TRUE(MatchState::Current().player.rockPara.isRocking);
 }
 
 TEST_F(InputTest, TheStickStartsAtRestOnItsFixedCentreAndEndsOnce) {
@@ -105,20 +106,20 @@ TEST_F(InputTest, TheStickStartsAtRestOnItsFixedCentreAndEndsOnce) {
     EXPECT_TRUE(d.isTouching);
     EXPECT_EQ(d.startPosition, Vector2(0.2f, 0.3f));
     EXPECT_EQ(d.currentPosition, Vector2(0.2f, 0.3f));
-    EXPECT_TRUE(PlayerData::rockPara.isRocking);
-    EXPECT_FALSE(PlayerData::rockPara.rockSentive);
+    EXPECT_TRUE(MatchState::Current().player.rockPara.isRocking);
+    EXPECT_FALSE(MatchState::Current().player.rockPara.rockSentive);
     // The next frame steers.
     Touch(P::Stationary, 0.45f, 0.1f);
     EXPECT_EQ(d.currentPosition, Vector2(0.45f, 0.1f));
-    EXPECT_TRUE(PlayerData::rockPara.rockOut);
+    EXPECT_TRUE(MatchState::Current().player.rockPara.rockOut);
     // The lifted finger's Ended stays in the sample; it ends the touch once.
     Touch(P::Ended, 0.45f, 0.1f);
     NoTouch();
     NoTouch();
     EXPECT_EQ(InputTouch::touchPhase1, P::Ended);
     EXPECT_EQ(user.Count(MessageType::Msg_EndTouchRock), 1);
-    EXPECT_FALSE(PlayerData::rockPara.isRocking);
-    EXPECT_TRUE(PlayerData::rockPara.rockOut) << "the end keeps rockOut";
+    EXPECT_FALSE(MatchState::Current().player.rockPara.isRocking);
+    EXPECT_TRUE(MatchState::Current().player.rockPara.rockOut) << "the end keeps rockOut";
 }
 
 TEST_F(InputTest, ScreenAnglesBecomeWorldAnglesAndTheRadiiDecideSensitiveAndOut) {
@@ -139,9 +140,9 @@ TEST_F(InputTest, ScreenAnglesBecomeWorldAnglesAndTheRadiiDecideSensitiveAndOut)
     for (const Drag& drag : drags) {
         SCOPED_TRACE(std::to_string(drag.offset.x) + "," + std::to_string(drag.offset.y));
         Touch(P::Moved, 0.2f + drag.offset.x, 0.3f + drag.offset.y);
-        EXPECT_NEAR(PlayerData::rockPara.angle, drag.worldAngle, 1e-3f);
-        EXPECT_EQ(PlayerData::rockPara.rockSentive, drag.sensitive);
-        EXPECT_EQ(PlayerData::rockPara.rockOut, drag.out);
+        EXPECT_NEAR(MatchState::Current().player.rockPara.angle, drag.worldAngle, 1e-3f);
+        EXPECT_EQ(MatchState::Current().player.rockPara.rockSentive, drag.sensitive);
+        EXPECT_EQ(MatchState::Current().player.rockPara.rockOut, drag.out);
     }
 }
 
@@ -162,9 +163,9 @@ TEST_F(InputTest, OneShotFlagsGoToAFramesFirstStepWhileTheMoveAndTheHoldActInEve
     // The held stick is applied in every step: each step sets the record again.
     Touch(P::Began, 0.2f, 0.3f);
     Touch(P::Moved, 0.3f, 0.3f);
-    PlayerData::rockPara.angle = -1.0f;
+    MatchState::Current().player.rockPara.angle = -1.0f;
     NoTouch(3);
-    EXPECT_NEAR(PlayerData::rockPara.angle, 0.0f, 1e-3f);
+    EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 0.0f, 1e-3f);
 }
 
 TEST_F(InputTest, ReleaseSendsTheEndThenTheClickWithTheHoldInOneStep) {
@@ -273,14 +274,14 @@ TEST_F(TvInputTest, TheStickPastAQuarterStartsTheJoystickAndBelowEndsIt) {
     EXPECT_EQ(user.Count(MessageType::Msg_FirstTouchRock), 0);
     Remote(StickAt(0.3f));
     EXPECT_EQ(user.Count(MessageType::Msg_FirstTouchRock), 1);
-    EXPECT_FALSE(PlayerData::rockPara.rockSentive) << "the stick starts at rest";
+    EXPECT_FALSE(MatchState::Current().player.rockPara.rockSentive) << "the stick starts at rest";
     Remote(StickAt(0.9f));
-    EXPECT_TRUE(PlayerData::rockPara.isRocking);
-    EXPECT_NEAR(PlayerData::rockPara.angle, 0.0f, 1e-3f) << "pushed right runs toward +z";
+    EXPECT_TRUE(MatchState::Current().player.rockPara.isRocking);
+    EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 0.0f, 1e-3f) << "pushed right runs toward +z";
     EXPECT_EQ(user.Count(MessageType::Msg_EndTouchRock), 0);
     Remote(StickAt(0.24f));
     EXPECT_EQ(user.Count(MessageType::Msg_EndTouchRock), 1);
-    EXPECT_FALSE(PlayerData::rockPara.isRocking);
+    EXPECT_FALSE(MatchState::Current().player.rockPara.isRocking);
 }
 
 TEST_F(TvInputTest, KHeldTenFramesThenReleasedEndsTheHoldThenClicksWithItsTime) {
@@ -336,17 +337,17 @@ TEST_F(KeysInputTest, TheKeysAndPadsPlayThePadOutsideTvModeAsTheRemoteDoesOnATvB
         SCOPED_TRACE(tv ? "TV box" : "desktop");
         AndroidZandorInteract::IsTVModeGame = tv;
         user.received.clear();
-        PlayerData::rockPara = {};
+        MatchState::Current().player.rockPara = {};
         entity.ChangeStatesFSM(InputEntityStates::DoubleTouchState::GetInstance());
         // Up and right, held while K is held ten frames; L; then the stick let go.
         for (int frame = 0; frame < 10; ++frame) {
             Keys(Stick(0.7f, -0.7f).HoldKey(engine::KeyCode::K));
-            angles[tv].push_back(PlayerData::rockPara.angle);
+            angles[tv].push_back(MatchState::Current().player.rockPara.angle);
         }
         Keys(Stick(0.7f, -0.7f));
         Keys(Stick(0.7f, -0.7f).HoldKey(engine::KeyCode::L));
         Keys(Stick(0.0f));
-        EXPECT_FALSE(PlayerData::rockPara.isRocking);
+        EXPECT_FALSE(MatchState::Current().player.rockPara.isRocking);
         heard[tv] = Heard();
     }
     EXPECT_EQ(heard[false], heard[true]);
@@ -362,25 +363,25 @@ TEST_F(KeysInputTest, TheKeysAndPadsPlayThePadOutsideTvModeAsTheRemoteDoesOnATvB
 TEST_F(KeysInputTest, AFingerOnTheStickTakesItFromTheKeysAndEitherLettingGoHandsItToTheOther) {
     Keys(Stick(1.0f));
     Keys(Stick(1.0f));
-    EXPECT_NEAR(PlayerData::rockPara.angle, 0.0f, 1e-3f) << "the keys run right";
+    EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 0.0f, 1e-3f) << "the keys run right";
     // A finger on the stick dragged up wins over the keys while it is down.
     Keys(StickAndFinger(1.0f, P::Began, {0.2f, 0.3f}));
     Keys(StickAndFinger(1.0f, P::Moved, {0.2f, 0.5f}));
     Keys(StickAndFinger(1.0f, P::Stationary, {0.2f, 0.5f}));
-    EXPECT_NEAR(PlayerData::rockPara.angle, 270.0f, 1e-3f);
+    EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 270.0f, 1e-3f);
     // Lifted while the keys are held: they have the stick again, with no stop between.
     Keys(StickAndFinger(1.0f, P::Ended, {0.2f, 0.5f}));
     Keys(Stick(1.0f));
-    EXPECT_TRUE(PlayerData::rockPara.isRocking);
-    EXPECT_NEAR(PlayerData::rockPara.angle, 0.0f, 1e-3f);
+    EXPECT_TRUE(MatchState::Current().player.rockPara.isRocking);
+    EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 0.0f, 1e-3f);
     EXPECT_EQ(user.Count(MessageType::Msg_EndTouchRock), 0);
     // Keys let go while a finger steers leave it steering; its lift then ends the stick.
     Keys(StickAndFinger(1.0f, P::Began, {0.2f, 0.3f}));
     Keys(StickAndFinger(0.0f, P::Moved, {0.2f, 0.5f}));
-    EXPECT_NEAR(PlayerData::rockPara.angle, 270.0f, 1e-3f);
+    EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 270.0f, 1e-3f);
     Keys(StickAndFinger(0.0f, P::Ended, {0.2f, 0.5f}));
     Keys(Stick(0.0f));
-    EXPECT_FALSE(PlayerData::rockPara.isRocking);
+    EXPECT_FALSE(MatchState::Current().player.rockPara.isRocking);
     EXPECT_EQ(user.Count(MessageType::Msg_EndTouchRock), 1);
 }
 
@@ -388,11 +389,11 @@ TEST_F(KeysInputTest, AFingerOnTheButtonsLeavesTheStickToTheKeys) {
     Keys(Stick(-1.0f));
     Keys(StickAndFinger(-1.0f, P::Began, {0.8f, 0.2f}));
     Keys(StickAndFinger(-1.0f, P::Moved, {0.85f, 0.25f}));
-    EXPECT_TRUE(PlayerData::rockPara.isRocking);
-    EXPECT_NEAR(PlayerData::rockPara.angle, 180.0f, 1e-3f) << "the keys run left";
+    EXPECT_TRUE(MatchState::Current().player.rockPara.isRocking);
+    EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 180.0f, 1e-3f) << "the keys run left";
     Keys(StickAndFinger(-1.0f, P::Ended, {0.85f, 0.25f}));
     Keys(Stick(-1.0f));
-    EXPECT_NEAR(PlayerData::rockPara.angle, 180.0f, 1e-3f);
+    EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 180.0f, 1e-3f);
     EXPECT_EQ(user.Count(MessageType::Msg_FirstTouchRock), 1);
 }
 
@@ -404,9 +405,9 @@ TEST_F(KeysInputTest, ATouchThatFollowsAnotherWithinOneStepSteers) {
     Touch(P::Began, 0.2f, 0.3f, 0);
     Touch(P::Moved, 0.3f, 0.3f);
     EXPECT_TRUE(entity.m_dInputEntityData.isTouching);
-    EXPECT_TRUE(PlayerData::rockPara.isRocking);
+    EXPECT_TRUE(MatchState::Current().player.rockPara.isRocking);
     Touch(P::Stationary, 0.3f, 0.3f);
-    EXPECT_NEAR(PlayerData::rockPara.angle, 0.0f, 1e-3f);
+    EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 0.0f, 1e-3f);
 }
 
 TEST_F(KeysInputTest, KSkipsAWaitAndTakesAPenaltyWithTheSticksAim) {
@@ -421,7 +422,7 @@ TEST_F(KeysInputTest, KSkipsAWaitAndTakesAPenaltyWithTheSticksAim) {
     Keys(Stick(0.5f).HoldKey(engine::KeyCode::K));
     EXPECT_TRUE(InputEntity::GetTouched());
     EXPECT_TRUE(d.penaltyByRemote);
-    EXPECT_TRUE(PlayerData::rockPara.isRocking) << "the stick aims";
+    EXPECT_TRUE(MatchState::Current().player.rockPara.isRocking) << "the stick aims";
     // A swipe is read as a swipe.
     entity.ChangeStatesFSM(PenaltyState::GetInstance());
     Touch(P::Began, 0.5f, 0.2f);

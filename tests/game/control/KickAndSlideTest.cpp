@@ -8,6 +8,7 @@
 #include "game/control/states/ControlKickClip.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MathCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/tables/GameRegion.h"
@@ -103,7 +104,7 @@ TEST_F(KickTest, APassToAReceiverStandingOffsideIsRecordedForHimButNeverInTheTut
         Member(10)->Body()->SetPosition({0.0f, 0.0f, 30.0f * ahead});
         pitch->m_dSoccerPitchData.m_dFoulParameter.hasOffside = false;
         Dribbling();
-        SoccerPitchData::pitchCurrentState = tutorial ? pitch_state::GameTutorial : pitch_state::GamePlaying;
+        MatchState::Current().pitch.pitchCurrentState = tutorial ? pitch_state::GameTutorial : pitch_state::GamePlaying;
         pitch->m_dSoccerPitchData.pitchEntity->m_dSoccerPitchEntityData.currentGameTutorialSubStates =
             GameTutorialSubStates::StepFive_WaitingTouchPassButton;
         ClickA(1.4f);
@@ -112,7 +113,7 @@ TEST_F(KickTest, APassToAReceiverStandingOffsideIsRecordedForHimButNeverInTheTut
         EXPECT_EQ(User().ControlledPlayer(), Member(10)->Body());
         EXPECT_EQ(pitch->m_dSoccerPitchData.m_dFoulParameter.hasOffside, !tutorial);
         // Not yet given: the receiver reports it once he has the ball.
-        EXPECT_NE(SoccerPitchData::pitchCurrentState, pitch_state::GameOffside);
+        EXPECT_NE(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameOffside);
         const std::vector<MatchEvent> passes = EventsOf("pass");
         ASSERT_EQ(passes.size(), 1u);
         EXPECT_EQ(FieldOf<std::string>(passes[0], "side"), "blue");
@@ -212,7 +213,7 @@ protected:
     // Steps the slide to its end: to its resolution, or to the foul it reports (in a match the
     // pitch's foul state then takes the user's control away before his next step).
     void SlideToTheEnd() {
-        for (int i = 0; i < 100 && InState(SlidingBall::GetInstance()) && SoccerPitchData::pitchCurrentState != pitch_state::GameFouled; ++i)
+        for (int i = 0; i < 100 && InState(SlidingBall::GetInstance()) && MatchState::Current().pitch.pitchCurrentState != pitch_state::GameFouled; ++i)
             Step();
     }
     void Carrier(const Vector3& at) {
@@ -266,7 +267,7 @@ TEST_F(SlideTest, WhatTheSlideReachesFirstDecidesTheOutcome) {
         EXPECT_EQ(Record().currentSlidingBallStates, c.outcome);
         const bool foul = c.carrier;
         EXPECT_EQ(pitch->m_dSoccerPitchData.m_dFoulParameter.hasFouled, foul);
-        EXPECT_EQ(SoccerPitchData::pitchCurrentState == pitch_state::GameFouled, foul);
+        EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState == pitch_state::GameFouled, foul);
         if (c.name == "ball only") {
             EXPECT_NEAR(pitch->Ball()->GetVelocity().Magnitude(), SlidingBall::BallSpeed, 0.1f);
         }

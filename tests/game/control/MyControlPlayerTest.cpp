@@ -6,6 +6,7 @@
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/framework/TelegramTeam.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/presentation/PlayerInfoControl.h"
 #include "game/match/presentation/PlayingControlObject.h"
@@ -113,7 +114,7 @@ TEST_F(MatchTest, ASnapshotPutsTheStateBackWithoutExitOrEnterAndKeepsItsOwnTimer
     EXPECT_EQ(counting.exits, 0);
     EXPECT_EQ(live.currentReceiveState, ReceiveBallStates::Wait);
     EXPECT_FALSE(live.commonTimeRegulator.IsTimeEnd());
-    SoccerPitchData::LogicTime += 1.0f;
+    MatchState::Current().clock.LogicTime += 1.0f;
     EXPECT_TRUE(live.commonTimeRegulator.IsTimeEnd());
 }
 

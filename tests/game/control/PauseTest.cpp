@@ -3,6 +3,7 @@
 #include "engine/input/InputScript.h"
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputEntityStates.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/ui/screens/UI_GamePause.h"
 #include "game/ui/screens/UI_PlayingUI.h"
 #include "tests/game/match/pitch/PhaseFixture.h"
@@ -23,10 +24,10 @@ TEST_F(PhaseTest, TheHudsPauseFreezesTheMatchAndTheResumeGoesOnFromTheSameStep) 
     EXPECT_EQ(engine::Time::Scale(), 0.0f);
     EXPECT_TRUE(input.GetFSM()->IsInState(EmptyState::GetInstance()));
     EXPECT_TRUE(AskedToShow(M::UMM_Show_GamePause));
-    const float logicTime = SoccerPitchData::LogicTime;
+    const float logicTime = MatchState::Current().clock.LogicTime;
     RunFrames(20);
-    EXPECT_EQ(SoccerPitchData::LogicTime, logicTime);
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePlaying);
+    EXPECT_EQ(MatchState::Current().clock.LogicTime, logicTime);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePlaying);
 
     const std::vector<std::pair<M, M>> before = screens->requests;
     UI_GamePause::Resume();
@@ -39,8 +40,8 @@ TEST_F(PhaseTest, TheHudsPauseFreezesTheMatchAndTheResumeGoesOnFromTheSameStep) 
                                                       {M::UMM_NULL, M::UMM_Show_UIPlaying},
                                                       {M::UMM_NULL, M::UMM_Show_UIDoubleTouch}}));
     RunFrames(1);
-    EXPECT_GT(SoccerPitchData::LogicTime, logicTime);
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePlaying);
+    EXPECT_GT(MatchState::Current().clock.LogicTime, logicTime);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePlaying);
 }
 
 TEST_F(PhaseTest, TheBackKeyPausesOnlyWhileThePauseButtonIsShown) {

@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "game/control/input/PenaltySwipe.h"
 #include "game/control/input/InputTouch.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/ui/framework/InputJoystickPool.h"
 #include "game/ui/host/AndroidZandorInteract.h"
 #include "game/match/ball/SoccerBall.h"
@@ -112,7 +113,7 @@ protected:
         engine::Screen::width = 1280;
         engine::Screen::height = 720;
         engine::Screen::dpi = 100.0f;
-        SoccerPitchData::updateTime = 0.04f;
+        MatchState::Current().pitch.updateTime = 0.04f;
     }
     void TearDown() override {
         InputTouch::touchCount = 0;
@@ -219,7 +220,7 @@ TEST_F(PenaltyTakerTest, ASwipedKickLeavesTowardTheSideSwipedEvenAfterAPause) {
 
 TEST_F(PenaltyTakerTest, WithoutASwipeTheKickComesAtFourSecondsAndTheShootOutKeepsTheTaker) {
     Player& taker = Taker();
-    SoccerPitchData::pitchCurrentState = pitch_state::GamePenaltyShootout;
+    MatchState::Current().pitch.pitchCurrentState = pitch_state::GamePenaltyShootout;
     const float kick = StepUntilKicked(6.0f);
     EXPECT_NEAR(kick, 4.0f + 0.3148f, 2.0f * kStep);
     // An empty trail aims at the middle of the goal: one shot on target among the match's events.

@@ -5,6 +5,7 @@
 
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MathCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "tests/game/control/ControlSceneFixture.h"
 
@@ -173,7 +174,7 @@ TEST_F(WithBallTest, AReceiverWhoseSideLosesTheBallRunsWithoutItAndAnOffsideIsRe
     Record().useWitchAnimation = UseWitchAnimation::LowStopBall;
     Step();
     EXPECT_TRUE(InState(RunWithBall::GetInstance()));
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameOffside);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameOffside);
 }
 
 TEST_F(WithBallTest, TheReceiverChoosesHisStoppingClipByTheBallsHeightAtHim) {

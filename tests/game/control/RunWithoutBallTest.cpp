@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "tests/game/control/ControlSceneFixture.h"
 
@@ -18,7 +19,7 @@ TEST_F(ControlSceneTest, TheStickPushedUpRunsTheFootballerTowardMinusX) {
     Player& body = Take(9, {0.0f, 0.0f, 0.0f}, 0.0f, RunWithoutBall::GetInstance());
     PushStick(0.0f);
     Step(50);
-    EXPECT_NEAR(PlayerData::rockPara.angle, 270.0f, 1e-3f);
+    EXPECT_NEAR(MatchState::Current().player.rockPara.angle, 270.0f, 1e-3f);
     EXPECT_LT(body.Pos().x, -1.0f);
     EXPECT_LT(std::fabs(body.Pos().z), 0.3f);
     EXPECT_TRUE(InState(RunWithoutBall::GetInstance()));

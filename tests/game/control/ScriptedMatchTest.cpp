@@ -15,6 +15,7 @@
 #include "game/control/input/ScriptedUser.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/screens/UI_GamePause.h"
 #include "tests/game/match/pitch/PhaseFixture.h"
@@ -54,7 +55,6 @@ protected:
     void SetUp() override {}
     void TearDown() override {
         InputTouch::touchCount = 0;
-        PlayerData::rockPara = {};
         SoccerPitch::ComputerDrivesBothSides = true;
         PhaseTest::TearDown();
     }
@@ -69,7 +69,7 @@ protected:
         float restartSince = -1.0f;
         ScriptedUser user(backend->ScriptedInput());
         for (int frame = 0; frame < kMostFrames; ++frame) {
-            const pitch_state phase = SoccerPitchData::pitchCurrentState;
+            const pitch_state phase = MatchState::Current().pitch.pitchCurrentState;
             const bool frozen = engine::Time::Scale() == 0.0f;
             if (phase == pitch_state::GamePause) {
                 UI_GamePause::Resume();
@@ -80,7 +80,7 @@ protected:
                 end.over = true;
                 break;
             }
-            const float now = SoccerPitchData::LogicTime;
+            const float now = MatchState::Current().clock.LogicTime;
             if (IsRestart(phase)) {
                 if (restartSince < 0.0f) restartSince = now;
                 end.longestRestart = std::max(end.longestRestart, now - restartSince);
@@ -97,7 +97,7 @@ protected:
         }
         const GoalScoresController& score = *Match().m_pScoreController;
         std::ostringstream summary;
-        summary << score.GetBlueTeamScores() << ":" << score.GetRedTeamScores() << " at " << SoccerPitchData::LogicTime << " | " << restarts.str();
+        summary << score.GetBlueTeamScores() << ":" << score.GetRedTeamScores() << " at " << MatchState::Current().clock.LogicTime << " | " << restarts.str();
         end.summary = summary.str();
         return end;
     }
@@ -123,7 +123,6 @@ protected:
     }
     void TearDown() override {
         InputTouch::touchCount = 0;
-        PlayerData::rockPara = {};
         SoccerPitch::ComputerDrivesBothSides = true;
         PhaseTest::TearDown();
     }
@@ -139,8 +138,8 @@ protected:
 // until the next touch; the scripted user's stick, held through the pad's own calls, stays held
 // from step to step after it all the same.
 TEST_F(ScriptedUserTest, AFingerLiftedAfterATapDoesNotEndTheHeldStick) {
-    for (int frame = 0; frame < 2000 && SoccerPitchData::pitchCurrentState != pitch_state::GamePlaying; ++frame) Frame();
-    ASSERT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePlaying);
+    for (int frame = 0; frame < 2000 && MatchState::Current().pitch.pitchCurrentState != pitch_state::GamePlaying; ++frame) Frame();
+    ASSERT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePlaying);
     backend->ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Began, {400.0f, 211.0f}));
     backend->ScriptedInput().Push(engine::InputFrame().AddTouch(0, engine::TouchPhase::Ended, {400.0f, 211.0f}));
     Frame();

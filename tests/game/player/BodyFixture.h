@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -19,8 +20,7 @@ protected:
     void SetUp() override {
         pitch = LoadMatch();
         ASSERT_NE(pitch, nullptr);
-        SoccerPitchData::updateTime = kStep;
-        PlayerData::rockPara = RockMovePara{};
+        MatchState::Current().pitch.updateTime = kStep;
         HoldBallAt(*pitch, {0.0f, 0.11f, 0.0f});
     }
 
@@ -48,7 +48,7 @@ protected:
     // One logic step of the given bodies.
     static void Step(std::initializer_list<Player*> bodies, int steps = 1) {
         for (int i = 0; i < steps; ++i) {
-            SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
+            MatchState::Current().clock.LogicTime += MatchState::Current().pitch.updateTime;
             for (Player* body : bodies) body->MyUpdate();
         }
     }

@@ -1,3 +1,4 @@
+#include "game/match/pitch/MatchState.h"
 #include "game/player/MyPlayerBaseData.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST_F(MyPlayerBaseDataTest, ASnapshotRestoresTheRecordAndEveryMachinesStateWith
     live.runTime = 9.0f;
     live.m_dPlayerDefendPara.BestDefendDistance = 8.0f;
     live.updateTimeCommonState.ResetPeriodTime(2.0f);
-    SoccerPitchData::LogicTime += 5.0f;
+    MatchState::Current().clock.LogicTime += 5.0f;
     EXPECT_TRUE(live.updateTimeCommonState.IsTimeEnd());
     EXPECT_FALSE(snapshot.updateTimeCommonState.IsTimeEnd());
     EXPECT_FLOAT_EQ(snapshot.m_dPlayerDefendPara.BestDefendDistance, 4.0f);

@@ -10,6 +10,7 @@
 #include "engine/render/MeshVisual.h"
 #include "game/data/SquadData.h"
 #include "game/match/framework/EntityManager.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameParam.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/CommonPlayerMoveControl.h"
@@ -178,9 +179,9 @@ TEST_F(BodyTest, AfterAKickTheDribbleTestsWaitATenthOfASecondButTheReachTestDoes
     EXPECT_FALSE(body.CanDribbleKickBall());
     EXPECT_FALSE(body.CanDribbleTurnKickBall());
     EXPECT_TRUE(body.HasReachKickBall());
-    SoccerPitchData::LogicTime += 2 * kStep;
+    MatchState::Current().clock.LogicTime += 2 * kStep;
     EXPECT_FALSE(body.CanDribbleKickBall());
-    SoccerPitchData::LogicTime += kStep;
+    MatchState::Current().clock.LogicTime += kStep;
     EXPECT_TRUE(body.CanDribbleKickBall());
     EXPECT_TRUE(body.CanDribbleTurnKickBall());
 }

@@ -1,10 +1,10 @@
 // The body's record in a replay snapshot: a copy clones the timers and the steering and shares the
-// movement machine; putting it back restores the machine's state without Exit or Enter and the
-// match's joystick record.
+// movement machine; putting it back restores the machine's state without Exit or Enter.
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "game/match/framework/MessageDispatcher.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/CommonPlayerMoveControl.h"
 #include "game/player/PlayerModel.h"
 #include "tests/game/player/BodyFixture.h"
@@ -25,11 +25,9 @@ public:
 TEST_F(BodyTest, ASnapshotOfTheBodyClonesItsTimersAndSteeringAndSharesItsMachine) {
     Player& body = Blue(5);
     body.SetCurrentRunMode(run_mode::Arrive, {0.0f, 0.0f, 20.0f});
-    PlayerData::rockPara.angle = 45.0f;
     const PlayerData snapshot = body.m_dPlayerData.Snapshot();
     EXPECT_EQ(snapshot.m_pPlayerMoveMachine, body.m_dPlayerData.m_pPlayerMoveMachine);
     EXPECT_EQ(snapshot.m_dCurrentMoveState, CommonPlayerMoveControl::Arrive::GetInstance());
-    EXPECT_FLOAT_EQ(snapshot.rockPara_NotStatic.angle, 45.0f);
 
     body.resetKickRegulator();
     body.m_dPlayerData.steering->m_dMySteeringBehaviorsData.m_dCurrentVelocity = {9.0f, 0.0f, 0.0f};
@@ -46,18 +44,15 @@ TEST_F(BodyTest, PuttingASnapshotBackRestoresTheMovementStateWithoutExitOrEnter)
     Counting& counting = *Counting::GetInstance();
     body.m_dPlayerData.m_pPlayerMoveMachine->SetCurrentState(&counting);
     counting.enters = counting.exits = 0;
-    PlayerData::rockPara.isRocking = true;
     const PlayerData snapshot = body.m_dPlayerData.Snapshot();
 
     body.SetCurrentRunMode(run_mode::Seek, {0.0f, 0.0f, 20.0f});
-    PlayerData::rockPara.isRocking = false;
     EXPECT_EQ(counting.exits, 1);
     body.m_dPlayerData = snapshot;
     body.m_dPlayerData.ResumeStateAndStaticData();
     EXPECT_EQ(body.m_dPlayerData.m_pPlayerMoveMachine->GetCurrentState(), &counting);
     EXPECT_EQ(counting.enters, 0);
     EXPECT_EQ(counting.exits, 1);
-    EXPECT_TRUE(PlayerData::rockPara.isRocking);
     EXPECT_EQ(body.GetCurrentRunMode(), run_mode::Idle);
 }
 
@@ -70,12 +65,12 @@ TEST_F(BodyTest, OnlyTheBallTouchingAFootballerMarksHisSideAsTheLastToTouchIt) {
     referee.SetPosition({20.0f, 0.0f, 10.0f});
     pitch->SavePlayerRealPos();
     for (Player* body : {&footballer, &referee}) {
-        SoccerPitchData::lastTouchTheSoccerTeam = team_color::red;
+        MatchState::Current().pitch.lastTouchTheSoccerTeam = team_color::red;
         HoldBallAt(*pitch, body->Pos() + Vector3{0.0f, 0.11f, -2.0f});
         pitch->Ball()->SetVelocity({0.0f, 0.0f, 8.0f});
         RunFrames(30);
         const bool footballerMet = body == &footballer;
-        EXPECT_EQ(SoccerPitchData::lastTouchTheSoccerTeam, footballerMet ? team_color::blue : team_color::red);
+        EXPECT_EQ(MatchState::Current().pitch.lastTouchTheSoccerTeam, footballerMet ? team_color::blue : team_color::red);
         // The footballer's collider part sends the ball back; the ball passes through a referee.
         EXPECT_EQ(pitch->Ball()->GetPosition().z < body->Pos().z, footballerMet);
     }
@@ -84,7 +79,7 @@ TEST_F(BodyTest, OnlyTheBallTouchingAFootballerMarksHisSideAsTheLastToTouchIt) {
     engine::CollisionNotice notice;
     notice.other = other;
     footballer.Owner().FindChild(PlayerModel::ColliderPartName)->NotifyCollision(notice);
-    EXPECT_EQ(SoccerPitchData::lastTouchTheSoccerTeam, team_color::red);
+    EXPECT_EQ(MatchState::Current().pitch.lastTouchTheSoccerTeam, team_color::red);
 }
 
 }  // namespace

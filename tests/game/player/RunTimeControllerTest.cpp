@@ -2,6 +2,7 @@
 // sprint until the body has rested long enough.
 #include <gtest/gtest.h>
 
+#include "game/match/pitch/MatchState.h"
 #include "game/player/RunTimeController.h"
 #include "tests/game/player/BodyFixture.h"
 
@@ -73,8 +74,8 @@ TEST_F(RunTimeControllerTest, ASlowDribbleNeitherSpendsNorRefills) {
 TEST_F(RunTimeControllerTest, TheUsersSprintDropsToTheSlowSpeedInTheStepItsBudgetIsSpent) {
     ClearThePitchBut({body});
     body->SetIsControlled();
-    PlayerData::rockPara.isRocking = true;
-    PlayerData::rockPara.rockOut = true;
+    MatchState::Current().player.rockPara.isRocking = true;
+    MatchState::Current().player.rockPara.rockOut = true;
     const float budget = body->m_dPlayerData.m_pTimeController->m_dMaxCanRuntime;
     const float slowRun = body->m_dPlayerData.steering->m_dMySteeringBehaviorsData.m_dSlowSpeedRunWithoutBall;
     int sprintSteps = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "tests/game/player/BodyFixture.h"
 
@@ -54,7 +55,7 @@ protected:
         Run run;
         const auto standing = [](const Player* body) { return body->GetCurrentRunMode() == run_mode::Idle; };
         while (!std::all_of(bodies.begin(), bodies.end(), standing) && run.steps < kMostSteps) {
-            SoccerPitchData::LogicTime += SoccerPitchData::updateTime;
+            MatchState::Current().clock.LogicTime += MatchState::Current().pitch.updateTime;
             for (Player* body : bodies) {
                 body->MyUpdate();
                 run.finite = run.finite && body->Pos().IsFinite() && body->GetVelocity().IsFinite();

@@ -4,6 +4,7 @@
 
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/pitch/GameFoulPara.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "tests/game/player/PlayerAgentFixture.h"
 
@@ -75,7 +76,7 @@ TEST_F(StandPositionsTest, AtAPenaltyThePlayersKeepTheirDistanceFromTheSpotTheKi
 }
 
 TEST_F(StandPositionsTest, AThrowInReceiverComesWithinFifteenMetresAndMakesRoomFromTeamMates) {
-    SoccerBallData::m_vOutPos = {34.06583f, 0.1f, 0.0f};
+    MatchState::Current().ball.m_vOutPos = {34.06583f, 0.1f, 0.0f};
     MyPlayerBase& receiver = RedMember(6);
     StandOn(receiver, 3, 34.06583f - 40.0f, 0.0f);
     const Vector3 alone = receiver.GetEdgeServeStandPosition();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Mathf.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/MySteeringBehaviors.h"
 #include "tests/game/player/BodyFixture.h"
 
@@ -83,14 +84,14 @@ TEST_F(SteeringTest, TheSpeedLimitFollowsTheKindAskedForAndTheSprintPermission) 
 TEST_F(SteeringTest, TheJoystickRunSpeedsUpByTenMetresPerSecondSquaredAndStopsFacingTheBallWhenLetGo) {
     pitch->Ball()->SetPosition({5.0f, 0.11f, 0.0f});
     runner->SetIsControlled();
-    PlayerData::rockPara.isRocking = true;
+    MatchState::Current().player.rockPara.isRocking = true;
     for (const float speed : {0.4f, 0.8f, 1.2f}) {
         Step(*runner);
         EXPECT_NEAR(runner->GetCurrentSpeed(), speed, 1e-4f);
     }
     Step(*runner, 10);
     EXPECT_FLOAT_EQ(runner->GetCurrentSpeed(), Data().m_dSlowSpeedRunWithoutBall);
-    PlayerData::rockPara.isRocking = false;
+    MatchState::Current().player.rockPara.isRocking = false;
     Step(*runner);
     EXPECT_EQ(runner->GetVelocity(), Vector3::zero());
     const Vector3 toBall = SoccerBall::Pos() - runner->Pos();
@@ -101,7 +102,7 @@ TEST_F(SteeringTest, TheJoystickRunnerIsPushedOffTheOpponentsBallCarrierByHowNea
     Player& carrier = Red(9);
     pitch->GetRedTeam()->SetControllingPlayer(carrier.m_player);
     runner->SetIsControlled();
-    PlayerData::rockPara.isRocking = true;
+    MatchState::Current().player.rockPara.isRocking = true;
     // The runner faces +z; the carrier stands to his left, so a push carries him toward +x.
     for (const auto& [distance, sideways] : {std::pair{0.4f, 1.0f}, {0.6f, 0.13f / 0.24f}, {0.7f, 0.0f}}) {
         carrier.SetPosition({-distance, 0.0f, 0.0f});
@@ -169,7 +170,7 @@ TEST_F(SteeringTest, NoForceIsNaNWithTheBallOrTheTargetExactlyAtTheBody) {
         EXPECT_TRUE(v.IsFinite());
     }
     runner->SetIsControlled();
-    PlayerData::rockPara.isRocking = true;
+    MatchState::Current().player.rockPara.isRocking = true;
     pitch->GetRedTeam()->SetControllingPlayer(Red(9).m_player);
     Red(9).SetPosition(Vector3::zero());
     EXPECT_TRUE(Steering().DoRockControlWork(kStep).IsFinite());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/match/ball/SoccerBallData.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "tests/game/player/PlayerAgentFixture.h"
 
@@ -99,7 +100,7 @@ TEST_F(ZonesTest, TheSidesOwnAreasThirdsAndTheAreasNearTheOpponentsGoal) {
     EXPECT_FALSE(blue.BallInBigExclusionArea({0.0f, 0.1f, 40.0f}));
     EXPECT_TRUE(blue.BallInSmallExclusionArea({5.0f, 0.1f, -50.0f}));
     EXPECT_FALSE(blue.BallInSmallExclusionArea({5.0f, 0.1f, -45.0f}));
-    SoccerBallData::ballRegion = 1;
+    MatchState::Current().ball.ballRegion = 1;
     EXPECT_TRUE(blue.BallInDangerousRegion());
     EXPECT_FALSE(RedCarrier().BallInDangerousRegion());
 

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Vector3.h"
 #include "game/match/ball/SoccerBallData.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerRoleTable.h"
@@ -21,8 +22,8 @@
 
 // The ball as the stand rules read it, with the third its z lies in.
 inline void PutTheBall(const engine::Vector3& at) {
-    SoccerBallData::m_vPosition = at;
-    SoccerBallData::ballRegion = at.z <= GameRegion::region2Left ? 1 : at.z <= GameRegion::region3Left ? 2 : 3;
+    MatchState::Current().ball.m_vPosition = at;
+    MatchState::Current().ball.ballRegion = at.z <= GameRegion::region2Left ? 1 : at.z <= GameRegion::region3Left ? 2 : 3;
 }
 
 class RoleTest : public MatchTest {

@@ -10,6 +10,7 @@
 #include "game/match/framework/GlobalDefine.h"
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/Telegram.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -174,7 +175,7 @@ TEST_F(SetPieceReceiversTest, TheCornerTakerAndCornerPlacesBySlotAndFlank) {
     // Red's left-named roles play on the +x flank.
     for (const Case& c : {Case{20, 11, 5}, Case{-20, 11, 7}, Case{-20, 7, 6}, Case{20, 7, 5}}) {
         while (Red().GetMembers().size() > c.players) Red().FoulDeletePlayer(Red().GetMembers().back());
-        SoccerBallData::m_vOutPos = {c.outX, 0, -52.0f};
+        MatchState::Current().ball.m_vOutPos = {c.outX, 0, -52.0f};
         Blue().SetServer(2);
         Restart(Red(), M::Msg_GameCornerReserve);
         const std::string at = std::to_string(c.players) + " players, out at x " + std::to_string(c.outX);

@@ -12,6 +12,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/framework/Telegram.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
@@ -98,7 +99,7 @@ TEST_F(SetPieceStatesTest, TheThrowInTableNamesTheThrowerAndReceiversForEveryFor
             // Red defends the right half: its left-named roles play on the +x flank.
             for (const auto& [outX, flank] : {std::pair{20.0f, 0}, std::pair{-20.0f, 1}}) {
                 Red().m_dSoccerTeamData.m_pTeamFormation = static_cast<team_formation>(formation);
-                SoccerBallData::m_vOutPos = {outX, 0.0f, 10.0f};
+                MatchState::Current().ball.m_vOutPos = {outX, 0.0f, 10.0f};
                 Red().SetServeReceiver(-1);
                 EXPECT_TRUE(Restart(Red(), M::Msg_GameEdgeReserve, true));
                 std::vector<int> kept;
@@ -128,11 +129,11 @@ TEST_F(SetPieceStatesTest, TheThrowInTableNamesTheThrowerAndReceiversForEveryFor
 // the first one's receiver marks, and the side's receiver is the last slot of the second.
 TEST_F(SetPieceStatesTest, TwoThrowInsInARowKeepTheFirstOnesReceiversToo) {
     Red().m_dSoccerTeamData.m_pTeamFormation = team_formation::m_d_442_1;
-    SoccerBallData::m_vOutPos = {30.0f, 0.0f, 5.0f};
+    MatchState::Current().ball.m_vOutPos = {30.0f, 0.0f, 5.0f};
     EXPECT_TRUE(Restart(Red(), M::Msg_GameEdgeReserve, true));
     EXPECT_EQ(Red().GetServer(), Red().GetMembers()[5]);
     EXPECT_EQ(Receivers(Red()), (std::vector<int>{1, 6, 9}));
-    SoccerBallData::m_vOutPos = {-30.0f, 0.0f, 5.0f};
+    MatchState::Current().ball.m_vOutPos = {-30.0f, 0.0f, 5.0f};
     EXPECT_TRUE(Restart(Red(), M::Msg_GameEdgeReserve, true));
     EXPECT_EQ(Red().GetServer(), Red().GetMembers()[8]);
     EXPECT_EQ(Receivers(Red()), (std::vector<int>{1, 4, 6, 7, 9, 10}));

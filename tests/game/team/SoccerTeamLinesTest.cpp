@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "tests/game/team/TeamFixture.h"
 
@@ -91,12 +92,12 @@ TEST_F(SoccerTeamLinesTest, TheCarriersLineKindAnchorsTheLinesAndCompressesThemD
         SoccerTeam* side = c.redSide ? red : blue;
         MyPlayerBase& carrier = Carrier(side, 6, c.role, c.z);
         side->m_dSoccerTeamData.m_dAttackTempParam.CurrentCompressRadio = -1.0f;
-        SoccerTeamData::attackLineState = AttackLineStates::AttackNormal;
+        MatchState::Current().team.attackLineState = AttackLineStates::AttackNormal;
         if (c.role <= 7) side->ForwardDribbleAttackLines(false);
         else if (c.role <= 15) side->HalfbackDribbleAttackLines(false);
         else side->RearguardDribbleAttackLines(false);
         ExpectLines(side, c.lines, c.name);
-        EXPECT_EQ(SoccerTeamData::attackLineState, c.state) << c.name;
+        EXPECT_EQ(MatchState::Current().team.attackLineState, c.state) << c.name;
         EXPECT_FLOAT_EQ(side->m_dSoccerTeamData.m_dAttackTempParam.CurrentCompressRadio, c.ratio) << c.name;
         EXPECT_EQ(side->m_dSoccerTeamData.m_dAttackTempParam.DribblePosition, carrier.Pos()) << c.name;
     }
@@ -128,7 +129,7 @@ TEST_F(SoccerTeamLinesTest, WithTheRegulatorLinesWaitForTheirTimersAndTheCarrier
     Place(forward, {0.0f, 0.0f, -25.0f});
     blue->ForwardDribbleAttackLines(true);
     ExpectLines(blue, {-25.0f, -17.0f, -9.0f, -1.0f, 7.0f}, "behind line 1");
-    EXPECT_EQ(SoccerTeamData::attackLineState, AttackLineStates::AttackNormal);
+    EXPECT_EQ(MatchState::Current().team.attackLineState, AttackLineStates::AttackNormal);
 
     // The halfback's anchor, line 3, waits on the fifth line's timer.
     MyPlayerBase& halfback = Carrier(blue, 6, 10, 0.0f);
@@ -156,7 +157,7 @@ TEST_F(SoccerTeamLinesTest, LinesAreNeverPlacedFromAnotherArrangementsOffsets) {
     Timers({false, true, true, true, true});
     blue->RearguardDribbleAttackLines(true);
     ExpectLines(blue, {-19.0f, -14.2f, -8.6f, -2.2f, 5.0f}, "the rearguard's offsets from the waiting line 1");
-    EXPECT_EQ(SoccerTeamData::attackLineState, AttackLineStates::AttackBackCompress);
+    EXPECT_EQ(MatchState::Current().team.attackLineState, AttackLineStates::AttackBackCompress);
 
     // After the change of ends the same arrangement runs toward -z: lines 2 to 5 stand at 8 m gaps
     // toward -z from line 1, which still waits.
@@ -174,7 +175,7 @@ TEST_F(SoccerTeamLinesTest, TheDefendingLinesSitGoalSideOfTheAttackersByHowTheyL
     };
     for (const Case c : {Case{AttackLineStates::AttackBackCompress, 8.0f}, Case{AttackLineStates::AttackNormal, 6.0f},
                          Case{AttackLineStates::AttackFrontCompress, 4.0f}}) {
-        SoccerTeamData::attackLineState = c.state;
+        MatchState::Current().team.attackLineState = c.state;
         red->CalculateTeamDefendLines();
         // Red defends +z: its deepest line faces blue's most advanced.
         ExpectLines(red, {12.0f + c.gap, 4.0f + c.gap, -4.0f + c.gap, -12.0f + c.gap, -20.0f + c.gap}, "red");

@@ -8,6 +8,7 @@
 
 #include "game/behaviours/common/OpenPlayStates.h"
 #include "game/match/framework/Telegram.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/team/SoccerTeamData.h"
@@ -80,13 +81,13 @@ TEST_F(SoccerTeamMarkingTest, OffsideNeedsAForwardBallAndTheReceiverBeyondTheSec
         Place(Of(defending, 3), {5.0f, 0.0f, c.secondLast});
         MyPlayerBase& receiver = Of(passing, 9);
         Place(receiver, {3.0f, 0.0f, c.receiverZ});
-        SoccerPitchData::soccerServeTeam = passing->Color();
+        MatchState::Current().pitch.soccerServeTeam = passing->Color();
         const bool offside = passing->HasOffSide(&Of(passing, 5), &receiver, {0.0f, 0.0f, c.ballZ});
         EXPECT_EQ(offside, c.offside) << c.name;
         if (!offside) continue;
-        EXPECT_FLOAT_EQ(SoccerTeamData::ZOffsidePos, c.secondLast) << c.name;
-        EXPECT_EQ(SoccerPitchData::soccerServeTeam, defending->Color()) << c.name;
-        EXPECT_EQ(SoccerPitchData::soccerServePos, receiver.Pos()) << c.name;
+        EXPECT_FLOAT_EQ(MatchState::Current().team.ZOffsidePos, c.secondLast) << c.name;
+        EXPECT_EQ(MatchState::Current().pitch.soccerServeTeam, defending->Color()) << c.name;
+        EXPECT_EQ(MatchState::Current().pitch.soccerServePos, receiver.Pos()) << c.name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/GameData.h"
 #include "game/data/ResourcesName.h"
 #include "game/match/framework/Goal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameParam.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -214,10 +215,6 @@ TEST_F(SoccerTeamSetUpTest, ASnapshotRestoredAfterLiveChangesGivesBackEveryField
     live.positions[4] = {7.0f, 0.0f, 8.0f};
     live.animationName[4] = "run";
     live.animationTime[4] = 0.25f;
-    SoccerTeamData::ZOffsidePos = 11.0f;
-    SoccerTeamData::attackLineState = AttackLineStates::AttackFrontCompress;
-    SoccerTeam::ShootTarget = {1.0f, 2.0f, 3.0f};
-    SoccerTeamData::GameDifficulty = 1;
 
     const SoccerTeamData snapshot = live.Snapshot();
     EXPECT_NE(snapshot.m_pSupportSpotCalc, live.m_pSupportSpotCalc);
@@ -243,14 +240,9 @@ TEST_F(SoccerTeamSetUpTest, ASnapshotRestoredAfterLiveChangesGivesBackEveryField
     live.positions[4] = Vector3::zero();
     live.animationName[4] = "idle";
     live.TeamInfo.teammatesStarting[5] = 999;
-    SoccerTeamData::ZOffsidePos = -3.0f;
-    SoccerTeamData::attackLineState = AttackLineStates::AttackBackCompress;
-    SoccerTeam::ShootTarget = Vector3::zero();
-    SoccerTeamData::GameDifficulty = 2;
 
     // The replay puts it back.
     live = snapshot;
-    live.ResumeStateAndStaticData();
     EXPECT_EQ(live.m_pPlayers, members);
     EXPECT_EQ(live.m_pLinesPeople[1].size() + live.m_pLinesPeople[2].size() + live.m_pLinesPeople[3].size() +
                   live.m_pLinesPeople[4].size() + live.m_pLinesPeople[5].size(),
@@ -270,7 +262,7 @@ TEST_F(SoccerTeamSetUpTest, ASnapshotRestoredAfterLiveChangesGivesBackEveryField
     EXPECT_EQ(live.m_pCurrentTeamState, team_state::attacking);
     EXPECT_TRUE(live.m_pGoalKeeperGetTheBall);
     EXPECT_EQ(live.m_pForcesFigureAssistCal.targetPosition, team.GetOpponents()->HomeGoal()->Center());
-    SoccerPitchData::LogicTime += 3.0f;
+    MatchState::Current().clock.LogicTime += 3.0f;
     EXPECT_TRUE(live.m_pFigureFindWayUpdateTime.IsTimeEnd());
     EXPECT_EQ(live.m_pFigureFindWayPathFollowing.currentNode, 0);
     EXPECT_EQ(live.m_pFigureFindWayPathFollowing.pathList.size(), 2u);
@@ -282,10 +274,6 @@ TEST_F(SoccerTeamSetUpTest, ASnapshotRestoredAfterLiveChangesGivesBackEveryField
     EXPECT_EQ(live.m_pGoalKeeper, members[0]);
     EXPECT_EQ(live.m_pTeamEntity, team.TeamEntity());
     EXPECT_EQ(live.m_pOpponents, team.GetOpponents());
-    EXPECT_FLOAT_EQ(SoccerTeamData::ZOffsidePos, 11.0f);
-    EXPECT_EQ(SoccerTeamData::attackLineState, AttackLineStates::AttackFrontCompress);
-    EXPECT_EQ(SoccerTeam::ShootTarget, (Vector3{1.0f, 2.0f, 3.0f}));
-    EXPECT_EQ(SoccerTeam::GetGameDifficulty(), 1);
 }
 
 // The difficulty is read when the match is built and again whenever it resumes from a pause, not

@@ -9,6 +9,7 @@
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MathCal.h"
 #include "game/match/framework/MyRange.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
 #include "game/roles/backline/BacklineRoles.h"
 #include "game/roles/forward/ForwardRoles.h"
@@ -62,7 +63,7 @@ TEST_F(SoccerTeamShotsTest, TheAimOfNoSkillIsWideOfAPostAndOfFullSkillOffCentreA
         for (int i = 0; i < 40; ++i) {
             const int before = MyRange::randomFloat.Length();
             red->GetShootTargetDependCapacity(c.skill);
-            const Vector3 aim = SoccerTeam::ShootTarget;
+            const Vector3 aim = MatchState::Current().team.ShootTarget;
             EXPECT_EQ(MyRange::randomFloat.Length() - before, c.draws);
             EXPECT_GE(std::fabs(aim.x), c.low) << c.skill;
             EXPECT_LE(std::fabs(aim.x), c.high) << c.skill;
@@ -111,13 +112,13 @@ TEST_F(SoccerTeamShotsTest, AShotTriesTenAimsAndKeepsTheLastOneDrawn) {
     int before = MyRange::randomFloat.Length();
     EXPECT_FALSE(red->CanShoot(&shooter));
     EXPECT_EQ(MyRange::randomFloat.Length() - before, 10 * 4);
-    EXPECT_FLOAT_EQ(SoccerTeam::ShootTarget.x, *MyRange::randomFloat.At(MyRange::randomFloat.Length() - 2));
+    EXPECT_FLOAT_EQ(MatchState::Current().team.ShootTarget.x, *MyRange::randomFloat.At(MyRange::randomFloat.Length() - 2));
 
     PlaceAll(blue, {0.0f, 0.0f, 500.0f});
     before = MyRange::randomFloat.Length();
     EXPECT_TRUE(red->CanShoot(&shooter));
     EXPECT_EQ(MyRange::randomFloat.Length() - before, 4);
-    EXPECT_GE(std::fabs(SoccerTeam::ShootTarget.x), 2.1f);
+    EXPECT_GE(std::fabs(MatchState::Current().team.ShootTarget.x), 2.1f);
 }
 
 TEST_F(SoccerTeamShotsTest, AnArcRunsUpwardFromItsFirstAngleAndThroughNoughtWhenItsLastIsSmaller) {

@@ -1,5 +1,6 @@
 // The team state machine: the entity and its record, the global map, attacking and defending with
 // their timers, the restart taken, the phases told to the members, and the foul.
+#include "game/match/pitch/MatchState.h"
 #include "game/team/SoccerTeamStates.h"
 
 #include <gtest/gtest.h>
@@ -177,16 +178,16 @@ TEST_F(SoccerTeamStatesTest, DefendingRemarksEveryTwoSecondsUntilTheSideFirstAtt
     const std::optional<TimeRegulatorAfterFirst>& timer = entity.m_dSoccerTeamEntityData.updateTimeRegulator;
     EXPECT_FALSE(timer.has_value());
     for (const float wait : {2.0f, 0.5f}) {
-        SoccerPitchData::LogicTime = 100.0f;
+        MatchState::Current().clock.LogicTime = 100.0f;
         if (wait < 1.0f) entity.GetFSM()->ChangeState(SoccerTeamStates::Attacking::GetInstance());
         entity.GetFSM()->ChangeState(SoccerTeamStates::Defending::GetInstance());
         ASSERT_TRUE(timer.has_value());
         EXPECT_TRUE(timer->IsTimeEnd()) << wait;
         entity.Update();
         EXPECT_FALSE(timer->IsTimeEnd()) << wait;
-        SoccerPitchData::LogicTime = 100.0f + wait - 0.01f;
+        MatchState::Current().clock.LogicTime = 100.0f + wait - 0.01f;
         EXPECT_FALSE(timer->IsTimeEnd()) << wait;
-        SoccerPitchData::LogicTime = 100.0f + wait;
+        MatchState::Current().clock.LogicTime = 100.0f + wait;
         EXPECT_TRUE(timer->IsTimeEnd()) << wait;
     }
     // Attacking again replaces the timer, so its first test passes at once.
@@ -329,7 +330,7 @@ TEST_F(SoccerTeamStatesTest, AFoulSendsTheFoulerToHisFoulStateAndTurnsEveryoneEl
 // back without Exit or Enter.
 TEST_F(SoccerTeamStatesTest, ARestoredSnapshotPutsTheTeamStateAndTimerBackWithoutExitOrEnter) {
     SoccerTeamEntity& entity = *Red().TeamEntity();
-    SoccerPitchData::LogicTime = 50.0f;
+    MatchState::Current().clock.LogicTime = 50.0f;
     entity.GetFSM()->ChangeState(SoccerTeamStates::Defending::GetInstance());
     entity.Update();
     CountingState<SoccerTeamEntity> saved;
@@ -349,9 +350,9 @@ TEST_F(SoccerTeamStatesTest, ARestoredSnapshotPutsTheTeamStateAndTimerBackWithou
     // The 2 s wait started at 50 s came back with it.
     const std::optional<TimeRegulatorAfterFirst>& timer = entity.m_dSoccerTeamEntityData.updateTimeRegulator;
     ASSERT_TRUE(timer.has_value());
-    SoccerPitchData::LogicTime = 51.9f;
+    MatchState::Current().clock.LogicTime = 51.9f;
     EXPECT_FALSE(timer->IsTimeEnd());
-    SoccerPitchData::LogicTime = 52.0f;
+    MatchState::Current().clock.LogicTime = 52.0f;
     EXPECT_TRUE(timer->IsTimeEnd());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "game/control/input/InputPool.h"
 #include "game/control/input/InputTouch.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/ui/framework/MyButtonForCalTime.h"
 #include "game/ui/framework/MyButtonLogicUpdate.h"
@@ -58,7 +59,7 @@ protected:
 class PadButtonsTest : public ShellTest {
 protected:
     void SetUp() override {
-        SoccerPitchData::updateTime = 0.04f;
+        MatchState::Current() = MatchState{};
         ClearPool();
         pad = engine::Templates::Instantiate("UIPrefab/UI_DoubleTouch")->Get<UI_DoubleTouch>();
         ASSERT_NE(pad, nullptr);
@@ -69,7 +70,6 @@ protected:
         b = Rect(pad->btButtonB->Owner());
     }
     void TearDown() override {
-        SoccerPitchData::updateTime = ParamLoader::FrameUpdateTime;
         InputTouch::touchCount = 0;
         ClearPool();
     }

@@ -4,6 +4,7 @@
 
 #include "engine/render/TextLabel.h"
 #include "game/data/GameData.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
 #include "game/ui/framework/UI_PlayingUI_Creator.h"
 #include "game/ui/screens/UI_GamePause.h"
@@ -57,7 +58,7 @@ TEST_F(PauseScreenTest, EachRestStartsItsNextPeriodWithTheRightKickOffSide) {
         ASSERT_TRUE(Tap(kRestResume));
         EXPECT_EQ(Match().gameTimeControl.currentGameTimeStage, c.next);
         EXPECT_EQ(Match().m_pCurrentControlTeam, c.kickOff);
-        EXPECT_NE(SoccerPitchData::pitchCurrentState, pitch_state::GamePause);
+        EXPECT_NE(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePause);
         EXPECT_EQ(engine::Time::Scale(), 1.0f);
         EXPECT_EQ(Element("UI_GamePause"), nullptr);
         EXPECT_TRUE(UI_PlayingUI_Creator::GetInstance()->IsShowing());
@@ -68,14 +69,14 @@ TEST_F(PauseScreenTest, TheBackKeyOnARestResumesLikeResume) {
     RestAt(Stage::half_time_rest);
     PressBack();
     EXPECT_EQ(Match().gameTimeControl.currentGameTimeStage, Stage::second_half);
-    EXPECT_NE(SoccerPitchData::pitchCurrentState, pitch_state::GamePause);
+    EXPECT_NE(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePause);
 }
 
 // Paused in the 30th minute of a 240 s match (80 s of logic time): nothing moves while the
 // screen shows, and Resume brings the pad and the HUD back with the match going on.
 TEST_F(PauseScreenTest, APausedMatchGoesOnFromWhereItStood) {
-    while (SoccerPitchData::LogicTime < 80.0f && pitch->StepsRun() < 20000) RunFrames(1);
-    ASSERT_GE(SoccerPitchData::LogicTime, 80.0f);
+    while (MatchState::Current().clock.LogicTime < 80.0f && pitch->StepsRun() < 20000) RunFrames(1);
+    ASSERT_GE(MatchState::Current().clock.LogicTime, 80.0f);
     PauseByTheHud();
     EXPECT_TRUE(Element("UI_GamePause/objectNormal")->ActiveSelf());
     EXPECT_FALSE(Element("UI_GamePause/objectHalfTime")->ActiveSelf());

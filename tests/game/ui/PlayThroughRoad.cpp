@@ -17,6 +17,7 @@
 #include "game/data/GameData.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/PitchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/ui/framework/ShellScenes.h"
@@ -191,7 +192,7 @@ std::string PlayThrough::End() {
         }
         const SoccerPitch* pitch = SoccerPitch::GetInstance();
         const bool inMatch = pitch != nullptr && engine::SceneManager::ActiveSceneName() == "football";
-        if (inMatch) end.phasesSeen.insert(PitchStateName(SoccerPitchData::pitchCurrentState));
+        if (inMatch) end.phasesSeen.insert(PitchStateName(MatchState::Current().pitch.pitchCurrentState));
         if (inMatch && GameDriver::Showing("UI_GameOver")) {
             end.user = pitch->m_dSoccerPitchData.m_pScoreController->GetBlueTeamScores();
             end.opponent = pitch->m_dSoccerPitchData.m_pScoreController->GetRedTeamScores();
@@ -207,7 +208,7 @@ std::string PlayThrough::End() {
         const engine::Vector3 ball = SoccerBall::Pos();
         if (inMatch && !(std::isfinite(ball.x) && std::isfinite(ball.y) && std::isfinite(ball.z))) {
             return ::testing::AssertionFailure() << "the ball's position is not a number at logic time "
-                                                 << SoccerPitchData::LogicTime;
+                                                 << MatchState::Current().clock.LogicTime;
         }
     }
     std::string showing;
@@ -218,9 +219,9 @@ std::string PlayThrough::End() {
     return ::testing::AssertionFailure()
            << "no game-over screen within " << kMostFrames << " frames; showing: " << showing << "; scene "
            << engine::SceneManager::ActiveSceneName() << "; phase "
-           << (pitch != nullptr ? PitchStateName(SoccerPitchData::pitchCurrentState) : "none") << ", clock stage "
+           << (pitch != nullptr ? PitchStateName(MatchState::Current().pitch.pitchCurrentState) : "none") << ", clock stage "
            << (pitch != nullptr ? static_cast<int>(pitch->m_dSoccerPitchData.gameTimeControl.currentGameTimeStage) : -1)
-           << ", logic time " << SoccerPitchData::LogicTime << ", ball " << SoccerBall::Pos().x << ", " << SoccerBall::Pos().y << ", " << SoccerBall::Pos().z;
+           << ", logic time " << MatchState::Current().clock.LogicTime << ", ball " << SoccerBall::Pos().x << ", " << SoccerBall::Pos().y << ", " << SoccerBall::Pos().z;
 }
 
 std::string Chooser() {

@@ -5,6 +5,7 @@
 
 #include "engine/render/TextLabel.h"
 #include "game/data/GameData.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/GameRegion.h"
@@ -114,7 +115,7 @@ TEST_F(ResultScreensTest, TheStatisticsShowTheShotsOnTargetAndThePossessionOfThe
     EXPECT_FALSE(OpenPlayEvents::GoalCountsAsShotOnTarget(*pitch->GetBlueTeam())) << "its shot is counted";
     Score().AddPossessionTime(team_color::blue, 63.9f);
     Score().AddPossessionTime(team_color::red, 36.1f);
-    SoccerPitchData::LogicTime = 300.0f;
+    MatchState::Current().clock.LogicTime = 300.0f;
 
     FinalWhistle(1, 1);
     EXPECT_EQ(Text("UI_GameOver/Statistics/ShootInTarget0"), "3");

@@ -9,11 +9,12 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsModule.h"
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 
 class BallTest : public ::testing::Test {
 protected:
-    BallTest() { SoccerPitchData::updateTime = 0.04f; }
+    BallTest() { MatchState::Current() = MatchState{}; }
     ~BallTest() override { engine::Scene::DestroyAll(); }
 
     SoccerBall& MakeBall(const engine::Vector3& position, const engine::Vector3& velocity = {}, bool gravity = false) {

@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/FootballScene.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/PitchGround.h"
 #include "game/match/pitch/SoccerPitchData.h"
 
@@ -42,7 +43,7 @@ class BallPhysicsTest : public ::testing::Test {
 protected:
     BallPhysicsTest() {
         engine::Time::SetFixedStep(kPhysicsStep);
-        SoccerPitchData::updateTime = kLogicStep;
+        MatchState::Current().pitch.updateTime = kLogicStep;
         PitchGround::Build();
         engine::Object* object = FootballScene::BuildBall();
         ball = object->Get<SoccerBall>();

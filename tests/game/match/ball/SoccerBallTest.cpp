@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/match/pitch/MatchState.h"
 #include "tests/game/match/ball/BallFixture.h"
 
 namespace {
@@ -54,10 +55,10 @@ TEST_F(BallTest, ABallBelowTheGroundIsLiftedBeforeItsThirdIsTaken) {
     ball.MyUpdate();
     EXPECT_EQ(SoccerBall::Pos(), Vector3(0.0f, 0.1f, -16.5f));
     EXPECT_FLOAT_EQ(ball.GetPosition().y, 0.1f);
-    EXPECT_EQ(SoccerBallData::ballRegion, 1);
+    EXPECT_EQ(MatchState::Current().ball.ballRegion, 1);
     ball.SetPosition({0.0f, 0.1f, 16.6f});
     ball.MyUpdate();
-    EXPECT_EQ(SoccerBallData::ballRegion, 3);
+    EXPECT_EQ(MatchState::Current().ball.ballRegion, 3);
 }
 
 TEST_F(BallTest, KicksAreCappedAtOneHundredMetresPerSecond) {
@@ -84,18 +85,6 @@ TEST_F(BallTest, StopBallStopsTheBallItsSpinAndItsCurve) {
     EXPECT_EQ(ball.GetVelocity(), Vector3::zero());
     EXPECT_EQ(ball.Body()->AngularVelocity(), Vector3::zero());
     EXPECT_FALSE(ball.useMa);
-}
-
-TEST_F(BallTest, ASnapshotKeepsTheClassWidePositionsForTheirWayBack) {
-    SoccerBall& ball = MakeBall({0.0f, 0.1f, 0.0f});
-    ball.SetPosition({3.0f, 0.1f, 20.0f});
-    ball.MyUpdate();
-    const SoccerBallData snapshot = ball.m_dSoccerBallData.Snapshot();
-    ball.SetPosition({-7.0f, 0.1f, -30.0f});
-    ball.MyUpdate();
-    snapshot.ResumeStateAndStaticData();
-    EXPECT_EQ(SoccerBall::Pos(), Vector3(3.0f, 0.1f, 20.0f));
-    EXPECT_EQ(SoccerBallData::ballRegion, 3);
 }
 
 }  // namespace

@@ -13,15 +13,15 @@ constexpr float kStep = 0.04f;
 
 class TimerTest : public ::testing::Test {
 protected:
-    void SetUp() override { LogicClock::LogicTime = 0.0f; }
-    void TearDown() override { LogicClock::LogicTime = 0.0f; }
+    void SetUp() override { LogicClock::Current().LogicTime = 0.0f; }
+    void TearDown() override { LogicClock::Current().LogicTime = 0.0f; }
 
     // One logic step, as the step loop advances the clock; returns the steps it took until the timer
     // reported its wait over (at most `limit`).
     template <class Timer>
     static int StepsUntilOver(const Timer& timer, int limit = 1000) {
         for (int steps = 1; steps <= limit; ++steps) {
-            LogicClock::LogicTime += kStep;
+            LogicClock::Current().LogicTime += kStep;
             if (timer.IsTimeEnd()) return steps;
         }
         return -1;
@@ -30,16 +30,16 @@ protected:
 
 TEST_F(TimerTest, FlexibleTimerIsOffUntilArmedAndOverOnceTheWaitHasPassed) {
     FlexibleTimeController timer;
-    LogicClock::LogicTime = 100.0f;
+    LogicClock::Current().LogicTime = 100.0f;
     EXPECT_FALSE(timer.IsTimeEnd());
 
-    LogicClock::LogicTime = 10.0f;
+    LogicClock::Current().LogicTime = 10.0f;
     timer.ResetPeriodTime(0.5f);
-    LogicClock::LogicTime = 10.46f;
+    LogicClock::Current().LogicTime = 10.46f;
     EXPECT_FALSE(timer.IsTimeEnd());
-    LogicClock::LogicTime = 10.5f;
+    LogicClock::Current().LogicTime = 10.5f;
     EXPECT_TRUE(timer.IsTimeEnd());
-    LogicClock::LogicTime = 11.0f;
+    LogicClock::Current().LogicTime = 11.0f;
     EXPECT_TRUE(timer.IsTimeEnd());
 
     timer.DisableRegulator();
@@ -47,7 +47,7 @@ TEST_F(TimerTest, FlexibleTimerIsOffUntilArmedAndOverOnceTheWaitHasPassed) {
     // Re-enabling keeps the wait and counts it from now.
     timer.ReEnableRegulator();
     EXPECT_FALSE(timer.IsTimeEnd());
-    LogicClock::LogicTime = 11.5f;
+    LogicClock::Current().LogicTime = 11.5f;
     EXPECT_TRUE(timer.IsTimeEnd());
 
     timer.ResetPeriodTime(-1.0f);
@@ -55,12 +55,12 @@ TEST_F(TimerTest, FlexibleTimerIsOffUntilArmedAndOverOnceTheWaitHasPassed) {
 }
 
 TEST_F(TimerTest, FlexibleTimerOnLogicStepsEndsAtTheFirstStepThatReachesTheWait) {
-    LogicClock::LogicTime = 10.0f;
+    LogicClock::Current().LogicTime = 10.0f;
     FlexibleTimeController timer;
     timer.ResetPeriodTime(0.5f);
     const int steps = StepsUntilOver(timer);
-    EXPECT_GE(LogicClock::LogicTime - 10.0f, 0.5f);
-    EXPECT_LT(LogicClock::LogicTime - kStep - 10.0f, 0.5f);
+    EXPECT_GE(LogicClock::Current().LogicTime - 10.0f, 0.5f);
+    EXPECT_LT(LogicClock::Current().LogicTime - kStep - 10.0f, 0.5f);
     EXPECT_EQ(steps, 13);
 }
 
@@ -69,44 +69,44 @@ TEST_F(TimerTest, TimersFreezeWithTheLogicAndCopiesExpireTogether) {
     timer.ResetPeriodTime(1.0f);
     for (int frame = 0; frame < 500; ++frame) EXPECT_FALSE(timer.IsTimeEnd());  // no logic step runs
 
-    LogicClock::LogicTime = 0.4f;
+    LogicClock::Current().LogicTime = 0.4f;
     const FlexibleTimeController copy = timer;
     int steps = 0;
     while (!timer.IsTimeEnd() && steps < 100) {
         EXPECT_FALSE(copy.IsTimeEnd());
-        LogicClock::LogicTime += kStep;
+        LogicClock::Current().LogicTime += kStep;
         ++steps;
     }
     EXPECT_TRUE(copy.IsTimeEnd());
-    EXPECT_GE(LogicClock::LogicTime, 1.0f);
+    EXPECT_GE(LogicClock::Current().LogicTime, 1.0f);
 }
 
 TEST_F(TimerTest, ReplayingAStretchOfLogicTimeExpiresAtTheSameStep) {
-    LogicClock::LogicTime = 3.0f;
+    LogicClock::Current().LogicTime = 3.0f;
     FlexibleTimeController timer;
     timer.ResetPeriodTime(0.7f);
-    LogicClock::LogicTime += 5 * kStep;
+    LogicClock::Current().LogicTime += 5 * kStep;
 
     // A snapshot holds the clock and a copy of the timer; restoring it re-runs the same steps.
-    const float savedTime = LogicClock::LogicTime;
+    const float savedTime = LogicClock::Current().LogicTime;
     const FlexibleTimeController savedTimer = timer;
     const int live = StepsUntilOver(timer);
-    LogicClock::LogicTime = savedTime;
+    LogicClock::Current().LogicTime = savedTime;
     timer = savedTimer;
     EXPECT_FALSE(timer.IsTimeEnd());
     EXPECT_EQ(StepsUntilOver(timer), live);
 }
 
 TEST_F(TimerTest, AfterFirstTimerIsOverAtOnceThenWaitsAfterReEnabling) {
-    LogicClock::LogicTime = 7.0f;
+    LogicClock::Current().LogicTime = 7.0f;
     TimeRegulatorAfterFirst timer(2.0f);
     EXPECT_TRUE(timer.IsTimeEnd());
 
     timer.ReEnableRegulator();
     EXPECT_FALSE(timer.IsTimeEnd());
-    LogicClock::LogicTime = 8.99f;
+    LogicClock::Current().LogicTime = 8.99f;
     EXPECT_FALSE(timer.IsTimeEnd());
-    LogicClock::LogicTime = 9.0f;
+    LogicClock::Current().LogicTime = 9.0f;
     EXPECT_TRUE(timer.IsTimeEnd());
 
     timer.ReEnableRegulator();
@@ -117,10 +117,10 @@ TEST_F(TimerTest, AfterFirstTimerIsOverAtOnceThenWaitsAfterReEnabling) {
 }
 
 TEST_F(TimerTest, UpdateTimerMovesOnlyByWhatItIsFed) {
-    LogicClock::LogicTime = 20.0f;
+    LogicClock::Current().LogicTime = 20.0f;
     TimeRegulatorUpdate timer;
     timer.SetTimeRegualatorTime(2.0f);
-    LogicClock::LogicTime = 40.0f;
+    LogicClock::Current().LogicTime = 40.0f;
     EXPECT_FALSE(timer.IsTimeEnd());
 
     for (int i = 0; i < 3; ++i) timer.UpdateTime(0.5f);

@@ -7,6 +7,7 @@
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/referee/Referee.h"
 #include "game/match/referee/RefereeStates.h"
 #include "game/match/tables/GameRegion.h"
@@ -30,10 +31,10 @@ protected:
     // Open play, then the ball found at `at`, last touched by `lastTouch`.
     void BallLeavesAt(const Vector3& at, team_color lastTouch) {
         pitch->ChangePitchState(pitch_state::GamePlaying);
-        SoccerPitchData::lastTouchTheSoccerTeam = lastTouch;
+        MatchState::Current().pitch.lastTouchTheSoccerTeam = lastTouch;
         HoldBallAt(*pitch, at);
         // With replays on a frame of 1/32 s may run no step.
-        RunUntil([] { return SoccerPitchData::pitchCurrentState != pitch_state::GamePlaying; }, 2);
+        RunUntil([] { return MatchState::Current().pitch.pitchCurrentState != pitch_state::GamePlaying; }, 2);
     }
     const State<Referee>* StateOf(Player* official) const {
         return static_cast<Referee*>(official->m_player)->GetFSM()->GetCurrentState();
@@ -50,9 +51,9 @@ TEST_F(BallOutTest, TheBallIsOutOnlyBeyondTheMargins) {
     for (const Case c : {Case{{touchline + 0.1f, 0.1f, 0.0f}, false}, Case{{touchline + 0.2f, 0.1f, 0.0f}, true},
                          Case{{20.0f, 0.1f, goalLine - 0.1f}, false}, Case{{20.0f, 0.1f, goalLine - 0.2f}, true}}) {
         BallLeavesAt(c.at, team_color::red);
-        EXPECT_EQ(SoccerPitchData::pitchCurrentState == pitch_state::GameBallKickOut, c.out) << c.at.x << " " << c.at.z;
+        EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState == pitch_state::GameBallKickOut, c.out) << c.at.x << " " << c.at.z;
         if (c.out) {
-            EXPECT_EQ(SoccerBallData::m_vOutPos, c.at);
+            EXPECT_EQ(MatchState::Current().ball.m_vOutPos, c.at);
         }
     }
 }
@@ -69,7 +70,7 @@ TEST_F(BallOutTest, OverATouchlineTheOtherSideThrowsInWithTheAssistantsSignal) {
                          Case{{-34.5f, 0.1f, -20.0f}, team_color::blue, true}}) {
         Reload();
         BallLeavesAt(c.out, c.lastTouch);
-        const float left = SoccerPitchData::LogicTime;
+        const float left = MatchState::Current().clock.LogicTime;
         Player* signalling = c.topAssistant ? Match().m_pLeftTopJudger : Match().m_pRightDownJuder;
         EXPECT_EQ(StateOf(signalling), RefereeStates::OutOfBounds::GetInstance());
         ASSERT_TRUE(RunUntil(pitch_state::GameEdgeReserve));

@@ -7,6 +7,7 @@
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputEntityStates.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/team/SoccerTeamEntity.h"
 #include "game/team/SoccerTeamStates.h"
@@ -51,7 +52,7 @@ TEST_F(BreaksTest, HalfTimePausesTheMatchAndTheRestScreensResumeKicksOffTheSecon
     UI_GamePause::Resume();
     EXPECT_EQ(Clock().currentGameTimeStage, Stage::second_half);
     EXPECT_TRUE(Clock().enable);
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameMiddleReserve);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameMiddleReserve);
     EXPECT_TRUE(Red().GetIsServeTeam()) << "blue kicked off the match";
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
     EXPECT_TRUE(InputIn(InputEntityStates::DoubleTouchState::GetInstance()));
@@ -81,7 +82,7 @@ TEST_F(BreaksTest, ALevelMatchEndsAtFullTimeUnlessItIsAWorldCupKnockoutMatch) {
         GameData::SaveWorldCupCountryCurrentProgress(c.stage);
         Match().m_pScoreController->BlueTeamScores = c.blueGoals;
         pitch->ChangePitchState(pitch_state::GameOver);
-        EXPECT_EQ(SoccerPitchData::pitchCurrentState, c.next) << c.mode << " " << c.stage;
+        EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, c.next) << c.mode << " " << c.stage;
         const bool over = c.next == pitch_state::GameOver;
         EXPECT_EQ(engine::Time::Scale() == 0.0f, over);
         EXPECT_EQ(AskedToShow(M::UMM_Show_GameOver), over);
@@ -111,16 +112,16 @@ TEST_F(BreaksTest, ALevelKnockoutMatchGoesThroughExtraTimeToTheShootOut) {
     ASSERT_TRUE(RunUntil(
         [&] {
             // No goal in play: a ball played toward either goal comes back to the centre spot.
-            if (SoccerPitchData::pitchCurrentState == pitch_state::GamePlaying &&
+            if (MatchState::Current().pitch.pitchCurrentState == pitch_state::GamePlaying &&
                 std::fabs(SoccerBall::Pos().z) > 20.0f) {
                 pitch->Ball()->StopBall();
                 pitch->Ball()->SetPosition({0.0f, 0.1f, 0.0f});
             }
-            if (SoccerPitchData::pitchCurrentState == pitch_state::GamePause) {
+            if (MatchState::Current().pitch.pitchCurrentState == pitch_state::GamePause) {
                 ++rests;
                 UI_GamePause::Resume();
             }
-            return SoccerPitchData::pitchCurrentState == pitch_state::GameOver;
+            return MatchState::Current().pitch.pitchCurrentState == pitch_state::GameOver;
         },
         20000));
     EXPECT_EQ(rests, 2);

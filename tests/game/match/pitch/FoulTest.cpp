@@ -8,6 +8,7 @@
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -61,13 +62,13 @@ TEST_F(FoulTest, TheCardIsBookedAndASecondBookingSendsTheFoulerOff) {
         MyPlayerBase* fouled = Blue().GetMembers()[8];
         fouler->m_dMyPlayerBaseData.m_dPlayerDataStatistics.foulNumber = c.earlierBookings;
         Foul(fouler, fouled, c.card, {5.0f, 0.0f, 10.0f});
-        ASSERT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameFouled);
-        const float whistled = SoccerPitchData::LogicTime;
+        ASSERT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameFouled);
+        const float whistled = MatchState::Current().clock.LogicTime;
         // The foul counts as the referee calls it, before any free kick (the end of a half may
         // take that away).
         const GoalScoresController& score = *Match().m_pScoreController;
         ASSERT_TRUE(RunUntil([&score] { return score.RedFouls == 1; }, 5)) << static_cast<int>(c.card);
-        EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameFouled);
+        EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameFouled);
         ASSERT_TRUE(RunUntil(pitch_state::GameIndirectFreeKick)) << static_cast<int>(c.card);
         const int booked = c.card == FouledType::RedCard ? 2 : c.card == FouledType::YellowCard ? 1 : 0;
         EXPECT_EQ(Bookings(fouler), c.earlierBookings + booked);
@@ -127,9 +128,9 @@ TEST_F(FoulTest, ASideReducedToSixFootballersForfeitsTheMatch) {
         EXPECT_FALSE(UI_PlayingUI_Creator::GetInstance()->IsShowing());
         ASSERT_NE(LastEvent("forfeit"), nullptr);
         EXPECT_EQ(LastEvent("forfeit")->Text("side"), MatchEventLog::SideName(reduced));
-        const float frozenAt = SoccerPitchData::LogicTime;
+        const float frozenAt = MatchState::Current().clock.LogicTime;
         RunUntil([] { return false; }, 10);
-        EXPECT_FLOAT_EQ(SoccerPitchData::LogicTime, frozenAt);
+        EXPECT_FLOAT_EQ(MatchState::Current().clock.LogicTime, frozenAt);
         engine::Time::SetScale(1.0f);
     }
 }
@@ -164,10 +165,10 @@ TEST_F(FoulTest, TheFoulsPlaceGivesAPenaltyOrTheFreeKicksAreaAndSpot) {
         SoccerTeam& fouling = c.fouling == team_color::red ? Red() : Blue();
         Foul(fouling.GetMembers()[4], fouling.GetOpponents()->GetMembers()[7], FouledType::NoCard, c.at);
         ASSERT_TRUE(RunUntil([] {
-            return SoccerPitchData::pitchCurrentState == pitch_state::GameIndirectFreeKick ||
-                   SoccerPitchData::pitchCurrentState == pitch_state::GamePenalties;
+            return MatchState::Current().pitch.pitchCurrentState == pitch_state::GameIndirectFreeKick ||
+                   MatchState::Current().pitch.pitchCurrentState == pitch_state::GamePenalties;
         }));
-        EXPECT_EQ(SoccerPitchData::pitchCurrentState, c.restart) << c.at.x << " " << c.at.z;
+        EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, c.restart) << c.at.x << " " << c.at.z;
         if (c.restart != pitch_state::GameIndirectFreeKick) continue;
         EXPECT_EQ(Match().m_dFoulParameter.kickArea, c.area) << c.at.x << " " << c.at.z;
         EXPECT_EQ(pitch->Ball()->GetPosition(), c.spot) << c.at.x << " " << c.at.z;

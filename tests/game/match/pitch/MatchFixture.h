@@ -1,7 +1,8 @@
 #pragma once
 // A headless loop with the physics module, a store holding two club records (the user's team 3
 // and the opponent 7, tutorials off), a test host, and the match scene "football" ready to load.
-// The match controller's class-wide switches start from their defaults in every test.
+// The match controller's class-wide switches start from their defaults in every test, and the
+// match's shared values from a fresh record.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "game/data/GameData.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/FootballScene.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "tests/game/data/TempStore.h"
@@ -31,6 +33,7 @@ protected:
     static constexpr int kOpponentTeam = 7;
 
     MatchTest() {
+        MatchState::Current() = MatchState{};
         SoccerPitch::enablePlayingBack = true;
         SoccerPitch::isPlayingBack = false;
         SoccerPitch::ShowBackNumber = true;

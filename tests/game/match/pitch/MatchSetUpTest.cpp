@@ -10,6 +10,7 @@
 #include "game/control/states/MyControlPlayer.h"
 #include "game/match/framework/EntityManager.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -69,10 +70,10 @@ TEST_F(MatchTest, BuildsBothTeamsTheRefereesAndTheEntitiesInTheirOrder) {
     EXPECT_EQ(match.m_pScoreController->BlueTeamID, kUserTeam);
     EXPECT_EQ(match.m_pScoreController->RedTeamName, "Team 7");
     EXPECT_FLOAT_EQ(match.gameTimeControl.normalRunTime, 240.0f);
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameStartState);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameStartState);
     EXPECT_EQ(match.m_pControlledPlayer->GetFSM(), nullptr);
     EXPECT_EQ(SupportSpotCalculator::m_LeftSpots.size(), 88u);
-    EXPECT_FLOAT_EQ(SoccerPitchData::LogicTime, 0.0f);
+    EXPECT_FLOAT_EQ(MatchState::Current().clock.LogicTime, 0.0f);
 }
 
 TEST_F(MatchTest, TheStoredServeFlagGivesTheKickOffAndThePossession) {
@@ -84,7 +85,7 @@ TEST_F(MatchTest, TheStoredServeFlagGivesTheKickOffAndThePossession) {
         SoccerTeam* server = blueServes ? pitch->GetBlueTeam() : pitch->GetRedTeam();
         SoccerTeam* other = server->GetOpponents();
         EXPECT_EQ(pitch->m_dSoccerPitchData.m_pCurrentControlTeam, side);
-        EXPECT_EQ(SoccerPitchData::lastTouchTheSoccerTeam, side);
+        EXPECT_EQ(MatchState::Current().pitch.lastTouchTheSoccerTeam, side);
         EXPECT_EQ(pitch->m_dSoccerPitchData.m_pServeTeam, server);
         EXPECT_TRUE(server->GetIsServeTeam());
         EXPECT_EQ(server->GetControllingPlayer(), server->GetMembers()[10]);
@@ -106,7 +107,7 @@ TEST_F(MatchTest, TheMatchTutorialIsTheFirstPhaseOnlyWhileItIsOnAndNotYetShown) 
         GameData::SaveSettingTutorials(c.tutorials);
         GameData::SaveTutorialPlayingHasShown(c.shown);
         ASSERT_NE(LoadMatch(), nullptr);
-        EXPECT_EQ(SoccerPitchData::pitchCurrentState, c.first) << c.tutorials << c.shown;
+        EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, c.first) << c.tutorials << c.shown;
     }
 }
 
@@ -133,7 +134,7 @@ TEST_F(MatchTest, WithoutTheOpponentsRecordNoMatchIsBuiltAndNothingSteps) {
     EXPECT_EQ(LoadMatch(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "opponent's club team record 7 cannot be read"));
     RunFrames(10);
-    EXPECT_FLOAT_EQ(SoccerPitchData::LogicTime, 0.0f);
+    EXPECT_FLOAT_EQ(MatchState::Current().clock.LogicTime, 0.0f);
     EXPECT_EQ(engine::Scene::Find("RedTeam"), nullptr);
 }
 
@@ -153,8 +154,8 @@ TEST_F(MatchTest, ASecondMatchCountsOnFromTheFirst) {
     SoccerPitch* second = LoadMatch();
     ASSERT_NE(second, nullptr);
     EXPECT_GT(second->GetRedTeam()->TeamEntity()->ID(), lastIdOfFirst);
-    EXPECT_EQ(SoccerPitchData::pitchPreviousState, pitch_state::GamePlaying);
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameStartState);
+    EXPECT_EQ(MatchState::Current().pitch.pitchPreviousState, pitch_state::GamePlaying);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameStartState);
 }
 
 TEST_F(MatchTest, TheQualityTierDressesTheNetsAndTheShadows) {

@@ -6,6 +6,7 @@
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/presentation/OffsideLineControl.h"
 #include "game/match/referee/Referee.h"
 #include "game/match/referee/RefereeStates.h"
@@ -41,19 +42,19 @@ TEST_F(OffsideTest, AnOffsidePassIsSetBackAndGivesTheOtherSideAFreeKickFromTheOf
         const Vector3 offsideAt{4.0f, 0.0f, c.offside == team_color::blue ? 33.0f : -3.0f};
         receiver->SetPosition(offsideAt);
         // The passing side's offside test names the line and the side awarded the free kick.
-        SoccerTeamData::ZOffsidePos = c.line;
-        SoccerPitchData::soccerServeTeam = awarded.Color();
+        MatchState::Current().team.ZOffsidePos = c.line;
+        MatchState::Current().pitch.soccerServeTeam = awarded.Color();
         pitch->HasOffsideSaveState(offending.GetMembers()[6]);
         receiver->SetPosition({9.0f, 0.0f, 45.0f});
         MessageDispatcher::GetInstance()->DispatchMsg(receiver->m_player->ID(), Match().pitchEntity->ID(),
                                                       MessageType::Msg_HasOffside);
-        ASSERT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameOffside);
-        const float flagged = SoccerPitchData::LogicTime;
+        ASSERT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameOffside);
+        const float flagged = MatchState::Current().clock.LogicTime;
 
         Player* assistant = c.line <= 0.0f ? Match().m_pLeftTopJudger : Match().m_pRightDownJuder;
         const auto* official = static_cast<Referee*>(assistant->m_player);
         ASSERT_TRUE(RunUntil([official] { return official->GetFSM()->IsInState(RefereeStates::Offside::GetInstance()); }));
-        EXPECT_FLOAT_EQ(SoccerPitchData::LogicTime - flagged, 0.25f);
+        EXPECT_FLOAT_EQ(MatchState::Current().clock.LogicTime - flagged, 0.25f);
         EXPECT_EQ(receiver->Pos(), offsideAt);
         EXPECT_EQ(assistant->Pos().z, c.line);
         EXPECT_EQ(std::fabs(assistant->Pos().x), 35.0f);

@@ -13,6 +13,7 @@
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/presentation/MainCamera.h"
 #include "game/match/presentation/PlayingControlObject.h"
 #include "game/match/tables/GameRegion.h"
@@ -71,17 +72,17 @@ TEST_F(PenaltyTest, APenaltyEndsWhenTheKeeperHoldsItFourSecondsAfterTheShotOrWit
         EXPECT_EQ(score.BluePenaltyGoalSum, 1);
 
         RunUntil([] { return false; }, 10);
-        const float shot = SoccerPitchData::LogicTime;
+        const float shot = MatchState::Current().clock.LogicTime;
         switch (outcome) {
             case Outcome::KeeperHolds:
                 TellThePitch(MessageType::Msg_GoalKeeperGetTheBall);
-                EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePlaying);
+                EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePlaying);
                 break;
             case Outcome::StaysInPlay:
                 TellThePitch(MessageType::Msg_GamePenaltiesHasShoot);
                 ASSERT_TRUE(RunUntil([this] {
                     HoldBallAt(*pitch, GameRegion::penaltiesBallRightPitchPostion);
-                    return SoccerPitchData::pitchCurrentState == pitch_state::GamePlaying;
+                    return MatchState::Current().pitch.pitchCurrentState == pitch_state::GamePlaying;
                 }));
                 EXPECT_FLOAT_EQ(EnteredAt(pitch_state::GamePlaying) - shot, 4.0f);
                 break;
@@ -118,7 +119,7 @@ TEST_F(PenaltyTest, TheShootOutEndsByItsStopRule) {
         GameData::SaveCurrentSelectWhichGameMode(GM_Country);
         GameData::SaveWorldCupCountryCurrentProgress(Progress_16);
         pitch->ChangePitchState(pitch_state::GameOver);
-        ASSERT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePenaltyShootout);
+        ASSERT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePenaltyShootout);
         GameFoulPara& foul = Match().m_dFoulParameter;
         std::vector<MyPlayerBase*> takers;
         for (size_t kick = 0; kick < c.kicks.size(); ++kick) {
@@ -190,7 +191,7 @@ TEST_F(PenaltyTest, TheUserHasABlueFootballerForEveryKickWhicheverSideKicksFirst
         };
         engine::Clock::SetSource(std::make_unique<StandingClock>(TicksForTheFirstKick(blueFirst)));
         pitch->ChangePitchState(pitch_state::GameOver);
-        ASSERT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePenaltyShootout);
+        ASSERT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePenaltyShootout);
         ASSERT_TRUE(RunUntil([this] {
             return Phase().currentGamePenaltyShootoutStates == GamePenaltyShootoutStates::ResetPenaltyParameter;
         }));

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/team/SoccerTeam.h"
 #include "game/team/SupportSpotCalculator.h"
@@ -56,7 +57,7 @@ protected:
             if (Sounds().empty() || Sounds().back().frame == lastHeardFrame) continue;
             lastHeardFrame = Sounds().back().frame;
             for (const engine::AudioEvent& sound : Sounds()) {
-                if (sound.kind == engine::AudioEventKind::Play) whistles.push_back({sound.ClipName(), SoccerPitchData::LogicTime});
+                if (sound.kind == engine::AudioEventKind::Play) whistles.push_back({sound.ClipName(), MatchState::Current().clock.LogicTime});
             }
         }
         return Clock().currentGameTimeStage == stage;
@@ -84,9 +85,9 @@ TEST_F(PeriodJudgeTest, ALeagueMatchEndsWithTwoShortWhistlesAndALongOne) {
     Clock().SetCurrentState(Stage::second_half_add_time);
     EndOfStageNear(Stage::second_half_add_time, 240.0f + Clock().HalfAddTime + Clock().SecondHalfAddTime);
     ASSERT_TRUE(RunUntil(Stage::second_half_over));
-    endTime = SoccerPitchData::LogicTime;
+    endTime = MatchState::Current().clock.LogicTime;
     ExpectWhistles({"Whistle_Shoot", "Whistle_Shoot", "Whistle_Long"}, {0.3f, 0.3f, 0.5f});
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameOver);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameOver);
     EXPECT_EQ(Clock().FinshedTime, 90);
     EXPECT_FALSE(UI_PlayingUI_Creator::GetInstance()->addTimeShown);
 }
@@ -97,9 +98,9 @@ TEST_F(PeriodJudgeTest, ALevelKnockoutMatchPausesForExtraTimeWithTheEndsChanged)
     HoldBallAt(*pitch, {0.0f, 0.1f, -10.0f});
     EndOfStageNear(Stage::second_half_add_time, 240.0f + Clock().HalfAddTime + Clock().SecondHalfAddTime);
     ASSERT_TRUE(RunUntil(Stage::add_time_begin_rest));
-    endTime = SoccerPitchData::LogicTime;
+    endTime = MatchState::Current().clock.LogicTime;
     ExpectWhistles({"Whistle_Shoot", "Whistle_Long"}, {0.3f, 0.7f});
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePause);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePause);
     EXPECT_EQ(pitch->GetBlueTeam()->m_dSoccerTeamData.m_pTeamRegion, team_region::right);
     EXPECT_EQ(pitch->GetRedTeam()->m_dSoccerTeamData.m_pHomeGoal, pitch->m_dSoccerPitchData.m_pLeftGoal);
 }
@@ -128,10 +129,10 @@ TEST_F(PeriodJudgeTest, HalfTimeShowsTheAddedTimeThenPausesAndChangesEnds) {
     ASSERT_TRUE(RunUntil(Stage::half_time_add_time));
     EXPECT_TRUE(UI_PlayingUI_Creator::GetInstance()->addTimeShown);
     ASSERT_TRUE(RunUntil(Stage::half_time_rest));
-    endTime = SoccerPitchData::LogicTime;
+    endTime = MatchState::Current().clock.LogicTime;
     ExpectWhistles({"Whistle_Shoot", "Whistle_Long"}, {0.3f, 0.7f});
     EXPECT_FALSE(UI_PlayingUI_Creator::GetInstance()->addTimeShown);
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePause);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePause);
     EXPECT_EQ(pitch->GetRedTeam()->m_dSoccerTeamData.m_pTeamRegion, team_region::left);
     EXPECT_EQ(pitch->GetRedTeam()->m_dSoccerTeamData.m_pSupportSpotCalc->Region(), team_region::left);
     EXPECT_FLOAT_EQ(Clock().currentRunSumTime, 120.0f + Clock().HalfAddTime);
@@ -145,12 +146,12 @@ TEST_F(PeriodJudgeTest, TheWhistleWaitsForTwoSecondsOfTheBallInTheHalfOfTheSideI
     EXPECT_TRUE(Sounds().empty());
 
     HoldBallAt(*pitch, {0.0f, 0.1f, -10.0f});
-    const float intoOwnHalf = SoccerPitchData::LogicTime;
+    const float intoOwnHalf = MatchState::Current().clock.LogicTime;
     RunFrames(40);
     HoldBallAt(*pitch, {0.0f, 0.1f, 10.0f});
     RunFrames(10);
     HoldBallAt(*pitch, {0.0f, 0.1f, -10.0f});
-    const float backInOwnHalf = SoccerPitchData::LogicTime;
+    const float backInOwnHalf = MatchState::Current().clock.LogicTime;
     ASSERT_TRUE(RunUntil(Stage::half_time_rest));
     ASSERT_FALSE(whistles.empty());
     EXPECT_GT(whistles.front().logicTime - intoOwnHalf, 2.0f);
@@ -175,10 +176,10 @@ TEST_P(ExtraTimeEndTest, TheEndOfExtraTimeReportsTheBlueSidesResult) {
     EndOfStageNear(Stage::add_time_Second_Time, 240.0f + clock.HalfAddTime + clock.SecondHalfAddTime +
                                                     clock.add_time_half_Time + clock.add_time_Second_Time);
     ASSERT_TRUE(RunUntil(Stage::second_half_over));
-    endTime = SoccerPitchData::LogicTime;
+    endTime = MatchState::Current().clock.LogicTime;
     ExpectWhistles({"Whistle_Shoot", "Whistle_Shoot", "Whistle_Long"}, {0.2f, 0.2f, 0.6f});
     EXPECT_EQ(Clock().FinshedTime, 120);
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameOver);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameOver);
     const engine::HostCall event{"SendAnalyticsEvent", {17, result}};
     EXPECT_EQ(host.Count("SendAnalyticsEvent"), 1);
     EXPECT_EQ(host.Calls().back(), event);
@@ -190,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Judge, ExtraTimeEndTest,
 TEST_F(PeriodJudgeTest, APhaseOutsideTheEnumerationIsRecordedButEntersNoState) {
     State<SoccerPitchEntity>* before = pitch->m_dSoccerPitchData.pitchEntity->GetFSM()->GetCurrentState();
     pitch->ChangePitchState(static_cast<pitch_state>(40));
-    EXPECT_EQ(SoccerPitchData::pitchPreviousState, pitch_state::GamePlaying);
-    EXPECT_EQ(static_cast<int>(SoccerPitchData::pitchCurrentState), 40);
+    EXPECT_EQ(MatchState::Current().pitch.pitchPreviousState, pitch_state::GamePlaying);
+    EXPECT_EQ(static_cast<int>(MatchState::Current().pitch.pitchCurrentState), 40);
     EXPECT_EQ(pitch->m_dSoccerPitchData.pitchEntity->GetFSM()->GetCurrentState(), before);
     EXPECT_TRUE(pitch->CanBlewWhistleEndMatch());
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "game/control/input/InputPool.h"
 #include "game/match/pitch/MatchEventLog.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/team/SoccerTeam.h"
 #include "game/ui/framework/UI_DoubleTouch_Creator.h"
@@ -52,7 +53,7 @@ protected:
         RegisterMatchScreens();
         pitch = LoadMatch();
         ASSERT_NE(pitch, nullptr);
-        MatchEventLog::Listen([this](const MatchEvent& e) { events.push_back({e, SoccerPitchData::LogicTime}); });
+        MatchEventLog::Listen([this](const MatchEvent& e) { events.push_back({e, MatchState::Current().clock.LogicTime}); });
     }
     void TearDown() override {
         MatchEventLog::Listen(nullptr);
@@ -72,7 +73,7 @@ protected:
 
     // Frames until the phase is `phase`, at most `limit`; whether it came.
     bool RunUntil(pitch_state phase, int limit = 2000) {
-        return RunUntil([phase] { return SoccerPitchData::pitchCurrentState == phase; }, limit);
+        return RunUntil([phase] { return MatchState::Current().pitch.pitchCurrentState == phase; }, limit);
     }
     bool RunUntil(const std::function<bool()>& done, int limit = 2000) {
         for (int i = 0; i < limit && !done(); ++i) loop->RunFrame();

@@ -8,6 +8,7 @@
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/MessageDispatcher.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/pitch/SoccerPitchStates.h"
 #include "game/match/presentation/MainCamera.h"
@@ -57,7 +58,7 @@ TEST_F(PitchPlayTest, TheFootballersTelegramsChangeThePhaseWhateverItIs) {
                          Case{pitch_state::GamePlaying, MessageType::Msg_GameStart, pitch_state::GamePlaying}}) {
         pitch->ChangePitchState(c.from);
         MessageDispatcher::GetInstance()->DispatchMsg(0, pitchEntity, c.telegram);
-        EXPECT_EQ(SoccerPitchData::pitchCurrentState, c.to) << static_cast<int>(c.telegram);
+        EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, c.to) << static_cast<int>(c.telegram);
         EXPECT_EQ(Match().pitchEntity->GetFSM()->GetCurrentState(), SoccerPitchStates::StateOf(static_cast<int>(c.to)));
     }
 }
@@ -66,7 +67,7 @@ TEST_F(PitchPlayTest, WinningTheBallMakesOneSideAttackAndTheOtherDefend) {
     MyPlayerBase* winner = Red().GetMembers()[6];
     pitch->SetControlTeam(team_color::red, winner);
     EXPECT_EQ(Match().m_pCurrentControlTeam, team_color::red);
-    EXPECT_EQ(SoccerPitchData::lastTouchTheSoccerTeam, team_color::red);
+    EXPECT_EQ(MatchState::Current().pitch.lastTouchTheSoccerTeam, team_color::red);
     EXPECT_EQ(Red().GetControllingPlayer(), winner);
     EXPECT_EQ(Blue().GetControllingPlayer(), nullptr);
     EXPECT_TRUE(Red().TeamEntity()->GetFSM()->IsInState(SoccerTeamStates::Attacking::GetInstance()));
@@ -127,16 +128,16 @@ TEST_F(PitchPlayTest, ANewControllerPacesTheLineUpdatesByHisLineKind) {
         &d.AttackLine1Reg, &d.AttackLine2Reg, &d.AttackLine3Reg, &d.AttackLine4Reg, &d.AttackLine5Reg,
         &d.DefendLine1Reg, &d.DefendLine2Reg, &d.DefendLine3Reg, &d.DefendLine4Reg, &d.DefendLine5Reg};
     for (const auto& [kind, waits] : table) {
-        SoccerPitchData::LogicTime = 10.0f;
+        MatchState::Current().clock.LogicTime = 10.0f;
         pitch->ResetLineUpdateTime(kind);
         for (size_t i = 0; i < timers.size(); ++i) {
-            SoccerPitchData::LogicTime = 10.0f + waits[i] - 0.01f;
+            MatchState::Current().clock.LogicTime = 10.0f + waits[i] - 0.01f;
             EXPECT_FALSE(timers[i]->IsTimeEnd()) << static_cast<int>(kind) << " timer " << i;
-            SoccerPitchData::LogicTime = 10.0f + waits[i] + 0.01f;
+            MatchState::Current().clock.LogicTime = 10.0f + waits[i] + 0.01f;
             EXPECT_TRUE(timers[i]->IsTimeEnd()) << static_cast<int>(kind) << " timer " << i;
         }
     }
-    SoccerPitchData::LogicTime = 20.0f;
+    MatchState::Current().clock.LogicTime = 20.0f;
     Red().SetControllingPlayer(Red().GetMembers()[0]);
     EXPECT_TRUE(d.AttackLine1Reg.IsTimeEnd());
 }

@@ -6,34 +6,13 @@
 
 namespace {
 
-TEST(SoccerPitchDataTest, ANewRecordStartsTheLogicClockAndASnapshotKeepsTheClassWideValues) {
-    SoccerPitchData::LogicTime = 99.0f;
+TEST(SoccerPitchDataTest, ASnapshotOfThePitchRecordLeavesOutTheHalfTimeAdvertFlag) {
     SoccerPitchData live;
-    EXPECT_FLOAT_EQ(SoccerPitchData::LogicTime, 0.0f);
-    SoccerPitchData::LogicTime = 12.5f;
-    SoccerPitchData::lastTouchTheSoccerTeam = team_color::red;
-    SoccerPitchData::pitchCurrentState = pitch_state::GamePlaying;
-    SoccerPitchData::soccerServePos = {3.0f, 0.0f, -20.5f};
-    SoccerPitchData::soccerServeTeam = team_color::red;
     live.HasShowGamePauseAds = true;
     live.gameTimeControl.WasteTimeSumTimes = 4;
     const SoccerPitchData snapshot = live.Snapshot();
     EXPECT_FALSE(snapshot.HasShowGamePauseAds);
     EXPECT_EQ(snapshot.gameTimeControl.WasteTimeSumTimes, 4);
-
-    SoccerPitchData::LogicTime = 30.0f;
-    SoccerPitchData::lastTouchTheSoccerTeam = team_color::blue;
-    SoccerPitchData::pitchCurrentState = pitch_state::GameBallKickOut;
-    SoccerPitchData::soccerServePos = {};
-    SoccerPitchData::soccerServeTeam = team_color::blue;
-    snapshot.ResumeStateAndStaticData();
-    EXPECT_FLOAT_EQ(SoccerPitchData::LogicTime, 12.5f);
-    EXPECT_EQ(SoccerPitchData::lastTouchTheSoccerTeam, team_color::red);
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GamePlaying);
-    EXPECT_EQ(SoccerPitchData::soccerServePos, engine::Vector3(3.0f, 0.0f, -20.5f));
-    EXPECT_EQ(SoccerPitchData::soccerServeTeam, team_color::red);
-    SoccerPitchData::soccerServePos = {};
-    SoccerPitchData::soccerServeTeam = team_color::blue;
 }
 
 // A state that notes its Enter and Exit.

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsCollider.h"
 #include "game/control/input/InputEntity.h"
 #include "game/match/framework/MessageDispatcher.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerModel.h"
@@ -45,11 +46,11 @@ TEST_F(StepLoopTest, ShortFramesCarryTheirTimeAndStepOnlyOnceItExceedsAStep) {
     int steps = 0;
     for (int frame = 0; frame < 25; ++frame) {
         const float carried = Match().executionTime;
-        const float logicTime = SoccerPitchData::LogicTime;
+        const float logicTime = MatchState::Current().clock.LogicTime;
         loop->RunFrame();
         const int expected = carried + 0.016f > 0.04f ? 1 : 0;
         ASSERT_EQ(Match().loops, expected) << "frame " << frame;
-        EXPECT_NEAR(SoccerPitchData::LogicTime - logicTime, 0.04f * expected, 1e-5f);
+        EXPECT_NEAR(MatchState::Current().clock.LogicTime - logicTime, 0.04f * expected, 1e-5f);
         EXPECT_NEAR(Match().executionTime, carried + 0.016f - 0.04f * expected, 1e-5f);
         // Drawn ahead of the logic position by the carried time.
         EXPECT_EQ(Match().blueTeamPlayersPos[7], logic);
@@ -73,10 +74,10 @@ TEST_F(StepLoopTest, FramesTooLongForTheStepCapPlayInSlowMotionCarryingAtMostOne
         Start(c.frame);
         SoccerPitchData::Max_Frame_Skip = c.cap;
         for (int frame = 0; frame < 40; ++frame) {
-            const float logicTime = SoccerPitchData::LogicTime;
+            const float logicTime = MatchState::Current().clock.LogicTime;
             loop->RunFrame();
             ASSERT_EQ(Match().loops, c.cap) << "frame " << frame;
-            EXPECT_NEAR(SoccerPitchData::LogicTime - logicTime, 0.04f * c.cap, 1e-4f);
+            EXPECT_NEAR(MatchState::Current().clock.LogicTime - logicTime, 0.04f * c.cap, 1e-4f);
             EXPECT_LE(Match().executionTime, 0.04f);
             EXPECT_LE(pitch->interpolation, 0.04f);
         }
@@ -89,13 +90,13 @@ TEST_F(StepLoopTest, WithReplaysOffEachFrameRunsOneStepOfItsOwnLength) {
     Start(0.05f);
     loop->RunFrame();
     EXPECT_EQ(Match().loops, 1);
-    EXPECT_FLOAT_EQ(SoccerPitchData::updateTime, 0.05f);
-    EXPECT_NEAR(SoccerPitchData::LogicTime, 0.05f, 1e-6f);
+    EXPECT_FLOAT_EQ(MatchState::Current().pitch.updateTime, 0.05f);
+    EXPECT_NEAR(MatchState::Current().clock.LogicTime, 0.05f, 1e-6f);
 
     Start(0.0008f);
     loop->RunFrame();
     EXPECT_EQ(Match().loops, 0);
-    EXPECT_FLOAT_EQ(SoccerPitchData::LogicTime, 0.0f);
+    EXPECT_FLOAT_EQ(MatchState::Current().clock.LogicTime, 0.0f);
 }
 
 // A frame's physics steps come before its logic: they meet a footballer where the logic has him,
@@ -124,7 +125,7 @@ TEST_F(StepLoopTest, ThePhysicsMeetsTheFootballersWhereTheLogicHasThemAtTheirOwn
         }
         // The logic walks him at that speed, a move each step.
         SoccerPitch::AfterSidesRan = [&](const SoccerPitch&) {
-            runner->SetPosition(runner->Pos() + run * SoccerPitchData::updateTime);
+            runner->SetPosition(runner->Pos() + run * MatchState::Current().pitch.updateTime);
         };
         float fastest = 0.0f;
         for (int frame = 0; frame < 60; ++frame) {
@@ -147,12 +148,12 @@ TEST_F(StepLoopTest, AtTimeScaleZeroNothingStepsButInputIsStillRead) {
     engine::Time::SetScale(0.0f);
     RunFrames(10);
     EXPECT_EQ(input->updates, 10);
-    EXPECT_FLOAT_EQ(SoccerPitchData::LogicTime, 0.0f);
+    EXPECT_FLOAT_EQ(MatchState::Current().clock.LogicTime, 0.0f);
     EXPECT_FLOAT_EQ(Match().gameTimeControl.currentRunSumTime, 0.0f);
     engine::Time::SetScale(1.0f);
     RunFrames(3);
-    EXPECT_GT(SoccerPitchData::LogicTime, 0.0f);
-    EXPECT_FLOAT_EQ(Match().gameTimeControl.currentRunSumTime, SoccerPitchData::LogicTime);
+    EXPECT_GT(MatchState::Current().clock.LogicTime, 0.0f);
+    EXPECT_FLOAT_EQ(Match().gameTimeControl.currentRunSumTime, MatchState::Current().clock.LogicTime);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/control/states/MyControlPlayerStates.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/VectorCal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/MatchTutorialHints.h"
 #include "game/match/replay/InputPoolSave.h"
 #include "game/match/tables/GameRegion.h"
@@ -53,19 +54,18 @@ protected:
     }
     void TearDown() override {
         InputPoolSave{}.ResumeInputPool();
-        PlayerData::rockPara = {};
         InputTouch::touchCount = 0;
         AndroidZandorInteract::IsTVModeGame = false;
         PhaseTest::TearDown();
     }
 
     void Keep(const MatchEvent& e) {
-        events.push_back({e, SoccerPitchData::LogicTime});
+        events.push_back({e, MatchState::Current().clock.LogicTime});
         if (e.kind != "tutorial") return;
         for (const auto& [field, value] : e.fields) {
             if (field == "sub_state") {
                 subStates.push_back(std::get<int>(value));
-                subStateAt[std::get<int>(value)] = SoccerPitchData::LogicTime;
+                subStateAt[std::get<int>(value)] = MatchState::Current().clock.LogicTime;
             } else if (field == "hint") {
                 hints.push_back(UI_Tutorial::uiTutorialParameter);
             }
@@ -73,7 +73,7 @@ protected:
     }
 
     Sub Current() { return Phase().currentGameTutorialSubStates; }
-    bool InTutorial() const { return SoccerPitchData::pitchCurrentState == pitch_state::GameTutorial; }
+    bool InTutorial() const { return MatchState::Current().pitch.pitchCurrentState == pitch_state::GameTutorial; }
     Player& BlueBody(int index) { return *Blue().GetMembers()[static_cast<size_t>(index)]->Body(); }
     Player& RedBody(int index) { return *Red().GetMembers()[static_cast<size_t>(index)]->Body(); }
 
@@ -85,7 +85,7 @@ protected:
 
     // The user's answer to the sub-state the lesson stands in; a frame of the match after it.
     void Answer() {
-        const float now = SoccerPitchData::LogicTime;
+        const float now = MatchState::Current().clock.LogicTime;
         switch (Current()) {
             case Sub::StepTwo_WaitingServe:
                 InputEntity::ButtonAClicked(0.5f);
@@ -98,7 +98,7 @@ protected:
                 if (InputPool::isMoveTouchTheRock) InputEntity::EndTouchTheRock();
                 break;
             case Sub::StepFive_WaitingTouchPassButton:
-                if (!PlayerData::rockPara.isRocking) InputEntity::ButtonAClicked(0.5f);
+                if (!MatchState::Current().player.rockPara.isRocking) InputEntity::ButtonAClicked(0.5f);
                 break;
             case Sub::StepSix_WaitingTouchShootButton:
                 InputEntity::ButtonBClicked();
@@ -139,7 +139,7 @@ protected:
     }
     // Plays the lesson to the kick-off after it; whether it came within the frame limit.
     bool PlayTheLesson(int limit = 4000) {
-        for (int i = 0; i < limit && SoccerPitchData::pitchCurrentState != pitch_state::GameMiddleReserve; ++i) {
+        for (int i = 0; i < limit && MatchState::Current().pitch.pitchCurrentState != pitch_state::GameMiddleReserve; ++i) {
             const Sub before = Current();
             const bool was = InTutorial();
             Answer();
@@ -150,7 +150,7 @@ protected:
                 afterSecondSetUp = Snapshot();
             }
         }
-        return SoccerPitchData::pitchCurrentState == pitch_state::GameMiddleReserve;
+        return MatchState::Current().pitch.pitchCurrentState == pitch_state::GameMiddleReserve;
     }
 
     // The overlay's lit panels, width by height in pixels.
@@ -223,7 +223,7 @@ TEST_F(TutorialMatchTest, TheLessonRunsEverySubStateOnceInOrderThenTheServingSid
         EXPECT_EQ(EnteredAt(pitch_state::GameFouled), -1.0f);
         EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Tutorial match"));
         Reload();
-        EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameStartState);
+        EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameStartState);
     }
 }
 
@@ -246,7 +246,7 @@ TEST_F(TutorialMatchTest, OnlyAFinishedLessonIsStoredAndTvModeHasNone) {
     GameData::IsTVModeGame = [] { return true; };
     Reload();
     GameData::IsTVModeGame = nullptr;
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameStartState);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameStartState);
 }
 
 TEST_F(TutorialMatchTest, AKickOffTelegramMovesOnlyTheWaitForTheServe) {
@@ -342,12 +342,12 @@ TEST_F(TutorialMatchTest, TheLessonsGeometryHasNoNaNWhereTwoPointsMeet) {
     for (const Case c : {Case{false, toTaker}, Case{true, 37.0f}}) {
         Reload();
         Jump(Sub::StepFive_WaitingTouchPassButton, 0.5f);
-        PlayerData::rockPara.angle = 37.0f;
+        MatchState::Current().player.rockPara.angle = 37.0f;
         if (c.onOneSpot) BlueBody(9).SetPosition(BlueBody(10).Pos());
         Phase().pitch->m_dSoccerPitchData.pitchEntity->GetFSM()->Update();
-        EXPECT_TRUE(PlayerData::rockPara.isRocking);
-        EXPECT_TRUE(PlayerData::rockPara.rockSentive);
-        EXPECT_FLOAT_EQ(PlayerData::rockPara.angle, c.angle) << c.onOneSpot;
+        EXPECT_TRUE(MatchState::Current().player.rockPara.isRocking);
+        EXPECT_TRUE(MatchState::Current().player.rockPara.rockSentive);
+        EXPECT_FLOAT_EQ(MatchState::Current().player.rockPara.angle, c.angle) << c.onOneSpot;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/control/input/InputEntity.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/referee/Referee.h"
 #include "game/match/referee/RefereeStates.h"
 #include "game/player/MyPlayerBase.h"
@@ -27,11 +28,11 @@ TEST_F(WalkOnTest, TheKickOffIsOpenedSixteenSecondsAfterTheWalkOnBeganOrSoonerWi
         Reload();
         ASSERT_TRUE(RunUntil([touched = touched] {
             if (touched) InputEntity::SetTouched(true);
-            return SoccerPitchData::pitchCurrentState == pitch_state::GameMiddleReserve;
+            return MatchState::Current().pitch.pitchCurrentState == pitch_state::GameMiddleReserve;
         }));
         EXPECT_FLOAT_EQ(EnteredAt(pitch_state::GameServe), kickOffAt) << touched;
         EXPECT_FLOAT_EQ(EnteredAt(pitch_state::GameMiddleReserve), kickOffAt) << touched;
-        EXPECT_EQ(SoccerPitchData::pitchPreviousState, pitch_state::GameServe);
+        EXPECT_EQ(MatchState::Current().pitch.pitchPreviousState, pitch_state::GameServe);
     }
 }
 
@@ -84,7 +85,7 @@ TEST_F(WalkOnTest, AtTheKickOffTheUserTakesTheBlueTakerOrWaitsNearTheBall) {
             EXPECT_TRUE(user.GetFSM()->IsInState(MyControlPlayerStates::GameMiddleWaitingKickOff::GetInstance()));
         }
         EXPECT_EQ(Match().m_pCurrentControlTeam, serving.Color());
-        EXPECT_EQ(SoccerPitchData::lastTouchTheSoccerTeam, serving.Color());
+        EXPECT_EQ(MatchState::Current().pitch.lastTouchTheSoccerTeam, serving.Color());
         const KeptEvent* restart = LastEvent("restart");
         ASSERT_NE(restart, nullptr);
         EXPECT_EQ(restart->Text("restart"), "kick-off");

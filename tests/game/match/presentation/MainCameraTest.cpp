@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/team/SoccerTeamData.h"
 #include "tests/game/match/presentation/PresentationFixture.h"
@@ -24,8 +25,8 @@ protected:
     Vector3 BallOnScreen() const { return Camera().Camera()->WorldToViewport(pitch->Ball()->GetPosition()); }
     // A frame's worth of stick held at an angle.
     static void HoldStick(float angle) {
-        PlayerData::rockPara.isRocking = true;
-        PlayerData::rockPara.angle = angle;
+        MatchState::Current().player.rockPara.isRocking = true;
+        MatchState::Current().player.rockPara.angle = angle;
     }
 };
 
@@ -152,7 +153,7 @@ TEST_F(MainCameraTest, TheOffsideSetUpOnlySetsTargetsAndTheCameraGlidesThere) {
     HoldBallAt(*pitch, {0.0f, 0.1f, 0.0f});
     Camera().SetCurrentState(S::follow_ball);
     const Vector3 before = CameraPlace().Position();
-    SoccerTeamData::ZOffsidePos = 10.0f;
+    MatchState::Current().team.ZOffsidePos = 10.0f;
     Camera().SetCurrentState(S::offside);
     EXPECT_EQ(CameraPlace().Position(), before);
     EXPECT_EQ(FieldOfView(), 38.0f);
@@ -162,7 +163,7 @@ TEST_F(MainCameraTest, TheOffsideSetUpOnlySetsTargetsAndTheCameraGlidesThere) {
     RunFrames(240);
     ExpectNear(CameraPlace().Position(), {49.04102f, 20.15369f, 10.0f}, 1e-3f);
     ExpectRotation(CameraPlace().Rotation(), {33.12086f, 270.0f, 0.0f});
-    SoccerTeamData::ZOffsidePos = 0.0f;
+    MatchState::Current().team.ZOffsidePos = 0.0f;
 }
 
 TEST_F(MainCameraTest, TheWalkInClipMovesTheCameraUntilASetUpStopsIt) {

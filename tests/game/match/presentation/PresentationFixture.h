@@ -21,14 +21,12 @@ protected:
     void SetUp() override {
         RegisterMatchSoundsOnce();
         SoccerPitch::FollowBallCameraFieldOfView = 38.0f;
-        PlayerData::rockPara = {};
         pitch = LoadMatch();
         ASSERT_NE(pitch, nullptr);
         Hold();
     }
     void TearDown() override {
         engine::Time::SetScale(1.0f);
-        PlayerData::rockPara = {};
         PlayingControlObject::canShowArrow = true;
         PlayingControlObject::canShowPlayerName = true;
         PlayingControlObject::canShowPressButtonProgress = true;

@@ -1,3 +1,4 @@
+#include "game/match/pitch/MatchState.h"
 #include "game/match/referee/Referee.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ protected:
 
     // Frames until `steps` logic steps have run.
     void RunSteps(int steps) {
-        const float until = SoccerPitchData::LogicTime + (static_cast<float>(steps) - 0.5f) * SoccerPitchData::updateTime;
-        while (SoccerPitchData::LogicTime < until) loop->RunFrame();
+        const float until = MatchState::Current().clock.LogicTime + (static_cast<float>(steps) - 0.5f) * MatchState::Current().pitch.updateTime;
+        while (MatchState::Current().clock.LogicTime < until) loop->RunFrame();
     }
 
     SoccerPitch* pitch = nullptr;
@@ -130,8 +131,8 @@ TEST_F(RefereeTest, AnAssistantKeepsLevelWithTheLastDefenderOfHisHalf) {
         StandEveryoneInTheMiddleBut(3, c.lastDefender);
         pitch->GetRedTeam()->GetMembers()[4]->Body()->SetPosition(c.near);
         pitch->SavePlayerRealPos();
-        const float before = SoccerPitchData::LogicTime;
-        while (SoccerPitchData::LogicTime < before + 0.21f) loop->RunFrame();
+        const float before = MatchState::Current().clock.LogicTime;
+        while (MatchState::Current().clock.LogicTime < before + 0.21f) loop->RunFrame();
         EXPECT_FLOAT_EQ(top.tempBallPos.z, c.targetZ) << c.lastDefender.z << " " << c.near.z;
         EXPECT_EQ(top.tempBallPos.x, -35.0f);
     }
@@ -160,14 +161,14 @@ TEST_F(RefereeTest, TheMainRefereeShowsTheCardByTheFoulersBookings) {
         Match().m_pMainJuder->SetPosition(c.refereeAt);
         pitch->SavePlayerRealPos();
         Match().m_dFoulParameter.beginServeTag = false;
-        const float told = SoccerPitchData::LogicTime;
+        const float told = MatchState::Current().clock.LogicTime;
         Tell(Main(), MessageType::Msg_RefereeUpCard);
         RunSteps(1);
         EXPECT_EQ(Main().m_dMyPlayerBaseData.runToDestination, c.target);
-        while (!Match().m_dFoulParameter.beginServeTag && SoccerPitchData::LogicTime < told + 20.0f) loop->RunFrame();
+        while (!Match().m_dFoulParameter.beginServeTag && MatchState::Current().clock.LogicTime < told + 20.0f) loop->RunFrame();
         ASSERT_TRUE(Match().m_dFoulParameter.beginServeTag);
-        EXPECT_GE(SoccerPitchData::LogicTime - told, c.longest);
-        EXPECT_LE(SoccerPitchData::LogicTime - told, c.longest + 0.3f);
+        EXPECT_GE(MatchState::Current().clock.LogicTime - told, c.longest);
+        EXPECT_LE(MatchState::Current().clock.LogicTime - told, c.longest + 0.3f);
         EXPECT_EQ(Match().m_pMainJuder->refereeCardRed->ActiveSelf(), c.red);
         EXPECT_EQ(Match().m_pMainJuder->refereeCardYellow->ActiveSelf(), !c.red);
         const animation_type fall = fouler->Body()->animationCtrl->currentAnimTypeLayer0;
@@ -191,8 +192,8 @@ TEST_F(RefereeTest, TheThrowInSignalPointsToTheHalfOfTheSideInControl) {
         Tell(official, MessageType::Msg_RefereeOutOfBounds);
         EXPECT_EQ(c.official->animationCtrl->currentAnimTypeLayer0, c.clip);
         EXPECT_EQ(official.m_dMyPlayerBaseData.refereePlayAniStates, RefereePlayAniStates::PlayAnimation);
-        const float told = SoccerPitchData::LogicTime;
-        while (SoccerPitchData::LogicTime < told + 1.7f) loop->RunFrame();
+        const float told = MatchState::Current().clock.LogicTime;
+        while (MatchState::Current().clock.LogicTime < told + 1.7f) loop->RunFrame();
         EXPECT_EQ(official.m_dMyPlayerBaseData.refereePlayAniStates, RefereePlayAniStates::FinshAnimation);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/control/input/InputPool.h"
+#include "game/match/pitch/MatchState.h"
 #include "tests/game/match/replay/ReplayFixture.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(RecordingTest, ReplayedStepsSetExactlyTheRecordedBallAndInput) {
     EXPECT_EQ(ball.GetPosition(), free);
     EXPECT_EQ(InputPoolSave::Take(), InputPoolSave{});
     EXPECT_EQ(SaveEveryFrameData::UsedUpFor(), 0.0f);
-    SoccerPitchData::LogicTime += 0.5f;
+    MatchState::Current().clock.LogicTime += 0.5f;
     EXPECT_FALSE(SaveEveryFrameData::ResumeFrameInfo(ball));
     EXPECT_FLOAT_EQ(SaveEveryFrameData::UsedUpFor(), 0.5f);
     SaveEveryFrameData::ReadFrom(start);

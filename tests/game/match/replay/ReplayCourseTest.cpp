@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/replay/SaveEveryFrameData.h"
 #include "game/ui/screens/UI_GamePause.h"
 #include "tests/game/match/replay/ReplayFixture.h"
@@ -23,12 +24,12 @@ struct SnapshotsTaken {
     void Restart() {
         times.clear();
         lengths.clear();
-        last = Newest() ? std::optional<float>(Newest()->m_dSoccerPitchData.LogicTime_NotStatic) : std::nullopt;
+        last = Newest() ? std::optional<float>(Newest()->m_dMatchState.clock.LogicTime) : std::nullopt;
     }
     void Look() {
         const EachFrameData* newest = Newest();
-        if (newest == nullptr || newest->m_dSoccerPitchData.LogicTime_NotStatic == last) return;
-        last = newest->m_dSoccerPitchData.LogicTime_NotStatic;
+        if (newest == nullptr || newest->m_dMatchState.clock.LogicTime == last) return;
+        last = newest->m_dMatchState.clock.LogicTime;
         times.push_back(*last);
         lengths.push_back(newest->m_dInputAndRandomInfo);
     }
@@ -171,8 +172,8 @@ TEST_F(ReplayCourseTest, AfterTheReplayTheMatchGoesOnFromWhereItWas) {
                          }));
     const float liveTime = NumberOf(Last("replay_start"), "live_time");
     ASSERT_TRUE(RunUntil([this] { return Count("replay_end") > 0; }));
-    EXPECT_EQ(SoccerPitchData::LogicTime, liveTime);
-    EXPECT_FLOAT_EQ(Match().gameTimeControl.currentRunSumTime, clock + (clockStep > 0.0f ? SoccerPitchData::updateTime : 0.0f));
+    EXPECT_EQ(MatchState::Current().clock.LogicTime, liveTime);
+    EXPECT_FLOAT_EQ(Match().gameTimeControl.currentRunSumTime, clock + (clockStep > 0.0f ? MatchState::Current().pitch.updateTime : 0.0f));
     const GoalScoresController& now = *Match().m_pScoreController;
     for (const auto& [after, before] : {std::pair{now.GetBlueTeamScores(), score->GetBlueTeamScores()},
                                         std::pair{now.GetRedTeamScores(), score->GetRedTeamScores()},
@@ -184,11 +185,11 @@ TEST_F(ReplayCourseTest, AfterTheReplayTheMatchGoesOnFromWhereItWas) {
     EXPECT_EQ(now.BluePossessionTime, score->BluePossessionTime);
     EXPECT_EQ(now.RedPossessionTime, score->RedPossessionTime);
     EXPECT_EQ(now.GetBlueTeamScores(), 1);
-    EXPECT_EQ(SoccerPitchData::pitchCurrentState, pitch_state::GameBallKickOut);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameBallKickOut);
     EXPECT_EQ(Phase().currentGameBallOutSubStates, GameBallOutSubStates::GoToServe);
     EXPECT_FALSE(SoccerPitch::isPlayingBack);
     ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve, 5));
-    EXPECT_EQ(SoccerPitchData::pitchPreviousState, pitch_state::GameServe);
+    EXPECT_EQ(MatchState::Current().pitch.pitchPreviousState, pitch_state::GameServe);
     EXPECT_EQ(Match().m_pServeTeam, &Red());
     EXPECT_TRUE(Red().GetIsServeTeam());
 }
@@ -249,8 +250,8 @@ TEST_F(ReplayCourseTest, TheFirstOpenPlayGoalOfASeededMatchIsReplayedBitForBit) 
             [this] {
                 KickedOff();
                 // The half-time rest is resumed as the rest screen's Resume does.
-                if (SoccerPitchData::pitchCurrentState == pitch_state::GamePause) UI_GamePause::Resume();
-                return Count("replay_end") > 0 || SoccerPitchData::pitchCurrentState == pitch_state::GameOver;
+                if (MatchState::Current().pitch.pitchCurrentState == pitch_state::GamePause) UI_GamePause::Resume();
+                return Count("replay_end") > 0 || MatchState::Current().pitch.pitchCurrentState == pitch_state::GameOver;
             },
             [&](const StepState& state, bool replaying) {
                 stretch.Take(state, replaying);

@@ -28,6 +28,7 @@
 #include "game/match/framework/StateMachine.h"
 #include "game/match/ball/SoccerBallData.h"
 #include "game/match/pitch/GoalScoresController.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/replay/CurrentStateData.h"
@@ -57,9 +58,9 @@ public:
 
     void Execute(SoccerTeamEntity*) override {
         SoccerPitch& pitch = *SoccerPitch::GetInstance();
-        const float now = SoccerPitchData::LogicTime;
+        const float now = MatchState::Current().clock.LogicTime;
         for (const Kick& kick : kicks) {
-            if (kick.at > now || kick.at <= now - SoccerPitchData::updateTime) continue;
+            if (kick.at > now || kick.at <= now - MatchState::Current().pitch.updateTime) continue;
             engine::Vector3 velocity = kick.velocity;
             if (kick.drawsItsHeight) velocity.y = MyRange::GetRandomFloat(MyRange::TickSeed(), 0.5f, 2.0f);
             pitch.Ball()->SetPosition(kick.from);
@@ -168,7 +169,7 @@ protected:
     static engine::Vector3 PassVelocity() { return (kShotSpot - kPassSpot).Flat().Normalized() * 15.0f; }
     // A shot 1.2 s from now that scores, and a pass 0.4 s from now before it when asked.
     static void ScriptGoal(bool pass, bool shotAsksForSnapshot = true) {
-        const float now = SoccerPitchData::LogicTime;
+        const float now = MatchState::Current().clock.LogicTime;
         ScriptedKicks::kicks.clear();
         if (pass) ScriptedKicks::kicks.push_back({now + 0.4f, kPassSpot, PassVelocity(), true});
         ScriptedKicks::kicks.push_back({now + 1.2f, kShotSpot, ShotVelocity(), shotAsksForSnapshot, true});
@@ -177,8 +178,8 @@ protected:
     // The walk-on skipped with a touch, or the restart after a replay: whether the kick-off is
     // taken and the ball in play live.
     static bool KickedOff() {
-        InputEntity::SetTouched(SoccerPitchData::pitchCurrentState == pitch_state::GameStartState);
-        return SoccerPitchData::pitchCurrentState == pitch_state::GamePlaying && !SoccerPitch::isPlayingBack;
+        InputEntity::SetTouched(MatchState::Current().pitch.pitchCurrentState == pitch_state::GameStartState);
+        return MatchState::Current().pitch.pitchCurrentState == pitch_state::GamePlaying && !SoccerPitch::isPlayingBack;
     }
     bool PlayFromTheKickOff() {
         const bool playing = RunUntil(KickedOff);
@@ -190,8 +191,8 @@ protected:
     bool ReplayUnderWay() const { return Count("replay_start") > Count("replay_end"); }
     StepState TakeStepState() const {
         StepState state;
-        state.logicTime = SoccerPitchData::LogicTime;
-        state.phase = SoccerPitchData::pitchCurrentState;
+        state.logicTime = MatchState::Current().clock.LogicTime;
+        state.phase = MatchState::Current().pitch.pitchCurrentState;
         // During a replay the ball, too, is drawn ahead of its logic position.
         state.ballPosition = SoccerPitch::isPlayingBack ? pitch->m_dSoccerPitchData.ballPosLinear
                                                         : pitch->Ball()->GetPosition();
@@ -238,11 +239,11 @@ protected:
         f.clockStage = match.gameTimeControl.currentGameTimeStage;
         f.serveTeam = match.m_pServeTeam != nullptr ? static_cast<int>(match.m_pServeTeam->Color()) : -1;
         f.controlTeam = match.m_pCurrentControlTeam;
-        f.lastTouch = SoccerPitchData::lastTouchTheSoccerTeam;
-        f.previousPhase = SoccerPitchData::pitchPreviousState;
-        f.ballLogicPosition = SoccerBallData::m_vPosition;
-        f.ballOut = SoccerBallData::m_vOutPos;
-        f.ballRegion = SoccerBallData::ballRegion;
+        f.lastTouch = MatchState::Current().pitch.lastTouchTheSoccerTeam;
+        f.previousPhase = MatchState::Current().pitch.pitchPreviousState;
+        f.ballLogicPosition = MatchState::Current().ball.m_vPosition;
+        f.ballOut = MatchState::Current().ball.m_vOutPos;
+        f.ballRegion = MatchState::Current().ball.ballRegion;
         f.ballShows = pitch->Ball()->Owner().ActiveSelf();
         for (Player* body : Bodies()) {
             const auto& movement = body->m_dPlayerData.m_pPlayerMoveMachine;

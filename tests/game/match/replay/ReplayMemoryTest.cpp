@@ -56,7 +56,7 @@ TEST_F(ReplayMemoryTest, ATakenSnapshotDropsTheEntriesBeforeTheOlderOneKept) {
                              stretch.Take(state, replayed);
                              const auto& older = CurrentStateData::currentFrameData[static_cast<size_t>(
                                  CurrentStateData::current_Frame_Number)];
-                             if (!replayed && older && !pass && older->m_dSoccerPitchData.pitchCurrentState_NotStatic ==
+                             if (!replayed && older && !pass && older->m_dMatchState.pitch.pitchCurrentState ==
                                                                     pitch_state::GamePlaying) {
                                  // The shot's snapshot has just replaced the restart's.
                                  pass = older->m_dInputAndRandomInfo;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/presentation/MainCamera.h"
 #include "tests/game/match/replay/ReplayFixture.h"
 
@@ -26,7 +27,7 @@ protected:
 TEST_F(SnapshotTest, RestoringASnapshotPutsTheMatchBackAndLeavesTheSnapshotAsItWas) {
     ASSERT_TRUE(RunUntil([] {
         KickedOff();
-        return SoccerPitchData::pitchCurrentState == pitch_state::GameMiddleReserve;
+        return MatchState::Current().pitch.pitchCurrentState == pitch_state::GameMiddleReserve;
     }));
     RunFrames(20);
     const EachFrameData snapshot(*pitch);
@@ -38,7 +39,7 @@ TEST_F(SnapshotTest, RestoringASnapshotPutsTheMatchBackAndLeavesTheSnapshotAsItW
 
     ASSERT_TRUE(PlayFromTheKickOff());
     ScriptGoal(false);
-    ASSERT_TRUE(RunUntil([] { return SoccerPitchData::pitchCurrentState == pitch_state::GameBallKickOut; }));
+    ASSERT_TRUE(RunUntil([] { return MatchState::Current().pitch.pitchCurrentState == pitch_state::GameBallKickOut; }));
     CameraPose().SetPosition(cameraAt + Vector3{5.0f, 1.0f, 2.0f});
     MainCamera::GetInstance()->Camera()->SetFieldOfView(fieldOfView + 10.0f);
     ASSERT_FALSE(WithoutLists() == taken);

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "game/match/framework/FlexibleTimeController.h"
+#include "game/match/pitch/MatchState.h"
+
+namespace {
+
+class MatchStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { MatchState::Current() = MatchState{}; }
+    void TearDown() override { MatchState::Current() = MatchState{}; }
+};
+
+// A match's record takes over what the process held, becomes the record that code without a pitch
+// and the timers read, and hands its values back when the match is released.
+TEST_F(MatchStateTest, ARecordTakesOverTheCurrentValuesAndHandsThemBack) {
+    MatchState::Current().clock.LogicTime = 4.0f;
+    MatchState::Current().ball.m_vPosition = {1.0f, 0.1f, 2.0f};
+    MatchState match;
+    MatchState::TakeOver(match);
+    EXPECT_EQ(&MatchState::Current(), &match);
+    EXPECT_EQ(&LogicClock::Current(), &match.clock);
+    EXPECT_FLOAT_EQ(match.clock.LogicTime, 4.0f);
+    EXPECT_EQ(match.ball.m_vPosition, engine::Vector3(1.0f, 0.1f, 2.0f));
+
+    match.clock.LogicTime = 10.0f;
+    FlexibleTimeController timer;
+    timer.ResetPeriodTime(1.0f);
+    match.clock.LogicTime = 10.5f;
+    EXPECT_FALSE(timer.IsTimeEnd());
+    match.clock.LogicTime = 11.5f;
+    EXPECT_TRUE(timer.IsTimeEnd());
+
+    match.pitch.pitchCurrentState = pitch_state::GamePlaying;
+    MatchState::HandBack(match);
+    EXPECT_NE(&MatchState::Current(), &match);
+    EXPECT_EQ(&LogicClock::Current(), &MatchState::Current().clock);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePlaying);
+    EXPECT_FLOAT_EQ(LogicClock::Current().LogicTime, 11.5f);
+}
+
+// Only the current record hands back: a record released after another took over leaves the
+// current one as it is.
+TEST_F(MatchStateTest, ARecordThatIsNotCurrentHandsNothingBack) {
+    MatchState first;
+    MatchState second;
+    MatchState::TakeOver(first);
+    MatchState::TakeOver(second);
+    first.team.GameDifficulty = 0;
+    MatchState::HandBack(first);
+    EXPECT_EQ(&MatchState::Current(), &second);
+    EXPECT_EQ(MatchState::Current().team.GameDifficulty, 2);
+    MatchState::HandBack(second);
+}
+
+}  // namespace
