@@ -65,6 +65,20 @@ void Transform::SetRotation(const Quaternion& rotation) {
     NoteChange();
 }
 
+void Transform::SetYaw(float degrees) {
+    const Transform* parent = ParentTransform();
+    const Quaternion parentRotation = parent ? parent->Rotation() : Quaternion::identity();
+    if (yawSetKept_ && SameBits(degrees, yawSet_) && (parent != nullptr) == yawSetUnderParent_ &&
+        SameBits(parentRotation, yawSetParentRotation_) && SameBits(localRotation_, yawSetLocal_))
+        return;
+    SetRotation(Quaternion::AngleAxis(degrees, Vector3::up()));
+    yawSet_ = degrees;
+    yawSetParentRotation_ = parentRotation;
+    yawSetLocal_ = localRotation_;
+    yawSetUnderParent_ = parent != nullptr;
+    yawSetKept_ = true;
+}
+
 Vector3 Transform::WorldScale() const {
     const Transform* parent = ParentTransform();
     return parent ? Vector3::Scale(parent->WorldScale(), localScale_) : localScale_;

@@ -90,7 +90,7 @@ public:
     // Heading of Forward() on the ground plane in degrees: 0 along +z, 90 along +x.
     float Yaw() const;
     // Turns the object to face the heading, upright.
-    void SetYaw(float degrees) { SetRotation(Quaternion::AngleAxis(degrees, Vector3::up())); }
+    void SetYaw(float degrees);
 
     Vector3 Forward() const { return Rotation() * Vector3::forward(); }
     Vector3 Right() const { return Rotation() * Vector3::right(); }
@@ -177,6 +177,14 @@ private:
     mutable float yaw_ = 0.0f;
     mutable Quaternion yawRotation_;
     mutable bool yawKept_ = false;
+    // The last yaw set, with the parent's rotation then and the local rotation it gave: the same
+    // yaw under the same parent's rotation gives the same local rotation again, so while the
+    // local rotation is still that one the turn would change nothing.
+    float yawSet_ = 0.0f;
+    Quaternion yawSetParentRotation_;
+    Quaternion yawSetLocal_;
+    bool yawSetUnderParent_ = false;
+    bool yawSetKept_ = false;
 };
 
 }  // namespace engine

@@ -225,5 +225,35 @@ TEST_F(TransformTest, TheChangeCountMovesWithEveryChangeOfPlacementOrParentAndWi
     EXPECT_EQ(Transform::ChangeCount(), turned);
 }
 
+// A yaw set again after the parent turned, the object was turned some other way or it was given
+// another parent gives bit for bit the rotation a first turn to that yaw gives.
+TEST_F(TransformTest, AYawSetAgainGivesTheRotationOfAFirstTurnToIt) {
+    Transform& t = child->GetTransform();
+    Object* other = Scene::CreateObject("other");
+    const struct {
+        const char* between;
+        void (*apply)(Object& parent, Object& child, Object& other);
+    } cases[] = {
+        {"nothing", [](Object&, Object&, Object&) {}},
+        {"the parent turned", [](Object& p, Object&, Object&) { p.GetTransform().SetYaw(17); }},
+        {"the object turned", [](Object&, Object& c, Object&) { c.GetTransform().SetLocalEulerAngles({5, 0, 0}); }},
+        {"no parent", [](Object&, Object& c, Object&) { c.SetParent(nullptr, false); }},
+        {"a turned parent", [](Object&, Object& c, Object& o) { c.SetParent(&o, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.between);
+        child->SetParent(parent, false);
+        parent->GetTransform().SetYaw(40);
+        other->GetTransform().SetYaw(-75);
+        t.SetYaw(30);
+        c.apply(*parent, *child, *other);
+        t.SetYaw(30);
+        Object* fresh = Scene::CreateObject("fresh", child->Parent());
+        fresh->GetTransform().SetRotation(Quaternion::AngleAxis(30, Vector3::up()));
+        EXPECT_TRUE(SameBits(t.LocalRotation(), fresh->GetTransform().LocalRotation()));
+        EXPECT_TRUE(SameBits(t.Rotation(), fresh->GetTransform().Rotation()));
+    }
+}
+
 }  // namespace
 }  // namespace engine
