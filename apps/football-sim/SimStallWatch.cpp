@@ -90,7 +90,7 @@ void SimStallWatch::Follow(const SoccerPitch& pitch) {
     Start(pitch);
     SoccerPitch::AfterSidesRan = [this, followed = SoccerPitch::AfterSidesRan](const SoccerPitch& stepped) {
         if (followed) followed(stepped);
-        if (!SoccerPitch::isPlayingBack) Check(stepped);
+        if (!stepped.m_dMatchState.pitchReplay.isPlayingBack) Check(stepped);
     };
 }
 

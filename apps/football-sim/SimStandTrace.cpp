@@ -54,7 +54,7 @@ void SimStandTrace::Follow(const SoccerPitch& pitch) {
 SimStandTrace::~SimStandTrace() { SoccerPitch::AfterSidesRan = nullptr; }
 
 void SimStandTrace::AfterSidesRan(const SoccerPitch& pitch) {
-    if (SoccerPitch::isPlayingBack) return;
+    if (pitch.m_dMatchState.pitchReplay.isPlayingBack) return;
     const int step = pitch.StepsRun();
     for (const SoccerTeam* side : {pitch.GetBlueTeam(), pitch.GetRedTeam()}) Watch(*side, step);
     if (step % kStepsBetweenLines != 0) return;

@@ -9,7 +9,7 @@
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MathCal.h"
 #include "game/match/framework/MyRange.h"
-#include "game/match/pitch/SoccerPitch.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/match/tables/ParamLoader.h"
@@ -36,7 +36,7 @@ constexpr float kNoMissNearGoalSqr = 64.0f;
 // During a replay the recorded answer; otherwise the measured one, recorded.
 template <class Measure>
 bool RecordedHandTest(Measure measure) {
-    if (SoccerPitch::isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody();
+    if (MatchState::Current().pitchReplay.isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody();
     const bool isClose = measure();
     SaveDataRelativeToBody::AddBoolDataRelativeToBody(isClose);
     return isClose;

@@ -42,7 +42,7 @@ constexpr float kSureCatchInsideTheLine = 0.2f;
 float HandToBallSqr(const GoalKeeper& keeper) {
     Vector3 left;
     Vector3 right;
-    if (SoccerPitch::isPlayingBack) {
+    if (MatchState::Current().pitchReplay.isPlayingBack) {
         left = SaveDataRelativeToBody::GetVec3DataRelativeToBody();
         right = SaveDataRelativeToBody::GetVec3DataRelativeToBody();
     } else {

@@ -1,7 +1,8 @@
 #pragma once
-// The random source of the match logic. Every draw is appended to a class-wide list; while an
-// instant replay plays (SoccerPitch::isPlayingBack) the draws return the recorded values in order,
-// from the read positions the replay set, and draw afresh (appending again) once those run out.
+// The random source of the match logic. Every draw is appended to a list of the match's record
+// (MatchState::range); while an instant replay plays (the record's isPlayingBack) the draws return
+// the recorded values in order, from the read positions the replay set, and draw afresh (appending
+// again) once those run out.
 // Float and int draws are recorded and replayed independently.
 //
 // Seeding: an int draw always reseeds the platform generator with the seed it is given, a float
@@ -17,15 +18,8 @@
 // A draw outside a logic step or the match's build (from a frame callback) logs a warning: a
 // replay would hand it one of the step's recorded draws and shift all later ones.
 
-#include "game/match/framework/RecordedList.h"
-
 class MyRange {
 public:
-    static inline RecordedList<float> randomFloat;
-    static inline RecordedList<int> randomInt;
-    static inline int randomFloatCurrentIndex = 0;
-    static inline int randomIntCurrentIndex = 0;
-
     // A value in [min, max], both bounds included.
     static float GetRandomFloat(int seed, float min, float max);
     // An int in [min, max], both bounds included.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/match/pitch/SoccerPitch.h"
+#include "game/match/pitch/MatchState.h"
 
 GoalScoresController::GoalScoresController(int _MyID, std::string _BlueTeamName, int _BlueTeamScores, int _OppsID,
                                            std::string _RedTeamName, int _RedTeamSocers)
@@ -14,20 +14,20 @@ GoalScoresController::GoalScoresController(int _MyID, std::string _BlueTeamName,
       RedTeamID(_OppsID) {}
 
 void GoalScoresController::BlueTeamGetScore() {
-    if (!SoccerPitch::isPlayingBack) ++BlueTeamScores;
+    if (!MatchState::Current().pitchReplay.isPlayingBack) ++BlueTeamScores;
 }
 
 void GoalScoresController::RedTeamGetScore() {
-    if (!SoccerPitch::isPlayingBack) ++RedTeamSocers;
+    if (!MatchState::Current().pitchReplay.isPlayingBack) ++RedTeamSocers;
 }
 
 void GoalScoresController::AddShootInTarget(team_color shooter) {
-    if (SoccerPitch::isPlayingBack) return;
+    if (MatchState::Current().pitchReplay.isPlayingBack) return;
     ++(shooter == team_color::red ? RedShootInTarget : BlueShootInTarget);
 }
 
 void GoalScoresController::AddPossessionTime(team_color side, float time) {
-    if (SoccerPitch::isPlayingBack) return;
+    if (MatchState::Current().pitchReplay.isPlayingBack) return;
     (side == team_color::red ? RedPossessionTime : BluePossessionTime) += time;
 }
 

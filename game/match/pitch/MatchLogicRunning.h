@@ -1,16 +1,20 @@
 #pragma once
-// Marks the match logic as running (SoccerPitch::runningMatchLogic) for as long as it lives: a
+// Marks the match logic of a record as running (its runningMatchLogic) for as long as it lives: a
 // logic step, the match's build.
 
-#include "game/match/pitch/SoccerPitch.h"
+#include "game/match/pitch/MatchState.h"
 
 class MatchLogicRunning {
 public:
-    MatchLogicRunning() : outer_(SoccerPitch::runningMatchLogic) { SoccerPitch::runningMatchLogic = true; }
-    ~MatchLogicRunning() { SoccerPitch::runningMatchLogic = outer_; }
+    explicit MatchLogicRunning(MatchState& match)
+        : running_(match.pitchReplay.runningMatchLogic), outer_(running_) {
+        running_ = true;
+    }
+    ~MatchLogicRunning() { running_ = outer_; }
     MatchLogicRunning(const MatchLogicRunning&) = delete;
     MatchLogicRunning& operator=(const MatchLogicRunning&) = delete;
 
 private:
+    bool& running_;
     bool outer_;
 };

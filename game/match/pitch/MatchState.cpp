@@ -1,7 +1,6 @@
 #include "game/match/pitch/MatchState.h"
 
-MatchState MatchState::processState;
-MatchState* MatchState::current = &processState;
+#include <utility>
 
 namespace {
 
@@ -12,14 +11,14 @@ namespace {
 
 void MatchState::TakeOver(MatchState& state) {
     if (&state == current) return;
-    state = *current;
+    state = std::move(*current);
     current = &state;
     LogicClock::Use(state.clock);
 }
 
 void MatchState::HandBack(MatchState& state) {
     if (&state != current) return;
-    processState = state;
+    processState = std::move(state);
     current = &processState;
     LogicClock::Use(processState.clock);
 }

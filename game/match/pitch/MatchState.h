@@ -1,22 +1,29 @@
 #pragma once
 // The values the whole match shares, one copyable record, grouped by the class whose code keeps
 // them: the logic clock, the pitch's step length, restart and phase, the ball's logic positions,
-// the sides' offside line, line spacing, difficulty and shot aim, and the user's joystick.
+// the sides' offside line, line spacing, difficulty and shot aim, and the user's joystick, which a
+// replay snapshot keeps (MatchSnapshotValues); then what the instant replay itself runs on, which no
+// snapshot keeps: the replay's flags, the recorded random draws, the per-step record and the
+// decisions measured on bodies, each list with its read position.
 //
 // The pitch owns the running match's record; code with a pitch reaches it there, code without one
 // (the ball's Pos, the screens, start-up, tests) through Current(). While no pitch runs, Current()
 // is a process-wide record: a pitch being built takes its values over and becomes current, and a
-// released pitch hands its values back. A replay snapshot keeps a copy of the whole record.
+// released pitch hands its values back.
 
 #include "engine/core/Vector3.h"
 #include "game/match/framework/LogicClock.h"
+#include "game/match/framework/RecordedList.h"
 #include "game/match/pitch/PitchState.h"
+#include "game/match/replay/BodyRecords.h"
+#include "game/match/replay/EveryFramData.h"
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/RockMovePara.h"
 #include "game/team/AttackLineStates.h"
 #include "game/team/TeamColor.h"
 
-struct MatchState {
+// What a replay snapshot copies and restores.
+struct MatchSnapshotValues {
     struct PitchPart {
         // The length of one logic step: the fixed step, or the frame's length when replays are off.
         float updateTime = ParamLoader::FrameUpdateTime;
@@ -66,6 +73,50 @@ struct MatchState {
     BallPart ball;
     TeamPart team;
     PlayerPart player;
+};
+
+struct MatchState : MatchSnapshotValues {
+    // The instant replay's flags, kept by the pitch.
+    struct PitchReplayPart {
+        // An instant replay is running: match logic takes recorded values instead of fresh ones.
+        bool isPlayingBack = false;
+        // Snapshot requests, served at the start of the next logic step.
+        bool shouldSaveFrameDate = false;
+        bool shouldResumeFrameDate = false;
+        bool shouldGiveUpResumFrameData = false;
+        // A logic step or the match's build is running (the random source warns of draws outside).
+        bool runningMatchLogic = false;
+    };
+
+    // The random source's recorded draws and read positions.
+    struct RangePart {
+        RecordedList<float> randomFloat;
+        RecordedList<int> randomInt;
+        int randomFloatCurrentIndex = 0;
+        int randomIntCurrentIndex = 0;
+    };
+
+    // The per-step record of the ball and the input.
+    struct EveryFramePart {
+        // The read position during a replay.
+        int CurrentFrameNumber = 0;
+        RecordedList<EveryFramData> everyFrameList;
+        // The logic time the entries ran out at in this replay, or below 0 while they last.
+        float usedUpAt = -1.0f;
+    };
+
+    // The decisions measured on animated bodies.
+    struct BodyPart {
+        RecordedList<BoolDataRelativeToBody> m_dDataRelativeToBody;
+        int m_dBoolDataRelativeToBodyIndex = 0;
+        RecordedList<Vec3DataRelativeToBody> m_dVec3DataRelativeToBody;
+        int m_dVec3DataRelativeToBodyIndex = 0;
+    };
+
+    PitchReplayPart pitchReplay;
+    RangePart range;
+    EveryFramePart everyFrame;
+    BodyPart body;
 
     // The running match's record, or the process-wide one.
     static MatchState& Current() { return *current; }
@@ -79,3 +130,7 @@ private:
     static MatchState processState;
     static MatchState* current;
 };
+
+// Inline, so that the framework's random source, which reads the record, links without the pitch.
+inline MatchState MatchState::processState;
+inline MatchState* MatchState::current = &MatchState::processState;

@@ -94,9 +94,9 @@ void SoccerPitch::ReleaseMatch() {
 }
 
 bool SoccerPitch::BuildMatch() {
-    const MatchLogicRunning building;
     instance = this;
     MatchState::TakeOver(m_dMatchState);
+    const MatchLogicRunning building(m_dMatchState);
     // The clock starts before the record's timers do.
     m_dMatchState.clock.LogicTime = 0.0f;
     m_dMatchState.pitch.updateTime = ParamLoader::FrameUpdateTime;

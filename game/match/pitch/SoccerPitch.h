@@ -39,8 +39,6 @@ public:
     static inline bool usingSingerSurface = false;
     // Replays are enabled; also selects the fixed-step loop with the drawing offset.
     static inline bool enablePlayingBack = true;
-    // An instant replay is running: match logic takes recorded values instead of fresh ones.
-    static inline bool isPlayingBack = false;
     static inline bool ShowBackNumber = true;
     static inline bool UseRigidbody = true;
     static inline bool ShowShadow = true;
@@ -52,12 +50,6 @@ public:
     // Called in every logic step right after both sides have run, for a view of the match from
     // outside (the headless runner's stand trace); none by default.
     static inline std::function<void(const SoccerPitch&)> AfterSidesRan;
-    // Snapshot requests, served at the start of the next logic step.
-    static inline bool shouldSaveFrameDate = false;
-    static inline bool shouldResumeFrameDate = false;
-    static inline bool shouldGiveUpResumFrameData = false;
-    // A logic step or the match's build is running (the random source warns of draws outside).
-    static inline bool runningMatchLogic = false;
     // A replay that runs this long past its per-step recording is given up.
     static constexpr float LongestReplayOverrun = 1.0f;
 
@@ -110,7 +102,7 @@ public:
     // overlay); a replay ends (the overlay gives way to what was showing before it; once asked,
     // asking again does nothing).
     void ClearAllCurrentFrameData();
-    void ShouldSaveCurrentFrameData() { shouldSaveFrameDate = true; }
+    void ShouldSaveCurrentFrameData() { m_dMatchState.pitchReplay.shouldSaveFrameDate = true; }
     void ShouldResumeCurrentFrameData();
     void GiveUpPlayBack();
     // Whether a snapshot is kept that a replay could start from.

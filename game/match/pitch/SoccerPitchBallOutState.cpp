@@ -85,7 +85,7 @@ void CountGoal(SoccerPitchEntity* pitchEntity, team_color defender) {
                             {"blue", score.GetBlueTeamScores()},
                             {"red", score.GetRedTeamScores()},
                             {"adds_shot_on_target", countedAsShot ? 1 : 0},
-                            {"replay", SoccerPitch::isPlayingBack ? 1 : 0}}});
+                            {"replay", pitch.m_dMatchState.pitchReplay.isPlayingBack ? 1 : 0}}});
 }
 
 // The restart for a ball out of play at `out` that `lastTouch` touched last, and the assistant
@@ -175,7 +175,7 @@ void GameBallKickOut::Execute(SoccerPitchEntity* pitchEntity) {
             return;
         case Step::playAnimation:
             if (!timer.IsTimeEnd()) return;
-            if (SoccerPitch::isPlayingBack) {
+            if (pitch.m_dMatchState.pitchReplay.isPlayingBack) {
                 pitch.GiveUpPlayBack();
                 return;
             }
@@ -185,8 +185,8 @@ void GameBallKickOut::Execute(SoccerPitchEntity* pitchEntity) {
             pitch.ChangePitchState(pitch_state::GameServe);
             return;
         case Step::PlayBack:
-            if (SoccerPitch::isPlayingBack) {
-                SoccerPitch::isPlayingBack = false;
+            if (pitch.m_dMatchState.pitchReplay.isPlayingBack) {
+                pitch.m_dMatchState.pitchReplay.isPlayingBack = false;
                 phase.currentGameBallOutSubStates = Step::GoToServe;
             } else if (!pitch.HasFrameDataToPlayBack()) {
                 // With no snapshot taken there is nothing to replay.

@@ -72,7 +72,7 @@ void SoccerPitch::RunLogicStep() {
     m_dMatchState.clock.LogicTime += m_dMatchState.pitch.updateTime;
     ++d.loops;
     ++stepsRun_;
-    const MatchLogicRunning running;
+    const MatchLogicRunning running(m_dMatchState);
     if (enablePlayingBack) {
         ServeSnapshotRequests();
         PlayBackOrRecordTheStep();
@@ -89,7 +89,7 @@ void SoccerPitch::RunLogicStep() {
     }
     controlPlayer_->MyUpdate();
     d.gameTimeControl.Update(m_dMatchState.pitch.updateTime);
-    if (d.gameTimeControl.IsTimeOver() && !isPlayingBack) JudgeGameStates();
+    if (d.gameTimeControl.IsTimeOver() && !m_dMatchState.pitchReplay.isPlayingBack) JudgeGameStates();
 }
 
 template <class Visit>
@@ -123,7 +123,7 @@ void SoccerPitch::SaveAndSetPlayerRendPos() {
         slot = body.Pos();
         if (drawn) body.SetPosition(slot + body.GetVelocity() * interpolation);
     });
-    if (isPlayingBack) {
+    if (m_dMatchState.pitchReplay.isPlayingBack) {
         SoccerBall* ball = m_dSoccerPitchData.m_pBall;
         m_dSoccerPitchData.ballPosLinear = ball->GetPosition();
         ball->GetTransform().SetPosition(m_dSoccerPitchData.ballPosLinear + ball->GetVelocity() * interpolation);
@@ -132,7 +132,8 @@ void SoccerPitch::SaveAndSetPlayerRendPos() {
 
 void SoccerPitch::ReadPlayerRealPos() {
     ForEachBodyAndSlot([](Player& body, engine::Vector3& slot) { body.SetPosition(slot); });
-    if (isPlayingBack) m_dSoccerPitchData.m_pBall->GetTransform().SetPosition(m_dSoccerPitchData.ballPosLinear);
+    if (!m_dMatchState.pitchReplay.isPlayingBack) return;
+    m_dSoccerPitchData.m_pBall->GetTransform().SetPosition(m_dSoccerPitchData.ballPosLinear);
 }
 
 void SoccerPitch::SavePlayerRealPos() {

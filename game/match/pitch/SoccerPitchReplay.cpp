@@ -20,7 +20,7 @@ bool Showing(const UI_ScreenCreator* creator) { return creator != nullptr && cre
 
 void SoccerPitch::ClearAllCurrentFrameData() {
     // A running replay reads the entries after its snapshot; the restart after it clears them.
-    if (isPlayingBack) return;
+    if (m_dMatchState.pitchReplay.isPlayingBack) return;
     CurrentStateData::ClearSavedFrameData();
 }
 
@@ -32,16 +32,17 @@ void SoccerPitch::ShouldResumeCurrentFrameData() {
     if (DoubleTouchIsShowing) PitchPresentation::Screen(M::UMM_Hide_UIDoubleTouch, M::UMM_NULL);
     if (PlayingUIIsShowing) PitchPresentation::Screen(M::UMM_Hide_UIPlaying, M::UMM_NULL);
     PitchPresentation::Screen(M::UMM_NULL, M::UMM_Show_PlayingBack);
-    shouldResumeFrameDate = true;
+    m_dMatchState.pitchReplay.shouldResumeFrameDate = true;
 }
 
 void SoccerPitch::GiveUpPlayBack() {
-    const bool replayUnderWay = (isPlayingBack && !liveStateBack_) || shouldResumeFrameDate;
-    if (!replayUnderWay || shouldGiveUpResumFrameData) return;
+    const MatchState::PitchReplayPart& replay = m_dMatchState.pitchReplay;
+    const bool replayUnderWay = (replay.isPlayingBack && !liveStateBack_) || replay.shouldResumeFrameDate;
+    if (!replayUnderWay || replay.shouldGiveUpResumFrameData) return;
     PitchPresentation::Fade(0.5f);
     ShowWhatTheReplayHid();
     PitchPresentation::HideArrow(*this);
-    shouldGiveUpResumFrameData = true;
+    m_dMatchState.pitchReplay.shouldGiveUpResumFrameData = true;
 }
 
 void SoccerPitch::ShowWhatTheReplayHid() {
@@ -51,20 +52,20 @@ void SoccerPitch::ShowWhatTheReplayHid() {
 }
 
 void SoccerPitch::ServeSnapshotRequests() {
-    if (shouldSaveFrameDate) SaveCurrentFrameData();
-    if (shouldResumeFrameDate) ResumeFrameDataPlayBack();
-    if (shouldGiveUpResumFrameData) GiveUpPlayBackResumeData();
+    if (m_dMatchState.pitchReplay.shouldSaveFrameDate) SaveCurrentFrameData();
+    if (m_dMatchState.pitchReplay.shouldResumeFrameDate) ResumeFrameDataPlayBack();
+    if (m_dMatchState.pitchReplay.shouldGiveUpResumFrameData) GiveUpPlayBackResumeData();
 }
 
 void SoccerPitch::SaveCurrentFrameData() {
-    shouldSaveFrameDate = false;
+    m_dMatchState.pitchReplay.shouldSaveFrameDate = false;
     // The replayed kicks ask again; their snapshots would replace the ones the replay came from.
-    if (!isPlayingBack) CurrentStateData::SaveCurrentFrameData(*this);
+    if (!m_dMatchState.pitchReplay.isPlayingBack) CurrentStateData::SaveCurrentFrameData(*this);
 }
 
 void SoccerPitch::ResumeFrameDataPlayBack() {
-    shouldResumeFrameDate = false;
-    if (isPlayingBack) return;
+    m_dMatchState.pitchReplay.shouldResumeFrameDate = false;
+    if (m_dMatchState.pitchReplay.isPlayingBack) return;
     const float liveTime = m_dMatchState.clock.LogicTime;
     if (!CurrentStateData::ResumeFrameData(*this)) {
         engine::Log::Warning("Replay: no snapshot is kept to replay from; play goes on");
@@ -78,15 +79,16 @@ void SoccerPitch::ResumeFrameDataPlayBack() {
 }
 
 void SoccerPitch::GiveUpPlayBackResumeData() {
-    shouldGiveUpResumFrameData = false;
-    if (!isPlayingBack || liveStateBack_ || !CurrentStateData::GiveUpResumeFrameData(*this)) return;
+    m_dMatchState.pitchReplay.shouldGiveUpResumFrameData = false;
+    if (!m_dMatchState.pitchReplay.isPlayingBack || liveStateBack_) return;
+    if (!CurrentStateData::GiveUpResumeFrameData(*this)) return;
     liveStateBack_ = true;
     MatchEventLog::Report({"replay_end", {{"steps", replaySteps_}, {"diverged", replayDiverged_ ? 1 : 0}}});
 }
 
 void SoccerPitch::PlayBackOrRecordTheStep() {
     SoccerBall& ball = *m_dSoccerPitchData.m_pBall;
-    if (!isPlayingBack) {
+    if (!m_dMatchState.pitchReplay.isPlayingBack) {
         SaveEveryFrameData::SaveFrameInfo(ball);
         return;
     }
@@ -97,17 +99,17 @@ void SoccerPitch::PlayBackOrRecordTheStep() {
     // Half a step short of the limit, so that float sums of the steps do not add one more.
     const float limit = LongestReplayOverrun - m_dMatchState.pitch.updateTime * 0.5f;
     if (SaveEveryFrameData::ResumeFrameInfo(ball) || SaveEveryFrameData::UsedUpFor() < limit) return;
-    if (shouldGiveUpResumFrameData) return;
+    if (m_dMatchState.pitchReplay.shouldGiveUpResumFrameData) return;
     engine::Log::Warning("Replay: the replayed move has run 1 s past its recording; it is given up");
     replayDiverged_ = true;
     GiveUpPlayBack();
 }
 
 void SoccerPitch::ForgetTheReplays() {
-    isPlayingBack = false;
-    shouldSaveFrameDate = false;
-    shouldResumeFrameDate = false;
-    shouldGiveUpResumFrameData = false;
+    m_dMatchState.pitchReplay.isPlayingBack = false;
+    m_dMatchState.pitchReplay.shouldSaveFrameDate = false;
+    m_dMatchState.pitchReplay.shouldResumeFrameDate = false;
+    m_dMatchState.pitchReplay.shouldGiveUpResumFrameData = false;
     replaySteps_ = 0;
     replayDiverged_ = false;
     liveStateBack_ = false;

@@ -41,7 +41,7 @@ bool CurrentStateData::ResumeFrameData(SoccerPitch& pitch) {
     const EachFrameData* snapshot = SnapshotToReplay();
     if (snapshot == nullptr) return false;
     resumeFrameData.emplace(pitch);
-    SoccerPitch::isPlayingBack = true;
+    pitch.m_dMatchState.pitchReplay.isPlayingBack = true;
     snapshot->ResumeFrameData(pitch);
     NoteHeldBytes();
     return true;

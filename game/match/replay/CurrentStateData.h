@@ -30,7 +30,7 @@ public:
     static void SaveCurrentFrameData(SoccerPitch& pitch);
     // Empties the ring and drops every recorded entry; the saved live state stays.
     static void ClearSavedFrameData();
-    // Saves the live state, raises SoccerPitch::isPlayingBack and restores the snapshot to
+    // Saves the live state, raises the record's isPlayingBack and restores the snapshot to
     // replay; false, with nothing done, when the ring is empty.
     static bool ResumeFrameData(SoccerPitch& pitch);
     // Restores the saved live state; false when there is none.

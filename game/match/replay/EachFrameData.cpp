@@ -94,7 +94,7 @@ EachFrameData::EachFrameData(SoccerPitch& pitch)
 }
 
 void EachFrameData::ResumeFrameData(SoccerPitch& pitch) const {
-    pitch.m_dMatchState = m_dMatchState;
+    static_cast<MatchSnapshotValues&>(pitch.m_dMatchState) = m_dMatchState;
     RecordCopy::Resume(pitch.m_dSoccerPitchData, m_dSoccerPitchData);
     const SoccerPitchData& match = pitch.m_dSoccerPitchData;
     RecordCopy::Resume(match.pitchEntity->m_dSoccerPitchEntityData, m_dSoccerPitchEntityData);

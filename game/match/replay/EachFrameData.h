@@ -71,7 +71,7 @@ public:
     // records are not counted).
     size_t Bytes() const;
 
-    MatchState m_dMatchState;
+    MatchSnapshotValues m_dMatchState;
     SoccerPitchData m_dSoccerPitchData;
     SoccerPitchEntityData m_dSoccerPitchEntityData;
     InputEntityData m_dInputEntityData;

@@ -1,34 +1,32 @@
 #include "game/match/replay/ReplayRecords.h"
 
 #include "game/match/framework/MyRange.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/match/replay/SaveEveryFrameData.h"
 
-namespace {
-
-using Body = SaveDataRelativeToBody;
-
-}  // namespace
-
 InputAndRandomInfo ReplayRecords::Lengths() {
-    return {MyRange::randomInt.Length(), MyRange::randomFloat.Length(), SaveEveryFrameData::everyFrameList.Length(),
-            Body::m_dDataRelativeToBody.Length(), Body::m_dVec3DataRelativeToBody.Length()};
+    const MatchState& match = MatchState::Current();
+    return {match.range.randomInt.Length(), match.range.randomFloat.Length(), match.everyFrame.everyFrameList.Length(),
+            match.body.m_dDataRelativeToBody.Length(), match.body.m_dVec3DataRelativeToBody.Length()};
 }
 
 void ReplayRecords::ReadFrom(const InputAndRandomInfo& lengths) {
-    MyRange::randomFloatCurrentIndex = lengths.RandomFloatIndex;
-    MyRange::randomIntCurrentIndex = lengths.RandomIntIndex;
+    MatchState& match = MatchState::Current();
+    match.range.randomFloatCurrentIndex = lengths.RandomFloatIndex;
+    match.range.randomIntCurrentIndex = lengths.RandomIntIndex;
     SaveEveryFrameData::ReadFrom(lengths.InputCurrentIndex);
-    Body::m_dBoolDataRelativeToBodyIndex = lengths.BoolDataRelativeToBodyIndex;
-    Body::m_dVec3DataRelativeToBodyIndex = lengths.Vec3DataRelativeToBodyIndex;
+    match.body.m_dBoolDataRelativeToBodyIndex = lengths.BoolDataRelativeToBodyIndex;
+    match.body.m_dVec3DataRelativeToBodyIndex = lengths.Vec3DataRelativeToBodyIndex;
 }
 
 void ReplayRecords::DropBefore(const InputAndRandomInfo& lengths) {
-    MyRange::randomInt.DropBefore(lengths.RandomIntIndex);
-    MyRange::randomFloat.DropBefore(lengths.RandomFloatIndex);
-    SaveEveryFrameData::everyFrameList.DropBefore(lengths.InputCurrentIndex);
-    Body::m_dDataRelativeToBody.DropBefore(lengths.BoolDataRelativeToBodyIndex);
-    Body::m_dVec3DataRelativeToBody.DropBefore(lengths.Vec3DataRelativeToBodyIndex);
+    MatchState& match = MatchState::Current();
+    match.range.randomInt.DropBefore(lengths.RandomIntIndex);
+    match.range.randomFloat.DropBefore(lengths.RandomFloatIndex);
+    match.everyFrame.everyFrameList.DropBefore(lengths.InputCurrentIndex);
+    match.body.m_dDataRelativeToBody.DropBefore(lengths.BoolDataRelativeToBodyIndex);
+    match.body.m_dVec3DataRelativeToBody.DropBefore(lengths.Vec3DataRelativeToBodyIndex);
 }
 
 void ReplayRecords::DropAll() { DropBefore(Lengths()); }
@@ -36,11 +34,12 @@ void ReplayRecords::DropAll() { DropBefore(Lengths()); }
 void ReplayRecords::Clear() {
     MyRange::ClearMyRange();
     SaveEveryFrameData::Clear();
-    Body::Clear();
+    SaveDataRelativeToBody::Clear();
 }
 
 size_t ReplayRecords::HeldBytes() {
-    return MyRange::randomInt.HeldBytes() + MyRange::randomFloat.HeldBytes() +
-           SaveEveryFrameData::everyFrameList.HeldBytes() + Body::m_dDataRelativeToBody.HeldBytes() +
-           Body::m_dVec3DataRelativeToBody.HeldBytes();
+    const MatchState& match = MatchState::Current();
+    return match.range.randomInt.HeldBytes() + match.range.randomFloat.HeldBytes() +
+           match.everyFrame.everyFrameList.HeldBytes() + match.body.m_dDataRelativeToBody.HeldBytes() +
+           match.body.m_dVec3DataRelativeToBody.HeldBytes();
 }

@@ -1,5 +1,6 @@
 #include "game/match/replay/SaveDataRelativeToBody.h"
 
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 
 namespace {
@@ -15,26 +16,23 @@ const T* Next(const RecordedList<T>& list, int& index) {
 }  // namespace
 
 void SaveDataRelativeToBody::AddBoolDataRelativeToBody(bool isClose) {
-    if (SoccerPitch::enablePlayingBack) m_dDataRelativeToBody.Append({isClose});
+    if (SoccerPitch::enablePlayingBack) MatchState::Current().body.m_dDataRelativeToBody.Append({isClose});
 }
 
 bool SaveDataRelativeToBody::GetBoolDataRelativeToBody() {
-    const BoolDataRelativeToBody* entry = Next(m_dDataRelativeToBody, m_dBoolDataRelativeToBodyIndex);
+    MatchState::BodyPart& body = MatchState::Current().body;
+    const BoolDataRelativeToBody* entry = Next(body.m_dDataRelativeToBody, body.m_dBoolDataRelativeToBodyIndex);
     return entry != nullptr && entry->isClose;
 }
 
 void SaveDataRelativeToBody::AddVec3DataRelativeToBody(const engine::Vector3& position) {
-    if (SoccerPitch::enablePlayingBack) m_dVec3DataRelativeToBody.Append({position});
+    if (SoccerPitch::enablePlayingBack) MatchState::Current().body.m_dVec3DataRelativeToBody.Append({position});
 }
 
 engine::Vector3 SaveDataRelativeToBody::GetVec3DataRelativeToBody() {
-    const Vec3DataRelativeToBody* entry = Next(m_dVec3DataRelativeToBody, m_dVec3DataRelativeToBodyIndex);
+    MatchState::BodyPart& body = MatchState::Current().body;
+    const Vec3DataRelativeToBody* entry = Next(body.m_dVec3DataRelativeToBody, body.m_dVec3DataRelativeToBodyIndex);
     return entry != nullptr ? entry->position : engine::Vector3::zero();
 }
 
-void SaveDataRelativeToBody::Clear() {
-    m_dDataRelativeToBody.Clear();
-    m_dVec3DataRelativeToBody.Clear();
-    m_dBoolDataRelativeToBodyIndex = 0;
-    m_dVec3DataRelativeToBodyIndex = 0;
-}
+void SaveDataRelativeToBody::Clear() { MatchState::Current().body = MatchState::BodyPart{}; }

@@ -6,24 +6,12 @@
 // position. Recorded only while replays are enabled; a snapshot keeps the lengths and a replay
 // reads on from there.
 
+// The lists live in the match's record (MatchState::body).
+
 #include "engine/core/Vector3.h"
-#include "game/match/framework/RecordedList.h"
-
-struct BoolDataRelativeToBody {
-    bool isClose = false;
-};
-
-struct Vec3DataRelativeToBody {
-    engine::Vector3 position;
-};
 
 class SaveDataRelativeToBody {
 public:
-    static inline RecordedList<BoolDataRelativeToBody> m_dDataRelativeToBody;
-    static inline int m_dBoolDataRelativeToBodyIndex = 0;
-    static inline RecordedList<Vec3DataRelativeToBody> m_dVec3DataRelativeToBody;
-    static inline int m_dVec3DataRelativeToBodyIndex = 0;
-
     static void AddBoolDataRelativeToBody(bool isClose);
     // The entry at the read position, which then advances; false once the list is used up.
     static bool GetBoolDataRelativeToBody();

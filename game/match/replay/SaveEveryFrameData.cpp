@@ -5,33 +5,36 @@
 #include "game/match/pitch/SoccerPitchData.h"
 
 void SaveEveryFrameData::SaveFrameInfo(SoccerBall& ball) {
-    everyFrameList.Append({ball.GetPosition(), ball.GetVelocity(), InputPoolSave::Take()});
+    MatchState::Current().everyFrame.everyFrameList.Append(
+        {ball.GetPosition(), ball.GetVelocity(), InputPoolSave::Take()});
 }
 
 bool SaveEveryFrameData::ResumeFrameInfo(SoccerBall& ball) {
-    const EveryFramData* entry = everyFrameList.At(CurrentFrameNumber);
+    MatchState& match = MatchState::Current();
+    MatchState::EveryFramePart& record = match.everyFrame;
+    const EveryFramData* entry = record.everyFrameList.At(record.CurrentFrameNumber);
     if (entry == nullptr) {
-        if (usedUpAt < 0.0f) usedUpAt = MatchState::Current().clock.LogicTime;
+        if (record.usedUpAt < 0.0f) record.usedUpAt = match.clock.LogicTime;
         InputPoolSave{}.ResumeInputPool();
         return false;
     }
     ball.SetPosition(entry->ballPos);
     ball.SetVelocity(entry->ballVelocity);
     entry->inputPoolSave.ResumeInputPool();
-    ++CurrentFrameNumber;
+    ++record.CurrentFrameNumber;
     return true;
 }
 
 void SaveEveryFrameData::ReadFrom(int position) {
-    CurrentFrameNumber = position;
-    usedUpAt = -1.0f;
+    MatchState::EveryFramePart& record = MatchState::Current().everyFrame;
+    record.CurrentFrameNumber = position;
+    record.usedUpAt = -1.0f;
 }
 
 float SaveEveryFrameData::UsedUpFor() {
-    return usedUpAt < 0.0f ? 0.0f : MatchState::Current().clock.LogicTime - usedUpAt;
+    const MatchState& match = MatchState::Current();
+    const float usedUpAt = match.everyFrame.usedUpAt;
+    return usedUpAt < 0.0f ? 0.0f : match.clock.LogicTime - usedUpAt;
 }
 
-void SaveEveryFrameData::Clear() {
-    everyFrameList.Clear();
-    ReadFrom(0);
-}
+void SaveEveryFrameData::Clear() { MatchState::Current().everyFrame = MatchState::EveryFramePart{}; }

@@ -7,17 +7,13 @@
 // A replay that runs on past its recording gets a free ball and cleared input flags each step;
 // the logic time it ran out at is kept, so the step loop can give an endless replay up.
 
-#include "game/match/framework/RecordedList.h"
-#include "game/match/replay/EveryFramData.h"
-
 class SoccerBall;
+
+// The entries, the read position and the time they ran out live in the match's record
+// (MatchState::everyFrame).
 
 class SaveEveryFrameData {
 public:
-    // The read position during a replay.
-    static inline int CurrentFrameNumber = 0;
-    static inline RecordedList<EveryFramData> everyFrameList;
-
     // Appends the ball's state and the input flags of this step.
     static void SaveFrameInfo(SoccerBall& ball);
     // Plays the entry at the read position back (ball position and velocity, input flags) and
@@ -29,8 +25,4 @@ public:
     static float UsedUpFor();
     // Empty, positions from 0 (a new match).
     static void Clear();
-
-private:
-    // The logic time the entries ran out at, or below 0 while they last.
-    static inline float usedUpAt = -1.0f;
 };

@@ -32,7 +32,7 @@ std::string StallSeen(const std::function<void()>& spoil, const std::function<vo
     SimStallWatch watch;
     bool followed = false;
     SoccerPitch::AfterSidesRan = [&](const SoccerPitch& pitch) {
-        if (SoccerPitch::isPlayingBack) return;
+        if (MatchState::Current().pitchReplay.isPlayingBack) return;
         if (!followed) watch.Start(pitch);
         followed = true;
         if (pitch.StepsRun() < kFirstBadStep) return watch.Check(pitch);

@@ -136,10 +136,10 @@ TEST_F(BehaviourHostingTest, TheFootPointDecelerationAndProbabilityTest) {
     SharedStateRules::Decelerate(player);
     EXPECT_NEAR(player.Body()->GetVelocity().x, 4.0f - 10.0f * MatchState::Current().pitch.updateTime, 1e-5f);
 
-    const int draws = MyRange::randomFloat.Length();
+    const int draws = MatchState::Current().range.randomFloat.Length();
     EXPECT_FALSE(SharedStateRules::ProbabilityTest(0.0f));
     EXPECT_TRUE(SharedStateRules::ProbabilityTest(1.0f + 1e-6f));
-    EXPECT_EQ(MyRange::randomFloat.Length(), draws + 2);
+    EXPECT_EQ(MatchState::Current().range.randomFloat.Length(), draws + 2);
 }
 
 // The left turn's clip ends on the step its turn ends: the final yaw is the last turning step's.

@@ -8,6 +8,7 @@
 #include "game/behaviours/goalkeeper/GoalKeeperStates.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/MatchEventLog.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/player/MyPlayerBase.h"
@@ -98,15 +99,15 @@ TEST_F(CornerHeaderTest, TheHeadersContactIsMeasuredLiveAndReadBackInAReplay) {
             if (event.kind == "shot") shots.push_back(event);
         });
         SoccerPitch::enablePlayingBack = true;
-        const int recordedBefore = SaveDataRelativeToBody::m_dDataRelativeToBody.Length();
+        const int recordedBefore = MatchState::Current().body.m_dDataRelativeToBody.Length();
         if (c.replay) {
             SaveDataRelativeToBody::AddBoolDataRelativeToBody(c.recorded);
-            SaveDataRelativeToBody::m_dBoolDataRelativeToBodyIndex = recordedBefore;
-            SoccerPitch::isPlayingBack = true;
+            MatchState::Current().body.m_dBoolDataRelativeToBodyIndex = recordedBefore;
+            MatchState::Current().pitchReplay.isPlayingBack = true;
         }
         CommonGameCornerServeReceiveBall::GetInstance()->Execute(&header);
-        const int recordedAfter = SaveDataRelativeToBody::m_dDataRelativeToBody.Length();
-        SoccerPitch::isPlayingBack = false;
+        const int recordedAfter = MatchState::Current().body.m_dDataRelativeToBody.Length();
+        MatchState::Current().pitchReplay.isPlayingBack = false;
         SoccerPitch::enablePlayingBack = false;
         MatchEventLog::Listen(nullptr);
 
@@ -124,7 +125,7 @@ TEST_F(CornerHeaderTest, TheHeadersContactIsMeasuredLiveAndReadBackInAReplay) {
         // Live the contact is recorded; a replay records nothing more.
         EXPECT_EQ(recordedAfter, recordedBefore + 1);
         if (!c.replay) {
-            EXPECT_EQ(SaveDataRelativeToBody::m_dDataRelativeToBody.At(recordedBefore)->isClose, c.made);
+            EXPECT_EQ(MatchState::Current().body.m_dDataRelativeToBody.At(recordedBefore)->isClose, c.made);
         }
         const Vector3 ball = pitch->Ball()->GetVelocity();
         if (c.made) {

@@ -219,9 +219,9 @@ TEST_F(GoalKeeperTouchTest, ACatchOutOfPlayStopsTheBallInstead) {
 // repeats the outcome whatever the hands do then.
 TEST_F(GoalKeeperTouchTest, AReplayRepeatsEveryTouch) {
     SoccerPitch::enablePlayingBack = true;
-    const int bools = SaveDataRelativeToBody::m_dDataRelativeToBody.Length();
-    const int points = SaveDataRelativeToBody::m_dVec3DataRelativeToBody.Length();
-    const int draws = MyRange::randomFloat.Length();
+    const int bools = MatchState::Current().body.m_dDataRelativeToBody.Length();
+    const int points = MatchState::Current().body.m_dVec3DataRelativeToBody.Length();
+    const int draws = MatchState::Current().range.randomFloat.Length();
     const T techniques[] = {T::PushLeftDownBall, T::PushRightUpBall, T::PushHighBall, T::PickUpLowBall};
     std::vector<std::pair<Outcome, Vector3>> live;
     for (int i = 0; i < 24; ++i) {
@@ -229,12 +229,12 @@ TEST_F(GoalKeeperTouchTest, AReplayRepeatsEveryTouch) {
                                       {0, 0, 0.1f * static_cast<float>(i % 3)});
         live.emplace_back(outcome, Ball().GetVelocity());
     }
-    EXPECT_EQ(SaveDataRelativeToBody::m_dVec3DataRelativeToBody.Length(), points + 2 * 18);
+    EXPECT_EQ(MatchState::Current().body.m_dVec3DataRelativeToBody.Length(), points + 2 * 18);
 
-    SoccerPitch::isPlayingBack = true;
-    SaveDataRelativeToBody::m_dBoolDataRelativeToBodyIndex = bools;
-    SaveDataRelativeToBody::m_dVec3DataRelativeToBodyIndex = points;
-    MyRange::randomFloatCurrentIndex = draws;
+    MatchState::Current().pitchReplay.isPlayingBack = true;
+    MatchState::Current().body.m_dBoolDataRelativeToBodyIndex = bools;
+    MatchState::Current().body.m_dVec3DataRelativeToBodyIndex = points;
+    MatchState::Current().range.randomFloatCurrentIndex = draws;
     for (int i = 0; i < 24; ++i) {
         GoalKeeperSaveTechniques::Load(Record(), techniques[i % 4]);
         Record().m_pPlayerCapacity.GKPushBallProbability = 0.6f;

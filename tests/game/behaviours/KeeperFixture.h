@@ -64,7 +64,7 @@ protected:
     void TearDown() override {
         MatchEventLog::Listen(nullptr);
         engine::Clock::SetSource(nullptr);
-        SoccerPitch::isPlayingBack = false;
+        MatchState::Current().pitchReplay.isPlayingBack = false;
     }
     virtual int Seed() const { return 18; }
 

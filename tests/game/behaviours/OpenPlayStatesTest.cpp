@@ -324,15 +324,15 @@ TEST_F(OpenPlayStatesTest, AShotLeavesAtItsClipsKickWithOneSnapshotRequestAndOne
         SoccerTeam::SendToPlayer(&shooter, M::Msg_ReadyToShoot);
         ASSERT_EQ(SubState(shooter), CommonReadyToShoot::GetInstance());
         // The first step stops him and starts the clip.
-        SoccerPitch::shouldSaveFrameDate = false;
+        MatchState::Current().pitchReplay.shouldSaveFrameDate = false;
         Step(shooter);
         const float start = MatchState::Current().clock.LogicTime;
         int requests = 0;
         float leftAt = -1.0f;
         for (int i = 0; i < 30; ++i) {
             Step(shooter);
-            requests += SoccerPitch::shouldSaveFrameDate ? 1 : 0;
-            SoccerPitch::shouldSaveFrameDate = false;
+            requests += MatchState::Current().pitchReplay.shouldSaveFrameDate ? 1 : 0;
+            MatchState::Current().pitchReplay.shouldSaveFrameDate = false;
             if (leftAt < 0.0f && pitch->Ball()->GetVelocity().SqrMagnitude() > 1.0f) {
                 leftAt = MatchState::Current().clock.LogicTime - start;
             }

@@ -245,17 +245,17 @@ TEST_F(WalkOnAndRestartTest, AThrowInStandPointNextToAnOpponentMovesAlongPlusXAn
         stand.xSrcBaseStandPos = xBase;
         const Vector3 point = player.GetEdgeServeStandPosition();
         opponent.Body()->SetPosition(crowded ? point + Vector3{0.3f, 0.0f, 0.3f} : Vector3{-20.0f, 0.0f, 40.0f});
-        const int draws = MyRange::randomFloat.Length();
+        const int draws = MatchState::Current().range.randomFloat.Length();
         CommonGameEdgeNotReserve::GetInstance()->Enter(&player);
         const std::string at = std::to_string(xBase) + (crowded ? " crowded" : "");
         if (!crowded) {
-            EXPECT_EQ(MyRange::randomFloat.Length(), draws) << at;
+            EXPECT_EQ(MatchState::Current().range.randomFloat.Length(), draws) << at;
             EXPECT_EQ(player.Pos(), point) << at;
             continue;
         }
-        ASSERT_EQ(MyRange::randomFloat.Length(), draws + 2) << at;
-        const float alongX = *MyRange::randomFloat.At(draws);
-        const float alongZ = *MyRange::randomFloat.At(draws + 1);
+        ASSERT_EQ(MatchState::Current().range.randomFloat.Length(), draws + 2) << at;
+        const float alongX = *MatchState::Current().range.randomFloat.At(draws);
+        const float alongZ = *MatchState::Current().range.randomFloat.At(draws + 1);
         EXPECT_FLOAT_EQ(player.Pos().x, std::min(point.x + alongX, kRight - 0.5f)) << at;
         EXPECT_FLOAT_EQ(player.Pos().z, point.z + alongZ) << at;
         EXPECT_EQ(stand.runDestination, player.Pos()) << at;

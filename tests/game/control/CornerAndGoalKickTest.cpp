@@ -97,7 +97,7 @@ TEST_F(ServeByCameraTest, ACrossThatNeverComesDownThroughTheHeadsHeightIsGivenUp
 class HeaderTest : public ServeByCameraTest {
 protected:
     void TearDown() override {
-        SoccerPitch::isPlayingBack = false;
+        MatchState::Current().pitchReplay.isPlayingBack = false;
         SaveDataRelativeToBody::Clear();
         ServeByCameraTest::TearDown();
     }
@@ -137,8 +137,8 @@ TEST_F(HeaderTest, TheHeadTouchesOnlyABallWithinAMetreAndAReplayRepeatsTheLiveDe
     EXPECT_TRUE(Header(0.0f));
     EXPECT_FALSE(Header(1.2f));
     // In the replay the recorded decisions hold, wherever the ball is.
-    SoccerPitch::isPlayingBack = true;
-    SaveDataRelativeToBody::m_dBoolDataRelativeToBodyIndex = 0;
+    MatchState::Current().pitchReplay.isPlayingBack = true;
+    MatchState::Current().body.m_dBoolDataRelativeToBodyIndex = 0;
     EXPECT_TRUE(Header(1.2f));
     EXPECT_FALSE(Header(0.0f));
 }

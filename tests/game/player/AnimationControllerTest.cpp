@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/PhysicsModule.h"
 #include "game/match/framework/MyRange.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/AnimationController.h"
 #include "game/player/AnimationName.h"
 #include "game/player/AnimationPara.h"
@@ -111,17 +112,17 @@ TEST_F(AnimationControllerTest, TheRunClipFollowsTheBodySpeedAndOnlyTheWalkBandD
     animation->PlayRun(6.01f);
     EXPECT_EQ(animation->currentAnimTypeLayer0, T::Run_quickRun);
     EXPECT_FLOAT_EQ(clips->Speed(N::QuickRun), 6.01f / 5.0f);
-    EXPECT_TRUE(MyRange::randomInt.Held().empty());
+    EXPECT_TRUE(MatchState::Current().range.randomInt.Held().empty());
     animation->PlayRun(2.0f);
     const T walk = animation->currentAnimTypeLayer0;
     EXPECT_TRUE(walk == T::Run_walk || walk == T::Run_Walk2);
     EXPECT_FLOAT_EQ(clips->Speed(walk == T::Run_walk ? N::WALK : N::Run_Walk2), 2.0f);
-    EXPECT_EQ(MyRange::randomInt.Length(), 1);
+    EXPECT_EQ(MatchState::Current().range.randomInt.Length(), 1);
     animation->PlayRun(0.1f);
     EXPECT_EQ(animation->currentAnimTypeLayer0, T::Run_idle);
 
     animation->RandAnIdleAnimation();
-    EXPECT_EQ(MyRange::randomInt.Length(), 2);
+    EXPECT_EQ(MatchState::Current().range.randomInt.Length(), 2);
     const T idle = animation->currentAnimTypeLayer0;
     EXPECT_TRUE(idle == T::Run_idle || idle == T::Run_Idle_TipToe || idle == T::Run_Idle_Backhand ||
                 idle == T::Run_Idle_MoveLeftAndRight);
@@ -137,7 +138,7 @@ TEST_F(AnimationControllerTest, ALookBackTurnsTheUpperBodyAtARunningPaceAndOnlyT
     EXPECT_EQ(animation->currentAnimTypeLayer1, T::Mixing_RunLookRightBack);
     EXPECT_TRUE(clips->IsPlaying(N::LookRightBack));
     EXPECT_FLOAT_EQ(clips->Speed(N::LookRightBack), 2.0f / animation->RunSpeed);
-    EXPECT_TRUE(MyRange::randomInt.Held().empty());
+    EXPECT_TRUE(MatchState::Current().range.randomInt.Held().empty());
 
     animation->PlayRunWithHeadTurnning(1.5f, T::Mixing_RunLookRightBack);
     EXPECT_EQ(animation->currentAnimTypeLayer1, T::Mixing_RunLookRightBackHead);

@@ -1,3 +1,4 @@
+#include "game/match/pitch/MatchState.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
 
 #include <gtest/gtest.h>
@@ -53,9 +54,9 @@ TEST_F(CapacitySteeringTest, AHeaderGoesToARandomPointOfTheGoalMouthAtTwoThirdsO
     header.m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPower = 1.0f;
     const Vector3 ball{0.0f, 2.0f, 40.0f};
     const Vector3 velocity = Rules::GetHeadHitSpeed(&header, ball, {});
-    ASSERT_EQ(MyRange::randomFloat.Length(), 3);
+    ASSERT_EQ(MatchState::Current().range.randomFloat.Length(), 3);
     const Goal& goal = *Blue().OpponentsGoal();
-    const std::vector<float>& draws = MyRange::randomFloat.Held();
+    const std::vector<float>& draws = MatchState::Current().range.randomFloat.Held();
     const Vector3 target{draws[0], draws[1], draws[2]};
     EXPECT_GE(target.x, goal.LeftPost().x);
     EXPECT_LE(target.x, goal.RightPost().x);
@@ -144,7 +145,7 @@ TEST_F(CapacitySteeringTest, TheComputersShotIsOnTargetByPrecisionAndElseMissesW
 
     Place(shooter, {0.0f, 0.0f, GameRegion::pitchLeftBottom.z + 7.0f});
     EXPECT_EQ(Rules::GetAIPlayerPenalityShootPosition(&shooter, aim), aim);
-    EXPECT_TRUE(MyRange::randomFloat.Held().empty());
+    EXPECT_TRUE(MatchState::Current().range.randomFloat.Held().empty());
 
     Place(shooter, {0.0f, 0.0f, -30.0f});
     shooter.m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPrecise = 0.9f;
@@ -153,7 +154,7 @@ TEST_F(CapacitySteeringTest, TheComputersShotIsOnTargetByPrecisionAndElseMissesW
 
     // Of no precision he always misses: 25 % wide of either post, 30 % high, 10 % wide and high
     // on either side.
-    SoccerPitch::isPlayingBack = false;
+    MatchState::Current().pitchReplay.isPlayingBack = false;
     MyRange::ClearMyRange();
     shooter.m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPrecise = 0.0f;
     constexpr int kShots = 4000;
@@ -196,18 +197,18 @@ TEST_F(CapacitySteeringTest, TheKeepersHandTestsAreRecordedAndAReplayTakesTheRec
     EXPECT_FALSE(Rules::GK_FacingCatchBall(&keeper, {2.5f, 1.0f, -50.0f}));  // 2 m from the right hand
     EXPECT_TRUE(Rules::GK_PushOrPickBall(&keeper, {3.0f, 1.0f, -50.0f}, {0.6f, 1.2f, -50.0f}));  // a step ago
     EXPECT_FALSE(Rules::GK_PushOrPickBall(&keeper, {3.0f, 1.0f, -50.0f}, {1.1f, 1.0f, -50.0f}));
-    ASSERT_EQ(SaveDataRelativeToBody::m_dDataRelativeToBody.Length(), 4);
+    ASSERT_EQ(MatchState::Current().body.m_dDataRelativeToBody.Length(), 4);
 
     // In the replay the hands are elsewhere, but the answers come back in their order.
     body.leftHandCenter->GetTransform().SetPosition({30.0f, 0.0f, 0.0f});
     body.rightHandCenter->GetTransform().SetPosition({30.0f, 0.0f, 0.0f});
-    SoccerPitch::isPlayingBack = true;
-    SaveDataRelativeToBody::m_dBoolDataRelativeToBodyIndex = 0;
+    MatchState::Current().pitchReplay.isPlayingBack = true;
+    MatchState::Current().body.m_dBoolDataRelativeToBodyIndex = 0;
     EXPECT_TRUE(Rules::GK_FacingCatchBall(&keeper, {}));
     EXPECT_FALSE(Rules::GK_FacingCatchBall(&keeper, {}));
     EXPECT_TRUE(Rules::GK_PushOrPickBall(&keeper, {}, {}));
     EXPECT_FALSE(Rules::GK_PushOrPickBall(&keeper, {}, {}));
-    EXPECT_EQ(SaveDataRelativeToBody::m_dDataRelativeToBody.Length(), 4);
+    EXPECT_EQ(MatchState::Current().body.m_dDataRelativeToBody.Length(), 4);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/match/framework/MyRange.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -55,17 +56,17 @@ protected:
     }
 
     static void ScriptDraws(const std::vector<float>& draws) {
-        MyRange::randomFloat = RecordedList<float>(draws);
-        MyRange::randomFloatCurrentIndex = 0;
-        SoccerPitch::isPlayingBack = true;
+        MatchState::Current().range.randomFloat = RecordedList<float>(draws);
+        MatchState::Current().range.randomFloatCurrentIndex = 0;
+        MatchState::Current().pitchReplay.isPlayingBack = true;
     }
-    static int DrawsTaken() { return MyRange::randomFloatCurrentIndex; }
+    static int DrawsTaken() { return MatchState::Current().range.randomFloatCurrentIndex; }
 
     SoccerPitch* pitch = nullptr;
 
 private:
     static void ResetRecords() {
-        SoccerPitch::isPlayingBack = false;
+        MatchState::Current().pitchReplay.isPlayingBack = false;
         MyRange::ClearMyRange();
         SaveDataRelativeToBody::Clear();
     }

@@ -137,14 +137,14 @@ TEST_F(FreeKickReceiverTest, WellBehindTheLastDefendersTheReceiverStandsSixToTen
     BallAt(ball);
     Vector3 server, receiver;
     Taker().GetIndirectServeBestReceivePosition(ball, server, receiver);
-    ASSERT_EQ(MyRange::randomFloat.Length(), 3);  // the spot's z, its x, then its distance
-    EXPECT_GE(MyRange::randomFloat.Held()[0], -15.0f);
-    EXPECT_LE(MyRange::randomFloat.Held()[0], -10.0f);
-    EXPECT_GE(MyRange::randomFloat.Held()[1], -8.0f);
-    EXPECT_LE(MyRange::randomFloat.Held()[1], 8.0f);
-    EXPECT_NEAR(FlatDistance(receiver, ball), MyRange::randomFloat.Held()[2], 1e-4f);
-    EXPECT_GE(MyRange::randomFloat.Held()[2], 6.0f);
-    EXPECT_LE(MyRange::randomFloat.Held()[2], 10.0f);
+    ASSERT_EQ(MatchState::Current().range.randomFloat.Length(), 3);  // the spot's z, its x, then its distance
+    EXPECT_GE(MatchState::Current().range.randomFloat.Held()[0], -15.0f);
+    EXPECT_LE(MatchState::Current().range.randomFloat.Held()[0], -10.0f);
+    EXPECT_GE(MatchState::Current().range.randomFloat.Held()[1], -8.0f);
+    EXPECT_LE(MatchState::Current().range.randomFloat.Held()[1], 8.0f);
+    EXPECT_NEAR(FlatDistance(receiver, ball), MatchState::Current().range.randomFloat.Held()[2], 1e-4f);
+    EXPECT_GE(MatchState::Current().range.randomFloat.Held()[2], 6.0f);
+    EXPECT_LE(MatchState::Current().range.randomFloat.Held()[2], 10.0f);
     EXPECT_LE(receiver.z, ball.z);
     EXPECT_NEAR(FlatDistance(server, ball), 0.7f, 1e-3f);
     EXPECT_GT(server.z, ball.z);  // behind the ball, on the line from the receiver

@@ -7,6 +7,7 @@
 
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MyRange.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
 #include "game/roles/backline/BacklineRoles.h"
 #include "game/roles/forward/ForwardRoles.h"
@@ -165,9 +166,9 @@ TEST_F(SoccerTeamPassesTest, APassToAKeeperIsAimedAtHimWithoutAScatterDraw) {
     Place(Of(red, 6), {10, 0, 45});
     HoldBallAt(*pitch, {0.0f, 0.1f, 20.0f});
     passer.m_dMyPlayerBaseData.m_pPlayerCapacity.PassPrecise = 0.0f;
-    int before = MyRange::randomFloat.Length();
+    int before = MatchState::Current().range.randomFloat.Length();
     const Vector3 toKeeper = SoccerTeam::GetSpeedPassToReceiver(&passer, &Of(red, 0));
-    EXPECT_EQ(MyRange::randomFloat.Length(), before);
+    EXPECT_EQ(MatchState::Current().range.randomFloat.Length(), before);
     const Vector3 straight = Vector3{10, 0, 25}.Normalized();
     EXPECT_NEAR(toKeeper.Flat().Normalized().x, straight.x, 1e-5f);
     const float speed = PlayerCapacitySteeringClass::GetPassXZSpeed(passer.Capacity().PassPower, passer.Pos(),
@@ -176,9 +177,9 @@ TEST_F(SoccerTeamPassesTest, APassToAKeeperIsAimedAtHimWithoutAScatterDraw) {
     EXPECT_GE(toKeeper.y, 0.0f);
     EXPECT_LE(toKeeper.y, SoccerBall::GetHitBallYSpeed(speed));
 
-    before = MyRange::randomFloat.Length();
+    before = MatchState::Current().range.randomFloat.Length();
     const Vector3 toMate = SoccerTeam::GetSpeedPassToReceiver(passer.Body(), Of(red, 6).Body());
-    EXPECT_EQ(MyRange::randomFloat.Length(), before + 1);
+    EXPECT_EQ(MatchState::Current().range.randomFloat.Length(), before + 1);
     EXPECT_GT(std::fabs(toMate.Flat().Normalized().x - straight.x), 1e-4f);
 }
 

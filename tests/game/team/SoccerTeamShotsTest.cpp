@@ -61,10 +61,10 @@ TEST_F(SoccerTeamShotsTest, TheAimOfNoSkillIsWideOfAPostAndOfFullSkillOffCentreA
                          Case{1.0f, -1.0f, 2.1f, 3.8f, 1.0f, 4}, Case{1.0f, 0.0f, 2.1f, 3.8f, -1.0f, 4}}) {
         Place(keeper, {c.keeperX, 0.0f, -51.0f});
         for (int i = 0; i < 40; ++i) {
-            const int before = MyRange::randomFloat.Length();
+            const int before = MatchState::Current().range.randomFloat.Length();
             red->GetShootTargetDependCapacity(c.skill);
             const Vector3 aim = MatchState::Current().team.ShootTarget;
-            EXPECT_EQ(MyRange::randomFloat.Length() - before, c.draws);
+            EXPECT_EQ(MatchState::Current().range.randomFloat.Length() - before, c.draws);
             EXPECT_GE(std::fabs(aim.x), c.low) << c.skill;
             EXPECT_LE(std::fabs(aim.x), c.high) << c.skill;
             if (c.sign != 0.0f) {
@@ -109,15 +109,16 @@ TEST_F(SoccerTeamShotsTest, AShotTriesTenAimsAndKeepsTheLastOneDrawn) {
     // Eleven opponents a metre apart across the mouth block every aim.
     for (int i = 0; i < 11; ++i) Place(Of(blue, i), {static_cast<float>(i) - 5.0f, 0.0f, -45.0f});
     shooter.m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPrecise = 1.0f;
-    int before = MyRange::randomFloat.Length();
+    int before = MatchState::Current().range.randomFloat.Length();
     EXPECT_FALSE(red->CanShoot(&shooter));
-    EXPECT_EQ(MyRange::randomFloat.Length() - before, 10 * 4);
-    EXPECT_FLOAT_EQ(MatchState::Current().team.ShootTarget.x, *MyRange::randomFloat.At(MyRange::randomFloat.Length() - 2));
+    EXPECT_EQ(MatchState::Current().range.randomFloat.Length() - before, 10 * 4);
+    const RecordedList<float>& draws = MatchState::Current().range.randomFloat;
+    EXPECT_FLOAT_EQ(MatchState::Current().team.ShootTarget.x, *draws.At(draws.Length() - 2));
 
     PlaceAll(blue, {0.0f, 0.0f, 500.0f});
-    before = MyRange::randomFloat.Length();
+    before = MatchState::Current().range.randomFloat.Length();
     EXPECT_TRUE(red->CanShoot(&shooter));
-    EXPECT_EQ(MyRange::randomFloat.Length() - before, 4);
+    EXPECT_EQ(MatchState::Current().range.randomFloat.Length() - before, 4);
     EXPECT_GE(std::fabs(MatchState::Current().team.ShootTarget.x), 2.1f);
 }
 

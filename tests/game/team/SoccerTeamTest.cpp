@@ -1,3 +1,4 @@
+#include "game/match/pitch/MatchState.h"
 #include "game/team/SoccerTeam.h"
 
 #include <gtest/gtest.h>
@@ -187,9 +188,9 @@ TEST_F(SoccerTeamTest, AStandingTackleDrawsOnlyWhenTheCarrierIsInTouchAndMoving)
         // A tackler of no skill against a carrier of full control never wins the draw.
         stealer.m_dMyPlayerBaseData.m_pPlayerCapacity.StealProbability = 0.0f;
         carrier.m_dMyPlayerBaseData.m_pPlayerCapacity.ControlPower = 1.0f;
-        const int before = MyRange::randomFloat.Length();
+        const int before = MatchState::Current().range.randomFloat.Length();
         EXPECT_EQ(team->CanStealBallSuccess(&stealer, &carrier), c.wins) << c.name;
-        EXPECT_EQ(MyRange::randomFloat.Length() - before, static_cast<int>(c.draws)) << c.name;
+        EXPECT_EQ(MatchState::Current().range.randomFloat.Length() - before, static_cast<int>(c.draws)) << c.name;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/InputFrame.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/ui/screens/UI_PlayingBack.h"
 #include "tests/game/ui/MatchShellFixture.h"
 
@@ -14,8 +15,8 @@ protected:
     void SetUp() override {
         MatchShellTest::SetUp();
         // A replay under way, as the match starts one.
-        SoccerPitch::isPlayingBack = true;
-        SoccerPitch::shouldGiveUpResumFrameData = false;
+        MatchState::Current().pitchReplay.isPlayingBack = true;
+        MatchState::Current().pitchReplay.shouldGiveUpResumFrameData = false;
         engine::Time::SetScale(0.0f);
         screens->HandleMessage(M::UMM_NULL, M::UMM_Show_PlayingBack);
         overlay = UI_PlayingBack::GetInstance();
@@ -23,8 +24,8 @@ protected:
         shownAt = engine::Time::RealTimeSinceStartup();
     }
     void TearDown() override {
-        SoccerPitch::isPlayingBack = false;
-        SoccerPitch::shouldGiveUpResumFrameData = false;
+        MatchState::Current().pitchReplay.isPlayingBack = false;
+        MatchState::Current().pitchReplay.shouldGiveUpResumFrameData = false;
         MatchShellTest::TearDown();
     }
     // Frames until `seconds` of real time have passed since the overlay was shown.
@@ -43,10 +44,10 @@ protected:
 TEST_F(ReplayOverlayTest, ATouchEndingInTheFirstSecondDoesNotSkipTheReplay) {
     RunUntil(0.9f);
     EndATouch();
-    EXPECT_FALSE(SoccerPitch::shouldGiveUpResumFrameData);
+    EXPECT_FALSE(MatchState::Current().pitchReplay.shouldGiveUpResumFrameData);
     RunUntil(1.1f);
     EndATouch();
-    EXPECT_TRUE(SoccerPitch::shouldGiveUpResumFrameData);
+    EXPECT_TRUE(MatchState::Current().pitchReplay.shouldGiveUpResumFrameData);
 }
 
 TEST_F(ReplayOverlayTest, TheMarkerIsShownForEightTenthsAndHiddenForThreeTenths) {
@@ -58,7 +59,7 @@ TEST_F(ReplayOverlayTest, TheMarkerIsShownForEightTenthsAndHiddenForThreeTenths)
         RunUntil(at);
         EXPECT_EQ(overlay->guiPoint->ActiveSelf(), shown) << at;
     }
-    EXPECT_FALSE(SoccerPitch::shouldGiveUpResumFrameData) << "no input, no skip";
+    EXPECT_FALSE(MatchState::Current().pitchReplay.shouldGiveUpResumFrameData) << "no input, no skip";
 }
 
 }  // namespace

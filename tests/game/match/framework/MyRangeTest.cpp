@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/match/framework/MyRange.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 
 namespace {
@@ -13,32 +14,30 @@ class MyRangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Clock::SetSource(std::make_unique<engine::CountingTickSource>(11));
-        MyRange::ClearMyRange();
-        SoccerPitch::isPlayingBack = false;
+        MatchState::Current() = MatchState{};
     }
     void TearDown() override {
         engine::Clock::SetSource(nullptr);
-        MyRange::ClearMyRange();
-        SoccerPitch::isPlayingBack = false;
+        MatchState::Current() = MatchState{};
     }
 
     // What the replay machinery does: a snapshot keeps the list lengths, and a replay starts reading
     // from them.
     struct Snapshot {
-        int floats = MyRange::randomFloat.Length();
-        int ints = MyRange::randomInt.Length();
+        int floats = MatchState::Current().range.randomFloat.Length();
+        int ints = MatchState::Current().range.randomInt.Length();
     };
     static void StartReplay(const Snapshot& snapshot) {
-        MyRange::randomFloatCurrentIndex = snapshot.floats;
-        MyRange::randomIntCurrentIndex = snapshot.ints;
-        SoccerPitch::isPlayingBack = true;
+        MatchState::Current().range.randomFloatCurrentIndex = snapshot.floats;
+        MatchState::Current().range.randomIntCurrentIndex = snapshot.ints;
+        MatchState::Current().pitchReplay.isPlayingBack = true;
     }
 };
 
 TEST_F(MyRangeTest, DrawsStayInTheirInclusiveRangesAndAreRecorded) {
     EXPECT_EQ(MyRange::GetRandomInt(MyRange::TickSeed(), 3, 3), 3);
     EXPECT_EQ(MyRange::GetRandomInt(MyRange::TickSeed(), 3, 3), 3);
-    EXPECT_EQ(MyRange::randomInt.Held(), (std::vector<int>{3, 3}));
+    EXPECT_EQ(MatchState::Current().range.randomInt.Held(), (std::vector<int>{3, 3}));
 
     bool sawMin = false, sawMax = false;
     for (int i = 0; i < 2000; ++i) {
@@ -52,7 +51,7 @@ TEST_F(MyRangeTest, DrawsStayInTheirInclusiveRangesAndAreRecorded) {
         ASSERT_LE(f, 2.5f);
     }
     EXPECT_TRUE(sawMin && sawMax);
-    EXPECT_EQ(MyRange::randomFloat.Length(), 2000);
+    EXPECT_EQ(MatchState::Current().range.randomFloat.Length(), 2000);
 }
 
 TEST_F(MyRangeTest, ClockSeedsGiveFreshDrawsButAFixedIntSeedRepeats) {
@@ -81,33 +80,33 @@ TEST_F(MyRangeTest, ReplayReturnsTheRecordedDrawsInOrderThenDrawsAfresh) {
     std::vector<float> replayed;
     for (int i = 0; i < 3; ++i) replayed.push_back(MyRange::GetRandomFloat(MyRange::TickSeed(), 5.0f, 6.0f));
     EXPECT_EQ(replayed, live);
-    EXPECT_EQ(MyRange::randomFloat.Length(), 13);
+    EXPECT_EQ(MatchState::Current().range.randomFloat.Length(), 13);
 
     // The recording has run out: the fourth call draws afresh in its own range and appends.
     const float fresh = MyRange::GetRandomFloat(MyRange::TickSeed(), 5.0f, 6.0f);
     EXPECT_GE(fresh, 5.0f);
-    ASSERT_EQ(MyRange::randomFloat.Length(), 14);
-    EXPECT_EQ(*MyRange::randomFloat.At(13), fresh);
+    ASSERT_EQ(MatchState::Current().range.randomFloat.Length(), 14);
+    EXPECT_EQ(*MatchState::Current().range.randomFloat.At(13), fresh);
     // So does every later call of this replay.
     const float later = MyRange::GetRandomFloat(MyRange::TickSeed(), 5.0f, 6.0f);
-    EXPECT_EQ(MyRange::randomFloat.Length(), 15);
-    EXPECT_EQ(*MyRange::randomFloat.At(14), later);
+    EXPECT_EQ(MatchState::Current().range.randomFloat.Length(), 15);
+    EXPECT_EQ(*MatchState::Current().range.randomFloat.At(14), later);
 
     // Int draws replay on their own positions.
     EXPECT_EQ(MyRange::GetRandomInt(MyRange::TickSeed(), 0, 100), liveInt);
-    EXPECT_EQ(MyRange::randomInt.Length(), 2);
+    EXPECT_EQ(MatchState::Current().range.randomInt.Length(), 2);
 }
 
 TEST_F(MyRangeTest, OutsidePlaybackTheReadPositionsAreLeftAlone) {
-    MyRange::randomFloatCurrentIndex = 4;
+    MatchState::Current().range.randomFloatCurrentIndex = 4;
     MyRange::GetRandomFloat(MyRange::TickSeed(), 0.0f, 1.0f);
-    EXPECT_EQ(MyRange::randomFloatCurrentIndex, 4);
+    EXPECT_EQ(MatchState::Current().range.randomFloatCurrentIndex, 4);
 
     MyRange::ClearMyRange();
-    EXPECT_TRUE(MyRange::randomFloat.Held().empty());
-    EXPECT_TRUE(MyRange::randomInt.Held().empty());
-    EXPECT_EQ(MyRange::randomFloatCurrentIndex, 0);
-    EXPECT_EQ(MyRange::randomIntCurrentIndex, 0);
+    EXPECT_TRUE(MatchState::Current().range.randomFloat.Held().empty());
+    EXPECT_TRUE(MatchState::Current().range.randomInt.Held().empty());
+    EXPECT_EQ(MatchState::Current().range.randomFloatCurrentIndex, 0);
+    EXPECT_EQ(MatchState::Current().range.randomIntCurrentIndex, 0);
 }
 
 }  // namespace

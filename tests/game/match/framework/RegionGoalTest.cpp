@@ -6,6 +6,7 @@
 #include "game/match/framework/Goal.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/Region.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 
 using engine::Vector3;
@@ -80,7 +81,7 @@ TEST(RegionTest, RandomPositionLiesInsideAndIsRecorded) {
         const Vector3 p = r.GetRandomPosition();
         ASSERT_TRUE(p.x >= -5.0f && p.x <= 5.0f && p.z >= 10.0f && p.z <= 20.0f && p.y == 0.0f) << p;
     }
-    EXPECT_EQ(MyRange::randomFloat.Length(), 200);
+    EXPECT_EQ(MatchState::Current().range.randomFloat.Length(), 200);
     MyRange::ClearMyRange();
     engine::Clock::SetSource(nullptr);
 }

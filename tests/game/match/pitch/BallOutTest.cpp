@@ -182,7 +182,7 @@ TEST_F(BallOutTest, AGoalCountsIsReportedToBothSidesAndTheSideThatConcededKicksO
 // target, nor the possession; the ball leaving play gives the replay up, and the live state put
 // back goes on to the restart.
 TEST_F(BallOutTest, DuringAReplayNothingIsCountedAndTheBallOutEndsTheReplay) {
-    SoccerPitch::isPlayingBack = true;
+    MatchState::Current().pitchReplay.isPlayingBack = true;
     pitch->ChangePitchState(pitch_state::GamePlaying);
     HoldBallAt(*pitch, {0.0f, 0.1f, -10.0f});
     RunUntil([] { return false; }, 10);
@@ -193,12 +193,12 @@ TEST_F(BallOutTest, DuringAReplayNothingIsCountedAndTheBallOutEndsTheReplay) {
     EXPECT_FLOAT_EQ(score.BluePossessionTime + score.RedPossessionTime, 0.0f);
     EXPECT_TRUE(Phase().hasGetGoal);
 
-    ASSERT_TRUE(RunUntil([] { return SoccerPitch::shouldGiveUpResumFrameData; }, 200));
+    ASSERT_TRUE(RunUntil([] { return MatchState::Current().pitchReplay.shouldGiveUpResumFrameData; }, 200));
     EXPECT_EQ(Phase().currentGameBallOutSubStates, GameBallOutSubStates::playAnimation);
     // The live state put back is the one of the goal itself, waiting in PlayBack.
     Phase().currentGameBallOutSubStates = GameBallOutSubStates::PlayBack;
     ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve, 3));
-    EXPECT_FALSE(SoccerPitch::isPlayingBack);
+    EXPECT_FALSE(MatchState::Current().pitchReplay.isPlayingBack);
 }
 
 }  // namespace

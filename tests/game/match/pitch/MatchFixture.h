@@ -35,7 +35,6 @@ protected:
     MatchTest() {
         MatchState::Current() = MatchState{};
         SoccerPitch::enablePlayingBack = true;
-        SoccerPitch::isPlayingBack = false;
         SoccerPitch::ShowBackNumber = true;
         SoccerPitch::UseRigidbody = true;
         SoccerPitch::ShowShadow = true;

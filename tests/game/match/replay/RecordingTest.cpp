@@ -18,7 +18,7 @@ class RecordingTest : public ReplayTest {};
 // flags, and tells how long it has been used up.
 TEST_F(RecordingTest, ReplayedStepsSetExactlyTheRecordedBallAndInput) {
     SoccerBall& ball = *pitch->Ball();
-    const int start = SaveEveryFrameData::everyFrameList.Length();
+    const int start = MatchState::Current().everyFrame.everyFrameList.Length();
     std::vector<EveryFramData> recorded;
     for (int i = 0; i < 100; ++i) {
         ball.SetPosition({0.1f * i, 0.1f, -0.3f * i});
@@ -38,7 +38,7 @@ TEST_F(RecordingTest, ReplayedStepsSetExactlyTheRecordedBallAndInput) {
         EXPECT_EQ(ball.GetVelocity(), recorded[i].ballVelocity);
         EXPECT_EQ(InputPoolSave::Take(), recorded[i].inputPoolSave);
     }
-    EXPECT_EQ(SaveEveryFrameData::CurrentFrameNumber, start + 100);
+    EXPECT_EQ(MatchState::Current().everyFrame.CurrentFrameNumber, start + 100);
 
     const Vector3 free{3.0f, 0.1f, 4.0f};
     ball.SetPosition(free);
@@ -91,10 +91,10 @@ TEST_F(RecordingTest, AReplayPastItsRecordingIsGivenUpOneSecondLater) {
     ASSERT_TRUE(RunUntil([this] { return Count("replay_start") > 0; }));
     // Five more steps of recording, each marked by an A hold time that no step consumes.
     constexpr float kMark = 7.0f;
-    RecordedList<EveryFramData>& list = SaveEveryFrameData::everyFrameList;
+    MatchState::EveryFramePart& record = MatchState::Current().everyFrame;
+    RecordedList<EveryFramData>& list = record.everyFrameList;
     const int first = list.Length() - static_cast<int>(list.Held().size());
-    std::vector<EveryFramData> kept(list.Held().begin(),
-                                    list.Held().begin() + (SaveEveryFrameData::CurrentFrameNumber + 5 - first));
+    std::vector<EveryFramData> kept(list.Held().begin(), list.Held().begin() + (record.CurrentFrameNumber + 5 - first));
     for (EveryFramData& entry : kept) entry.inputPoolSave.ButtonAClickedTime = kMark;
     list = RecordedList<EveryFramData>(kept, first);
 
@@ -126,7 +126,7 @@ TEST_F(RecordingTest, AReplayPastItsRecordingIsGivenUpOneSecondLater) {
     EXPECT_NEAR(lastReplayed - usedUpAt, 1.0f, 0.001f);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "past its recording"));
     EXPECT_TRUE(RunUntil(pitch_state::GameMiddleReserve, 10));
-    EXPECT_FALSE(SoccerPitch::isPlayingBack);
+    EXPECT_FALSE(MatchState::Current().pitchReplay.isPlayingBack);
 }
 
 }  // namespace

@@ -80,10 +80,10 @@ TEST_F(ReplayCourseTest, TheRingReplaysTheOlderOfItsTwoSnapshotsOrTheOnlyOne) {
             // The replay's first step read the first entry after its snapshot, past every entry
             // an earlier replay read.
             const int from = taken.lengths[goal.replayed].InputCurrentIndex;
-            EXPECT_EQ(SaveEveryFrameData::CurrentFrameNumber, from + 1) << c.name;
+            EXPECT_EQ(MatchState::Current().everyFrame.CurrentFrameNumber, from + 1) << c.name;
             EXPECT_GE(from, readBefore) << c.name;
             ASSERT_TRUE(RunUntil([this] { return !ReplayUnderWay(); })) << c.name;
-            readBefore = SaveEveryFrameData::CurrentFrameNumber;
+            readBefore = MatchState::Current().everyFrame.CurrentFrameNumber;
         }
         // Each live goal came once more in its replay, at the same time and with the same score,
         // which counts the live goals only.
@@ -187,7 +187,7 @@ TEST_F(ReplayCourseTest, AfterTheReplayTheMatchGoesOnFromWhereItWas) {
     EXPECT_EQ(now.GetBlueTeamScores(), 1);
     EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameBallKickOut);
     EXPECT_EQ(Phase().currentGameBallOutSubStates, GameBallOutSubStates::GoToServe);
-    EXPECT_FALSE(SoccerPitch::isPlayingBack);
+    EXPECT_FALSE(MatchState::Current().pitchReplay.isPlayingBack);
     ASSERT_TRUE(RunUntil(pitch_state::GameMiddleReserve, 5));
     EXPECT_EQ(MatchState::Current().pitch.pitchPreviousState, pitch_state::GameServe);
     EXPECT_EQ(Match().m_pServeTeam, &Red());

@@ -179,7 +179,8 @@ protected:
     // taken and the ball in play live.
     static bool KickedOff() {
         InputEntity::SetTouched(MatchState::Current().pitch.pitchCurrentState == pitch_state::GameStartState);
-        return MatchState::Current().pitch.pitchCurrentState == pitch_state::GamePlaying && !SoccerPitch::isPlayingBack;
+        const MatchState& match = MatchState::Current();
+        return match.pitch.pitchCurrentState == pitch_state::GamePlaying && !match.pitchReplay.isPlayingBack;
     }
     bool PlayFromTheKickOff() {
         const bool playing = RunUntil(KickedOff);
@@ -194,7 +195,7 @@ protected:
         state.logicTime = MatchState::Current().clock.LogicTime;
         state.phase = MatchState::Current().pitch.pitchCurrentState;
         // During a replay the ball, too, is drawn ahead of its logic position.
-        state.ballPosition = SoccerPitch::isPlayingBack ? pitch->m_dSoccerPitchData.ballPosLinear
+        state.ballPosition = MatchState::Current().pitchReplay.isPlayingBack ? pitch->m_dSoccerPitchData.ballPosLinear
                                                         : pitch->Ball()->GetPosition();
         state.ballVelocity = pitch->Ball()->GetVelocity();
         for (Player* body : Bodies()) {
@@ -263,9 +264,10 @@ protected:
         f.controlState = match.m_pControlledPlayer->GetFSM() ? match.m_pControlledPlayer->GetFSM()->GetCurrentState()
                                                              : nullptr;
         f.lengths = ReplayRecords::Lengths();
-        f.readPositions = {MyRange::randomIntCurrentIndex, MyRange::randomFloatCurrentIndex,
-                           SaveEveryFrameData::CurrentFrameNumber, SaveDataRelativeToBody::m_dBoolDataRelativeToBodyIndex,
-                           SaveDataRelativeToBody::m_dVec3DataRelativeToBodyIndex};
+        const MatchState& record = MatchState::Current();
+        f.readPositions = {record.range.randomIntCurrentIndex, record.range.randomFloatCurrentIndex,
+                           record.everyFrame.CurrentFrameNumber, record.body.m_dBoolDataRelativeToBodyIndex,
+                           record.body.m_dVec3DataRelativeToBodyIndex};
         return f;
     }
 

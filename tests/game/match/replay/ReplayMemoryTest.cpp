@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/match/pitch/MatchState.h"
 #include "tests/game/match/replay/ReplayFixture.h"
 
 namespace {
@@ -10,18 +11,19 @@ protected:
     // Where each list's held entries begin.
     static InputAndRandomInfo FirstHeld() {
         const auto first = [](const auto& list) { return list.Length() - static_cast<int>(list.Held().size()); };
-        using D = SaveDataRelativeToBody;
-        return {first(MyRange::randomInt), first(MyRange::randomFloat), first(SaveEveryFrameData::everyFrameList),
-                first(D::m_dDataRelativeToBody), first(D::m_dVec3DataRelativeToBody)};
+        const MatchState& match = MatchState::Current();
+        return {first(match.range.randomInt), first(match.range.randomFloat), first(match.everyFrame.everyFrameList),
+                first(match.body.m_dDataRelativeToBody), first(match.body.m_dVec3DataRelativeToBody)};
     }
     static bool NothingHeld() { return FirstHeld() == ReplayRecords::Lengths(); }
     static bool NothingKept() {
-        return !CurrentStateData::HasFrameData() && !CurrentStateData::resumeFrameData && !SoccerPitch::isPlayingBack &&
+        return !CurrentStateData::HasFrameData() && !CurrentStateData::resumeFrameData &&
+               !MatchState::Current().pitchReplay.isPlayingBack &&
                ReplayRecords::HeldBytes() == 0;
     }
     static bool NoRequest() {
-        return !SoccerPitch::shouldSaveFrameDate && !SoccerPitch::shouldResumeFrameDate &&
-               !SoccerPitch::shouldGiveUpResumFrameData;
+        const MatchState::PitchReplayPart& replay = MatchState::Current().pitchReplay;
+        return !replay.shouldSaveFrameDate && !replay.shouldResumeFrameDate && !replay.shouldGiveUpResumFrameData;
     }
 };
 
@@ -32,11 +34,11 @@ TEST_F(ReplayMemoryTest, ARestartDropsTheRecordedEntriesButNotDuringAReplay) {
     RunFrames(30);
     const InputAndRandomInfo lengths = ReplayRecords::Lengths();
     ASSERT_GT(lengths.InputCurrentIndex, 30);
-    SoccerPitch::isPlayingBack = true;
+    MatchState::Current().pitchReplay.isPlayingBack = true;
     pitch->ClearAllCurrentFrameData();
     EXPECT_FALSE(NothingHeld());
     EXPECT_TRUE(pitch->HasFrameDataToPlayBack());
-    SoccerPitch::isPlayingBack = false;
+    MatchState::Current().pitchReplay.isPlayingBack = false;
     pitch->ClearAllCurrentFrameData();
     EXPECT_TRUE(NothingHeld());
     EXPECT_EQ(ReplayRecords::Lengths(), lengths);

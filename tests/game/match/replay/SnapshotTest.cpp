@@ -50,9 +50,9 @@ TEST_F(SnapshotTest, RestoringASnapshotPutsTheMatchBackAndLeavesTheSnapshotAsItW
         EXPECT_EQ(CameraPose().Position(), cameraAt);
         EXPECT_EQ(MainCamera::GetInstance()->Camera()->FieldOfView(), fieldOfView);
         const InputAndRandomInfo& lengths = snapshot.m_dInputAndRandomInfo;
-        EXPECT_EQ(SaveEveryFrameData::CurrentFrameNumber, lengths.InputCurrentIndex);
-        EXPECT_EQ(MyRange::randomFloatCurrentIndex, lengths.RandomFloatIndex);
-        EXPECT_EQ(MyRange::randomIntCurrentIndex, lengths.RandomIntIndex);
+        EXPECT_EQ(MatchState::Current().everyFrame.CurrentFrameNumber, lengths.InputCurrentIndex);
+        EXPECT_EQ(MatchState::Current().range.randomFloatCurrentIndex, lengths.RandomFloatIndex);
+        EXPECT_EQ(MatchState::Current().range.randomIntCurrentIndex, lengths.RandomIntIndex);
         RunFrames(30);
     }
     // The restored restart is taken again.
