@@ -11,7 +11,6 @@
 #include "game/match/framework/Region.h"
 #include "game/match/framework/VectorCal.h"
 #include "game/match/pitch/MatchState.h"
-#include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/GameRegion.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "engine/physics/PhysicsModule.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/MatchState.h"
-#include "game/match/pitch/SoccerPitchData.h"
 
 class BallTest : public ::testing::Test {
 protected:
