@@ -11,6 +11,7 @@
 // is a process-wide record: a pitch being built takes its values over and becomes current, and a
 // released pitch hands its values back.
 
+#include "game/control/input/InputPool.h"
 #include "game/match/framework/HeldValue.h"
 #include "game/match/framework/RecordedList.h"
 #include "game/match/pitch/MatchSnapshotValues.h"
@@ -58,6 +59,8 @@ struct MatchState : MatchSnapshotValues {
     };
 
     PitchReplayPart pitchReplay;
+    // The user's input of the current logic step (control/input/InputPool.h).
+    InputPool inputPool;
     RangePart range;
     EveryFramePart everyFrame;
     BodyPart body;

@@ -10,7 +10,6 @@
 
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsBody.h"
-#include "game/control/input/InputPool.h"
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputEntityStates.h"
 #include "game/control/states/MyControlPlayer.h"
@@ -65,7 +64,7 @@ protected:
     static void PushStick(float screenAngle, float reach = 0.1f) {
         const engine::Vector2 centre = InputEntityStates::DoubleTouchState::RockStartPosition();
         const float a = screenAngle * 0.017453292f;
-        if (!InputPool::isMoveTouchTheRock) InputEntity::FirstTouchTheRock(centre);
+        if (!MatchState::Current().inputPool.isMoveTouchTheRock) InputEntity::FirstTouchTheRock(centre);
         InputEntity::MoveTouchTheRock({centre.x + std::sin(a) * reach,
                                        centre.y + std::cos(a) * reach * static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height)});
     }

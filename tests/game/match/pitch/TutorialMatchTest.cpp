@@ -12,7 +12,6 @@
 #include "engine/input/InputFrame.h"
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputEntityStates.h"
-#include "game/control/input/InputPool.h"
 #include "game/control/input/InputTouch.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
@@ -79,7 +78,7 @@ protected:
 
     void HoldTheStick() {
         const Vector2 centre = InputEntityStates::DoubleTouchState::RockStartPosition();
-        if (!InputPool::isMoveTouchTheRock) InputEntity::FirstTouchTheRock(centre);
+        if (!MatchState::Current().inputPool.isMoveTouchTheRock) InputEntity::FirstTouchTheRock(centre);
         InputEntity::MoveTouchTheRock({centre.x + 0.1f, centre.y});
     }
 
@@ -95,7 +94,7 @@ protected:
                 HoldTheStick();
                 break;
             case Sub::StepFour_HasTouchRock:
-                if (InputPool::isMoveTouchTheRock) InputEntity::EndTouchTheRock();
+                if (MatchState::Current().inputPool.isMoveTouchTheRock) InputEntity::EndTouchTheRock();
                 break;
             case Sub::StepFive_WaitingTouchPassButton:
                 if (!MatchState::Current().player.rockPara.isRocking) InputEntity::ButtonAClicked(0.5f);
