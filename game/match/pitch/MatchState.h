@@ -11,12 +11,15 @@
 // is a process-wide record: a pitch being built takes its values over and becomes current, and a
 // released pitch hands its values back.
 
+#include <vector>
+
 #include "game/control/input/InputPool.h"
 #include "game/match/framework/HeldValue.h"
 #include "game/match/framework/RecordedList.h"
 #include "game/match/pitch/MatchSnapshotValues.h"
 #include "game/match/replay/BodyRecords.h"
 #include "game/match/replay/EveryFramData.h"
+#include "game/team/SupportSpot.h"
 
 struct CurrentStateValues;
 
@@ -61,6 +64,31 @@ struct MatchState : MatchSnapshotValues {
     PitchReplayPart pitchReplay;
     // The user's input of the current logic step (control/input/InputPool.h).
     InputPool inputPool;
+
+    // Kept by user control.
+    struct ControlPlayerPart {
+        // The strength of the pending pass, 0 to 1: A's hold time over its longest.
+        float progress = 0.0f;
+    };
+
+    // The switches of the controlled player's markers, set by the pitch states when a restart
+    // begins and ends.
+    struct PlayingControlPart {
+        bool canShowArrow = true;
+        bool canShowPlayerName = true;
+        bool canShowPressButtonProgress = true;
+    };
+
+    // The support spots of the half at the left end (z < 0) and at the right end, built with the
+    // pitch; each evaluation rewrites the scores of the list it scores.
+    struct SupportSpotPart {
+        std::vector<SupportSpot> m_LeftSpots;
+        std::vector<SupportSpot> m_RightSpots;
+    };
+
+    ControlPlayerPart controlPlayer;
+    PlayingControlPart playingControl;
+    SupportSpotPart supportSpot;
     RangePart range;
     EveryFramePart everyFrame;
     BodyPart body;

@@ -78,7 +78,7 @@ TEST_F(KickTest, AHeldLongPassesAtFullStrengthAndHandsControlToTheReceiverAtTheC
         ClickA(held);
         Decide();
         ASSERT_TRUE(InState(ReadyToPass::GetInstance()));
-        EXPECT_FLOAT_EQ(MyControlPlayer::progress, std::min(held / 1.4f, 1.0f));
+        EXPECT_FLOAT_EQ(MatchState::Current().controlPlayer.progress, std::min(held / 1.4f, 1.0f));
         const float contact = StepUntilKicked();
         EXPECT_LT(contact, 0.4f);
         const Vector3 ball = pitch->Ball()->GetVelocity();

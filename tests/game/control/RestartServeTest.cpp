@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "tests/game/control/ControlSceneFixture.h"
 
@@ -108,7 +109,7 @@ TEST_F(RestartTest, AFreeKickGoesAfterSixSecondsTowardTheNearestMateAndBPassesWi
         Member(0)->Body()->SetPosition({0.0f, 0.0f, -45.0f * Forward().z});
         MyPlayerBase* nearest = Member(4);
         nearest->Body()->SetPosition(spot + Vector3{8.0f, -0.1f, 0.0f});
-        MyControlPlayer::progress = 0.75f;
+        MatchState::Current().controlPlayer.progress = 0.75f;
         Take(9, spot, 0.0f, GameIndirectFreeKick::GetInstance());
         Decide();
         // Behind the ball facing the nearest mate.
@@ -117,7 +118,7 @@ TEST_F(RestartTest, AFreeKickGoesAfterSixSecondsTowardTheNearestMateAndBPassesWi
         if (pressB) MatchState::Current().inputPool.isButtonBClicked = true;
         const float kick = StepUntilKicked(8.0f);
         EXPECT_NEAR(kick, (pressB ? 0.0f : 6.0f) + 0.3148f, 0.15f);
-        EXPECT_FLOAT_EQ(MyControlPlayer::progress, 0.75f);
+        EXPECT_FLOAT_EQ(MatchState::Current().controlPlayer.progress, 0.75f);
         EXPECT_GT(BallVelocity().x, 0.0f);
         for (int i = 0; i < 100 && InState(GameIndirectFreeKick::GetInstance()); ++i) Step();
         EXPECT_EQ(User().ControlledPlayer(), nearest->Body());
