@@ -17,7 +17,6 @@
 #include "game/match/framework/Goal.h"
 #include "game/match/pitch/MatchEventLog.h"
 #include "game/match/pitch/MatchState.h"
-#include "game/match/replay/InputPoolSave.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
@@ -32,7 +31,6 @@ protected:
         pitch = LoadMatch();
         ASSERT_NE(pitch, nullptr);
         MatchState::Current().pitch.updateTime = kStep;
-        InputPoolSave{}.ResumeInputPool();
         Blue().LostControl();
         Red().LostControl();
         input().ChangeStatesFSM(InputEntityStates::DoubleTouchState::GetInstance());
@@ -40,7 +38,6 @@ protected:
     }
     void TearDown() override {
         MatchEventLog::Listen(nullptr);
-        InputPoolSave{}.ResumeInputPool();
     }
 
     SoccerTeam& Blue() { return *pitch->GetBlueTeam(); }

@@ -96,11 +96,6 @@ TEST_F(ServeByCameraTest, ACrossThatNeverComesDownThroughTheHeadsHeightIsGivenUp
 
 class HeaderTest : public ServeByCameraTest {
 protected:
-    void TearDown() override {
-        MatchState::Current().pitchReplay.isPlayingBack = false;
-        SaveDataRelativeToBody::Clear();
-        ServeByCameraTest::TearDown();
-    }
     // Member 9 under a ball dropped from 6 m, which falls until his header clip starts and is
     // then held `aboveTheHead` metres over his head point. Whether the header touched it; either
     // way he runs on without the ball once the clip is over.

@@ -69,7 +69,7 @@ TEST_F(InputTest, TwoFingersFollowTheTableNearerFingerSteersAndATieGoesToTheSeco
     };
     for (const TwoTouchRow& row : rows) {
         SCOPED_TRACE(Name(row));
-        InputPoolSave{}.ResumeInputPool();
+        MatchState::Current().inputPool = {};
         entity.m_dInputEntityData.isTouching = row.touching;
         entity.m_dInputEntityData.currentPosition = row.stick;
         script.Push(engine::InputFrame{}.AddTouch(0, row.one, At(kOne.x, kOne.y)).AddTouch(1, row.two, At(kTwo.x, kTwo.y)));

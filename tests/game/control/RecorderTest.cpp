@@ -7,6 +7,7 @@
 #include "game/control/recorder/Test.h"
 #include "game/match/replay/InputPoolSave.h"
 #include "tests/game/data/TempStore.h"
+#include "tests/game/match/pitch/FreshMatchState.h"
 
 namespace {
 
@@ -16,10 +17,9 @@ using Recorder = ::Test;
 class RecorderTest : public ::testing::Test {
 protected:
     RecorderTest() { Reset(); }
-    ~RecorderTest() override {
-        Reset();
-        InputPoolSave{}.ResumeInputPool();
-    }
+    ~RecorderTest() override { Reset(); }
+
+    FreshMatchState fresh;
     static void Reset() {
         Recorder::testInputJson.clear();
         Recorder::testBallJson.clear();
@@ -56,7 +56,7 @@ TEST_F(RecorderTest, StoredListsReadBackTheSameFloatsIncluded) {
     EXPECT_EQ(Recorder::testRangeFloatJson, floats);
 
     // A record written back into the pool gives the pool it was taken from.
-    InputPoolSave{}.ResumeInputPool();
+    MatchState::Current().inputPool = {};
     Recorder::GetInputPoolSaveData().ResumeInputPool();
     EXPECT_TRUE(MatchState::Current().inputPool.isButtonAClicked);
     EXPECT_EQ(MatchState::Current().inputPool.ButtonAClickedTime, 0.123456789f);

@@ -58,7 +58,6 @@ protected:
 class PadButtonsTest : public ShellTest {
 protected:
     void SetUp() override {
-        MatchState::Current() = MatchState{};
         ClearPool();
         pad = engine::Templates::Instantiate("UIPrefab/UI_DoubleTouch")->Get<UI_DoubleTouch>();
         ASSERT_NE(pad, nullptr);

@@ -11,11 +11,13 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
+#include "tests/game/match/pitch/FreshMatchState.h"
 
 class BallTest : public ::testing::Test {
 protected:
-    BallTest() { MatchState::Current() = MatchState{}; }
     ~BallTest() override { engine::Scene::DestroyAll(); }
+
+    FreshMatchState fresh;
 
     SoccerBall& MakeBall(const engine::Vector3& position, const engine::Vector3& velocity = {}, bool gravity = false) {
         engine::Object* object = engine::Scene::CreateObject("Soccer");

@@ -43,7 +43,7 @@ protected:
     void StartMatch(float frameLength, bool replays) {
         SoccerPitch::enablePlayingBack = replays;
         StartLoop(frameLength);
-        MatchState::Current().inputPool.hasTouched = false;
+        MatchState::Current() = MatchState{};
         engine::Object* shell = engine::Scene::CreateObject("UI_Manage");
         screens = shell->Add<UI_Manage>();
         shell->Add<UI_DoubleTouch_Creator>();

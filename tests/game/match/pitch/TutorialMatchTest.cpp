@@ -19,7 +19,6 @@
 #include "game/match/framework/VectorCal.h"
 #include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/MatchTutorialHints.h"
-#include "game/match/replay/InputPoolSave.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -52,7 +51,6 @@ protected:
         Reload();
     }
     void TearDown() override {
-        InputPoolSave{}.ResumeInputPool();
         InputTouch::touchCount = 0;
         AndroidZandorInteract::IsTVModeGame = false;
         PhaseTest::TearDown();

@@ -28,9 +28,6 @@ protected:
     }
     void TearDown() override {
         engine::Time::SetScale(1.0f);
-        MatchState::Current().playingControl.canShowArrow = true;
-        MatchState::Current().playingControl.canShowPlayerName = true;
-        MatchState::Current().playingControl.canShowPressButtonProgress = true;
     }
 
     // A new match scene on frames of `frameLength`, its logic held.
