@@ -273,7 +273,7 @@ std::optional<SimResult> SimRun::PlayMatch() {
     result.shootout = events_.Shootout();
     result.replays = events_.Replays();
     result.openPlay = events_.OpenPlay();
-    result.replayPeakBytes = CurrentStateData::PeakBytes();
+    result.replayPeakBytes = CurrentStateData::PeakBytes(pitch->m_dMatchState);
     result.logicSteps = pitch->StepsRun();
     result.logicTime = pitch->m_dMatchState.clock.LogicTime;
     if (result.end == "game_over" || result.end == "forfeit") {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "game/match/framework/Goal.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/team/SoccerTeam.h"
@@ -21,7 +22,14 @@ float AttackSign(team_region region) { return region == team_region::right ? -1.
 }  // namespace
 
 SupportSpotCalculator::SupportSpotCalculator(team_region teamRegion, SoccerTeam* team)
-    : m_TeamRegion(teamRegion), m_pTeam(team), m_Spots(teamRegion == team_region::right ? &m_LeftSpots : &m_RightSpots) {}
+    : m_TeamRegion(teamRegion), m_pTeam(team) {}
+
+const std::vector<SupportSpot>& SupportSpotCalculator::Spots() const { return SpotList(); }
+
+std::vector<SupportSpot>& SupportSpotCalculator::SpotList() const {
+    MatchState::SupportSpotPart& spots = MatchState::Current().supportSpot;
+    return m_TeamRegion == team_region::right ? spots.m_LeftSpots : spots.m_RightSpots;
+}
 
 float SupportSpotCalculator::OffsideLine(std::span<const Vector3> opponents, const Vector3& dribblePos) const {
     const float f = AttackSign(m_TeamRegion);
@@ -43,7 +51,7 @@ void SupportSpotCalculator::ScoreAnglesToward(const Goal* opponentsGoal, const V
     m_CanScoreGoal = opponentsGoal;
     const Vector3 goal = opponentsGoal->Center().Flat();
     m_CanScoreTerms.clear();
-    for (const SupportSpot& spot : *m_Spots) {
+    for (const SupportSpot& spot : SpotList()) {
         m_CanScoreTerms.push_back(Spot_CanScoreFromPositionScore *
                                   (1.0f - Vector3::Angle(homeGoalHeading, goal - spot.m_vPos) / 180.0f));
     }
@@ -94,13 +102,14 @@ Vector3 SupportSpotCalculator::GetBestSupportingPosition(const MyPlayerBase* dri
     Scene scene{m_pTeam->OpponentPositions(gathered), dribblePlayer->Pos(), Vector3::zero(), 0.0f};
     scene.supportPos = supportPlayer != nullptr ? supportPlayer->Pos() : scene.dribblePos;
     scene.offsideLine = OffsideLine(scene.opponents, scene.dribblePos);
-    if (m_CanScoreGoal != m_pTeam->OpponentsGoal() || m_CanScoreTerms.size() != m_Spots->size()) {
+    std::vector<SupportSpot>& spots = SpotList();
+    if (m_CanScoreGoal != m_pTeam->OpponentsGoal() || m_CanScoreTerms.size() != spots.size()) {
         ScoreAnglesToward(m_pTeam->OpponentsGoal(), m_pTeam->HomeGoal()->Facing());
     }
     float bestScore = -std::numeric_limits<float>::infinity();
     const SupportSpot* best = nullptr;
-    for (size_t i = 0; i < m_Spots->size(); ++i) {
-        SupportSpot& spot = (*m_Spots)[i];
+    for (size_t i = 0; i < spots.size(); ++i) {
+        SupportSpot& spot = spots[i];
         spot.m_dScore = Score(spot, m_CanScoreTerms[i], scene);
         if (spot.m_dScore > bestScore) {
             bestScore = spot.m_dScore;

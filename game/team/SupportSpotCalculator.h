@@ -3,10 +3,10 @@
 // run: a spot scores for a safe pass from the carrier, for its angle on the goal, for lying about
 // 16 m from the carrier, for the flank the carrier leaves open and, while the carrier is in the
 // opponents' half, for its depth, minus a penalty for lying beyond the offside line. The two spot
-// lists are class-wide and rebuilt when a match is built; every evaluation rewrites the scores of
-// the list it scores. The first of equal spots in list order wins.
+// lists are the match's (MatchState::supportSpot), built with the pitch; every evaluation rewrites
+// the scores of the list it scores. The first of equal spots in list order wins.
 //
-// A copy (the replay snapshot's) shares the spot list and keeps its own copy of the best spot.
+// A copy (the replay snapshot's) scores the same list and keeps its own copy of the best spot.
 
 #include <optional>
 #include <span>
@@ -22,10 +22,6 @@ class SoccerTeam;
 
 class SupportSpotCalculator {
 public:
-    // The spots of the half at the left end (z < 0) and at the right end.
-    static inline std::vector<SupportSpot> m_LeftSpots;
-    static inline std::vector<SupportSpot> m_RightSpots;
-
     SupportSpotCalculator(team_region teamRegion, SoccerTeam* team);
 
     // The position of the best spot for that carrier and supporter, kept as the best spot. Without
@@ -34,7 +30,7 @@ public:
     engine::Vector3 GetBestSupportingPosition(const MyPlayerBase* dribblePlayer, const MyPlayerBase* supportPlayer);
 
     // The list this side scores: the spots of the half it attacks.
-    const std::vector<SupportSpot>& Spots() const { return *m_Spots; }
+    const std::vector<SupportSpot>& Spots() const;
     const std::optional<SupportSpot>& BestSupportingSpot() const { return m_pBestSupportingSpot; }
     team_region Region() const { return m_TeamRegion; }
     SoccerTeam* Team() const { return m_pTeam; }
@@ -60,6 +56,8 @@ public:
     static constexpr float Spot_CloseToOffsideLineScore = 10.0f;
 
 private:
+    // The match's list of the half this side attacks.
+    std::vector<SupportSpot>& SpotList() const;
     // The z past which a spot is offside: the second-last opponent's, or the carrier's beyond it.
     float OffsideLine(std::span<const engine::Vector3> opponents, const engine::Vector3& dribblePos) const;
     // What one evaluation scores every spot against.
@@ -78,7 +76,6 @@ private:
 
     team_region m_TeamRegion;
     SoccerTeam* m_pTeam;
-    std::vector<SupportSpot>* m_Spots;
     std::optional<SupportSpot> m_pBestSupportingSpot;
     std::vector<float> m_CanScoreTerms;
     const Goal* m_CanScoreGoal = nullptr;

@@ -11,7 +11,7 @@
 #include "game/behaviours/goalkeeper/GoalKeeperTouch.h"
 #include "game/behaviours/goalkeeper/GoalKeeperhandsControl.h"
 #include "game/control/input/InputEntity.h"
-#include "game/control/input/InputPool.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/framework/Telegram.h"
@@ -57,8 +57,8 @@ const engine::Vector2* LastTouch(const GoalKeeper& keeper) {
 
 // The user's choice follows his touches until the kick: the left half of the screen is his left.
 void FollowTheTouches(GoalKeeper& keeper) {
-    if (!InputPool::hasTouched) return;
-    InputPool::hasTouched = false;
+    if (!MatchState::Current().inputPool.hasTouched) return;
+    MatchState::Current().inputPool.hasTouched = false;
     const engine::Vector2* touch = LastTouch(keeper);
     ChooseLeft(keeper, touch != nullptr && touch->x < static_cast<float>(engine::Screen::width) / 2.0f);
 }
@@ -107,7 +107,7 @@ void GamePenalties::Enter(GoalKeeper* keeper) {
     keeper->Body()->SetPosition(home);
     d.m_pStandPositionParameter.runDestination = home;
     d.hasKickBall = false;
-    InputPool::hasTouched = false;
+    MatchState::Current().inputPool.hasTouched = false;
     if (!keeper->Team()->IsComputerDriven() && !keeper->Team()->GetIsServeTeam()) ChooseLeft(*keeper, true);
 }
 

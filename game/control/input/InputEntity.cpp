@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/control/input/InputEntityStates.h"
-#include "game/control/input/InputPool.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/control/input/InputTouch.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/match/framework/GlobalDefine.h"
@@ -63,50 +63,50 @@ void InputEntity::SampleTouches() {
 }
 
 void InputEntity::DealWithInputPool() {
-    using P = InputPool;
+    InputPool& pool = MatchState::Current().inputPool;
     InputEntityData& d = m_dInputEntityData;
-    if (P::isFirstTouchTheRock) {
+    if (pool.isFirstTouchTheRock) {
         // The stick centre is fixed: the finger's own point is not used.
-        P::relativityPositionFirstTouchTheRock = InputEntityStates::DoubleTouchState::RockStartPosition();
+        pool.relativityPositionFirstTouchTheRock = InputEntityStates::DoubleTouchState::RockStartPosition();
         d.isTouching = true;
-        d.startPosition = d.currentPosition = P::relativityPositionFirstTouchTheRock;
+        d.startPosition = d.currentPosition = pool.relativityPositionFirstTouchTheRock;
         if (UI_DoubleTouch_Creator* pad = Pad()) pad->SetRockStartPosition(d.startPosition);
         if (d.controlPlayer != nullptr) d.controlPlayer->SetFirstTouchTheRock();
-        P::isFirstTouchTheRock = false;
+        pool.isFirstTouchTheRock = false;
     }
-    if (P::isMoveTouchTheRock && d.isTouching) ApplyJoystickMove();
-    if (P::isEndTouchTheRock) {
+    if (pool.isMoveTouchTheRock && d.isTouching) ApplyJoystickMove();
+    if (pool.isEndTouchTheRock) {
         if (d.isTouching) {
             if (UI_DoubleTouch_Creator* pad = Pad()) pad->InitRockPosition();
             d.isTouching = false;
             if (d.controlPlayer != nullptr) d.controlPlayer->EndTouchTheRock();
         }
-        P::isEndTouchTheRock = false;
-        P::isMoveTouchTheRock = false;
+        pool.isEndTouchTheRock = false;
+        pool.isMoveTouchTheRock = false;
     }
-    if (P::isButtonAFirstTouched) {
-        P::isButtonAFirstTouched = false;
+    if (pool.isButtonAFirstTouched) {
+        pool.isButtonAFirstTouched = false;
         Send(*this, MessageType::Msg_ButtonAFirstTouched);
     }
-    if (P::isButtonAContinueTouched) Send(*this, MessageType::Msg_ButtonAContinuedTouched, P::ButtonAClickedContinueTime);
-    if (P::isButtonAFinishedTouched) {
-        P::isButtonAFinishedTouched = false;
-        P::isButtonAContinueTouched = false;
+    if (pool.isButtonAContinueTouched) Send(*this, MessageType::Msg_ButtonAContinuedTouched, pool.ButtonAClickedContinueTime);
+    if (pool.isButtonAFinishedTouched) {
+        pool.isButtonAFinishedTouched = false;
+        pool.isButtonAContinueTouched = false;
         Send(*this, MessageType::Msg_ButtonAEndedTouched);
     }
-    if (P::isButtonAClicked) {
-        P::isButtonAClicked = false;
-        Send(*this, MessageType::Msg_ClickedA, P::ButtonAClickedTime);
+    if (pool.isButtonAClicked) {
+        pool.isButtonAClicked = false;
+        Send(*this, MessageType::Msg_ClickedA, pool.ButtonAClickedTime);
     }
-    if (P::isButtonBClicked) {
-        P::isButtonBClicked = false;
+    if (pool.isButtonBClicked) {
+        pool.isButtonBClicked = false;
         Send(*this, MessageType::Msg_ClickedB);
     }
 }
 
 void InputEntity::ApplyJoystickMove() {
     InputEntityData& d = m_dInputEntityData;
-    d.currentPosition = InputPool::relativityPositionMoveTouchTheRock;
+    d.currentPosition = MatchState::Current().inputPool.relativityPositionMoveTouchTheRock;
     const Vector2 offset{d.currentPosition.x - d.startPosition.x, d.currentPosition.y - d.startPosition.y};
     realDistance = GlobalDefine::GetRealDistanceWidthNoChange(offset);
     angle = GlobalDefine::GetFingerRelativeAngle(offset);
@@ -118,38 +118,38 @@ void InputEntity::ApplyJoystickMove() {
 }
 
 void InputEntity::FirstTouchTheRock(Vector2 relativityPosition) {
-    InputPool::isMoveTouchTheRock = false;
-    InputPool::isEndTouchTheRock = false;
-    InputPool::isFirstTouchTheRock = true;
-    InputPool::relativityPositionFirstTouchTheRock = relativityPosition;
+    MatchState::Current().inputPool.isMoveTouchTheRock = false;
+    MatchState::Current().inputPool.isEndTouchTheRock = false;
+    MatchState::Current().inputPool.isFirstTouchTheRock = true;
+    MatchState::Current().inputPool.relativityPositionFirstTouchTheRock = relativityPosition;
 }
 
 void InputEntity::MoveTouchTheRock(Vector2 relativityPosition) {
-    InputPool::isMoveTouchTheRock = true;
-    InputPool::relativityPositionMoveTouchTheRock = relativityPosition;
+    MatchState::Current().inputPool.isMoveTouchTheRock = true;
+    MatchState::Current().inputPool.relativityPositionMoveTouchTheRock = relativityPosition;
 }
 
-void InputEntity::EndTouchTheRock() { InputPool::isEndTouchTheRock = true; }
+void InputEntity::EndTouchTheRock() { MatchState::Current().inputPool.isEndTouchTheRock = true; }
 
-void InputEntity::ButtonAFirstTouched() { InputPool::isButtonAFirstTouched = true; }
+void InputEntity::ButtonAFirstTouched() { MatchState::Current().inputPool.isButtonAFirstTouched = true; }
 
 void InputEntity::ButtonAContinueTouched(float TouchTime) {
-    InputPool::isButtonAContinueTouched = true;
-    InputPool::ButtonAClickedContinueTime = TouchTime;
+    MatchState::Current().inputPool.isButtonAContinueTouched = true;
+    MatchState::Current().inputPool.ButtonAClickedContinueTime = TouchTime;
 }
 
-void InputEntity::ButtonAFinishedTouched() { InputPool::isButtonAFinishedTouched = true; }
+void InputEntity::ButtonAFinishedTouched() { MatchState::Current().inputPool.isButtonAFinishedTouched = true; }
 
 void InputEntity::ButtonAClicked(float time) {
-    InputPool::isButtonAClicked = true;
-    InputPool::ButtonAClickedTime = time;
+    MatchState::Current().inputPool.isButtonAClicked = true;
+    MatchState::Current().inputPool.ButtonAClickedTime = time;
 }
 
-void InputEntity::ButtonBClicked() { InputPool::isButtonBClicked = true; }
+void InputEntity::ButtonBClicked() { MatchState::Current().inputPool.isButtonBClicked = true; }
 
-bool InputEntity::GetTouched() { return InputPool::hasTouched; }
+bool InputEntity::GetTouched() { return MatchState::Current().inputPool.hasTouched; }
 
-void InputEntity::SetTouched(bool touched) { InputPool::hasTouched = touched; }
+void InputEntity::SetTouched(bool touched) { MatchState::Current().inputPool.hasTouched = touched; }
 
 void InputEntity::PauseInput() {
     State<InputEntity>* empty = InputEntityStates::EmptyState::GetInstance();

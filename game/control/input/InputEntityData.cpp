@@ -1,6 +1,6 @@
 #include "game/control/input/InputEntityData.h"
 
-#include "game/control/input/InputPool.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/framework/MachineStateCopy.h"
 
 InputEntityData InputEntityData::Snapshot() const { return MachineStateCopy::Take(*this); }
@@ -8,5 +8,5 @@ InputEntityData InputEntityData::Snapshot() const { return MachineStateCopy::Tak
 void InputEntityData::ResumeStateAndStaticData() const {
     MachineStateCopy::PutBack(*this);
     // A replay starting or ending: the release of a hold from before can no longer come.
-    InputPool::isButtonAContinueTouched = false;
+    MatchState::Current().inputPool.isButtonAContinueTouched = false;
 }

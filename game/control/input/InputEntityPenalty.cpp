@@ -3,7 +3,6 @@
 #include "engine/core/Screen.h"
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputEntityStates.h"
-#include "game/control/input/InputPool.h"
 #include "game/control/input/InputTouch.h"
 #include "game/control/input/PenaltySwipe.h"
 #include "game/control/states/MyControlPlayer.h"
@@ -67,7 +66,7 @@ void PenaltyState::Enter(InputEntity* entity) {
     d.samplingCurrentTime = 0.0f;
     d.theTrailTouchList.clear();
     d.theTrailTimeList.clear();
-    InputPool::hasTouched = false;
+    MatchState::Current().inputPool.hasTouched = false;
     d.GamePenaltiesBegin = false;
     d.penaltyByRemote = false;
 }
@@ -92,7 +91,7 @@ void PenaltyState::RemoteExecute(InputEntity* entity) {
     const auto took = [&d](Vector2 point) {
         d.theTrailTouchList.push_back(point);
         d.penaltyByRemote = true;
-        InputPool::hasTouched = true;
+        MatchState::Current().inputPool.hasTouched = true;
     };
     if (UserWaitsForRed(entity)) {
         // The keeper's side: the screen's left or right quarter.
@@ -129,7 +128,7 @@ void PenaltyState::TouchExecute(InputEntity* entity) {
             d.samplingCurrentTime = 0.0f;
             d.GamePenaltiesBegin = false;
             d.penaltyByRemote = false;
-            InputPool::hasTouched = true;
+            MatchState::Current().inputPool.hasTouched = true;
             break;
         default:
             break;

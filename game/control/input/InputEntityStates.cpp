@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "game/control/input/InputEntity.h"
-#include "game/control/input/InputPool.h"
 #include "game/control/input/InputTouch.h"
 #include "game/match/framework/GlobalDefine.h"
 #include "game/match/pitch/MatchState.h"
@@ -33,19 +32,19 @@ float DistanceSqr(Vector2 a, Vector2 b) {
 }  // namespace
 
 void GetInputState::Enter(InputEntity*) {
-    InputPool::hasTouched = false;
+    MatchState::Current().inputPool.hasTouched = false;
     InputJoystickPool::ClearInputPool();
 }
 
 void GetInputState::Execute(InputEntity*) {
     if (InputJoystickPool::ButtonJoystickAClicked || InputJoystickPool::ButtonJoystickBClicked) {
-        InputPool::hasTouched = true;
+        MatchState::Current().inputPool.hasTouched = true;
         InputJoystickPool::ButtonJoystickAClicked = false;
         InputJoystickPool::ButtonJoystickBClicked = false;
         return;
     }
     if (AndroidZandorInteract::IsTVModeGame) return;
-    if (InputTouch::touchCount > 0 && InputTouch::touchPhase1 == TouchPhase::Began) InputPool::hasTouched = true;
+    if (InputTouch::touchCount > 0 && InputTouch::touchPhase1 == TouchPhase::Began) MatchState::Current().inputPool.hasTouched = true;
 }
 
 Vector2 DoubleTouchState::RockStartPosition() { return UI_DoubleTouchBase::RockStartPosition; }
@@ -61,11 +60,11 @@ void DoubleTouchState::Enter(InputEntity* entity) {
     InputJoystickPool::ClearInputPool();
     entity->stickHolder = InputEntity::StickHolder::Nobody;
     CopyAreas();
-    InputPool::isFirstTouchTheRock = false;
-    InputPool::isMoveTouchTheRock = false;
-    InputPool::isEndTouchTheRock = false;
+    MatchState::Current().inputPool.isFirstTouchTheRock = false;
+    MatchState::Current().inputPool.isMoveTouchTheRock = false;
+    MatchState::Current().inputPool.isEndTouchTheRock = false;
     // A hold begun before this state can no longer be released into it.
-    InputPool::isButtonAContinueTouched = false;
+    MatchState::Current().inputPool.isButtonAContinueTouched = false;
     MatchState::Current().player.rockPara.isRocking = false;
     if (UI_Manage* screens = UI_Manage::GetInstance()) screens->HandleMessage(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Show_UIDoubleTouch);
 }
@@ -195,17 +194,17 @@ void RemoteButtons() {
     if (Pool::ButtonJoystickABeginTouched) {
         Pool::ButtonJoystickABeginTouched = false;
         InputEntity::ButtonAFirstTouched();
-        InputPool::ButtonAClickedContinueTime = 0.0f;
+        MatchState::Current().inputPool.ButtonAClickedContinueTime = 0.0f;
     }
     if (Pool::ButtonJoystickATouching) {
-        InputEntity::ButtonAContinueTouched(InputPool::ButtonAClickedContinueTime +
+        InputEntity::ButtonAContinueTouched(MatchState::Current().inputPool.ButtonAClickedContinueTime +
                                             MatchState::Current().pitch.updateTime);
     }
     if (Pool::ButtonJoystickAEndTouched) {
         Pool::ButtonJoystickAEndTouched = false;
         Pool::ButtonJoystickATouching = false;
         InputEntity::ButtonAFinishedTouched();
-        InputEntity::ButtonAClicked(InputPool::ButtonAClickedContinueTime);
+        InputEntity::ButtonAClicked(MatchState::Current().inputPool.ButtonAClickedContinueTime);
     }
     if (Pool::ButtonJoystickBClicked) {
         Pool::ButtonJoystickBClicked = false;

@@ -8,7 +8,6 @@
 #include "engine/input/InputScript.h"
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputEntityStates.h"
-#include "game/control/input/InputPool.h"
 #include "game/control/input/InputTouch.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
@@ -50,7 +49,7 @@ constexpr float kReach = 0.8f;
 bool TakerWaitsForTheSwipe(const SoccerPitch& pitch) {
     const MyControlPlayer& user = *pitch.m_dSoccerPitchData.m_pControlledPlayer;
     return user.GetFSM() != nullptr && user.GetFSM()->IsInState(MyControlPlayerStates::GamePenalties::GetInstance()) &&
-           user.m_dMyControlePlayerData.currentShootStates == ShootStates::InitState && !InputPool::hasTouched;
+           user.m_dMyControlePlayerData.currentShootStates == ShootStates::InitState && !MatchState::Current().inputPool.hasTouched;
 }
 
 }  // namespace
@@ -80,7 +79,7 @@ void ScriptedUser::AnswerTheTutorial(const SoccerPitch& pitch) {
             break;
         case Sub::StepFour_HasTouchRock:
             // The tutorial turns the footballer itself: the stick is let go.
-            if (InputPool::isMoveTouchTheRock) InputEntity::EndTouchTheRock();
+            if (MatchState::Current().inputPool.isMoveTouchTheRock) InputEntity::EndTouchTheRock();
             break;
         case Sub::StepFive_WaitingTouchPassButton:
             if (!MatchState::Current().player.rockPara.isRocking) InputEntity::ButtonAClicked(kClickOfA);
@@ -128,7 +127,7 @@ void ScriptedUser::PlayTheMatch(const SoccerPitch& pitch) {
 void ScriptedUser::HoldTheStick(const SoccerPitch& pitch) {
     const SoccerPitchData& match = pitch.m_dSoccerPitchData;
     const Vector2 centre = InputEntityStates::DoubleTouchState::RockStartPosition();
-    if (!match.inputEntity->m_dInputEntityData.isTouching && !InputPool::isFirstTouchTheRock)
+    if (!match.inputEntity->m_dInputEntityData.isTouching && !MatchState::Current().inputPool.isFirstTouchTheRock)
         InputEntity::FirstTouchTheRock(centre);
     const MyControlPlayer& user = *match.m_pControlledPlayer;
     const Player* body = user.ControlledPlayer();

@@ -316,7 +316,7 @@ void GameGoalServe::Execute(MyControlPlayer* owner) {
             return;
         case Serve::afterHit:
             if (!d.commonTimeRegulator.IsTimeEnd()) return;
-            PlayingControlObject::canShowPlayerName = true;
+            MatchState::Current().playingControl.canShowPlayerName = true;
             Support::TeamOf(owner)->SetReceiver(d.receiver);
             HandOverTo(owner, RunToReceiveBall::GetInstance());
             return;

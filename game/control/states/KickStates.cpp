@@ -7,6 +7,7 @@
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/Telegram.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
 #include "game/match/presentation/PlayingControlObject.h"
@@ -39,7 +40,7 @@ MyPlayerBase* PassReceiver(MyControlPlayer* owner, bool tutorialReceiver) {
         const std::vector<MyPlayerBase*>& members = team->GetMembers();
         return members.size() > kTutorialReceiver ? members[kTutorialReceiver] : nullptr;
     }
-    return team->GetReceiverWhenControlling(MyControlPlayer::progress, Support::EntityOf(owner), d.hitDir);
+    return team->GetReceiverWhenControlling(MatchState::Current().controlPlayer.progress, Support::EntityOf(owner), d.hitDir);
 }
 
 // Reported by the receiver once he has the ball. True when the pass is offside.
@@ -58,7 +59,7 @@ void PreparePass(MyControlPlayer* owner, bool tutorialReceiver) {
     const MyPlayerBase* passer = Support::EntityOf(owner);
     d.receiver = PassReceiver(owner, tutorialReceiver);
     d.speed = d.receiver != nullptr ? SoccerTeam::GetSpeedPassToReceiver(passer, d.receiver)
-                                    : SoccerTeam::GetSpeedPassToNobody(passer, MyControlPlayer::progress, d.hitDir);
+                                    : SoccerTeam::GetSpeedPassToNobody(passer, MatchState::Current().controlPlayer.progress, d.hitDir);
     ControlKickClip::StartKick(owner, d.speed.SqrMagnitude() < ReadyToPass::SlowPassSpeedSqr);
 }
 
@@ -146,7 +147,7 @@ void FinishTheFreeKick(MyControlPlayer* owner) {
 }  // namespace
 
 ReadyToPass* ReadyToPass::GetInstance(float progress) {
-    MyControlPlayer::progress = progress;
+    MatchState::Current().controlPlayer.progress = progress;
     return GetInstance();
 }
 
@@ -243,7 +244,7 @@ bool GameIndirectFreeKick::OnMessage(MyControlPlayer* owner, const Telegram& msg
     if (Support::PassBarMessage(owner, msg)) return true;
     switch (msg.msg) {
         case MessageType::Msg_ClickedA:
-            MyControlPlayer::progress = Support::PassStrength(msg);
+            MatchState::Current().controlPlayer.progress = Support::PassStrength(msg);
             d.clickedAorB = true;
             return true;
         case MessageType::Msg_ClickedB:

@@ -31,9 +31,6 @@ public:
     void MoveTouchTheRock(float screenAngle, engine::Vector2 realDistance, bool rockOut, bool rockSentive);
     void EndTouchTheRock();
 
-    // The strength of the pending pass, 0 to 1: A's hold time over its longest.
-    static inline float progress = 0.0f;
-
     MyControlePlayerData m_dMyControlePlayerData;
 
 private:

@@ -97,7 +97,7 @@ public:
     // A pass slower than this (squared m/s) from the front plays the short pass clip.
     static constexpr float SlowPassSpeedSqr = KickProcedure::SlowPassSpeedSqr;
 
-    // Keeps the strength (0 to 1) as MyControlPlayer::progress.
+    // Keeps the strength (0 to 1) as the record's controlPlayer.progress.
     static ReadyToPass* GetInstance(float progress);
     void Enter(MyControlPlayer* owner) override;
     void Execute(MyControlPlayer* owner) override;

@@ -1,7 +1,6 @@
 // The user's penalty: the taker waits for the swipe (or the remote's A or B) at most 4 s, then
 // plays the kick clip and shoots at its contact; while red takes one the user only waits.
 #include "game/control/input/InputEntity.h"
-#include "game/control/input/InputPool.h"
 #include "game/control/states/ControlKickClip.h"
 #include "game/control/states/ControlStateSupport.h"
 #include "game/control/states/MyControlPlayer.h"
@@ -67,7 +66,7 @@ void GamePenalties::Execute(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     switch (d.currentShootStates) {
         case ShootStates::InitState:
-            if (!InputPool::hasTouched && !d.commonTimeRegulator.IsTimeEnd()) return;
+            if (!MatchState::Current().inputPool.hasTouched && !d.commonTimeRegulator.IsTimeEnd()) return;
             // Straight at the ball: no turn, so only the front kinds.
             d.desAngle = d.controlPlayer->Angle();
             ControlKickClip::StartKick(owner, false);

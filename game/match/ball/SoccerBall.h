@@ -26,7 +26,7 @@ class SoccerBall : public engine::Component {
 public:
     static constexpr int SpeedTableSize = 35;
     // Horizontal deceleration of the ball in m/s^2, in the air as on the ground.
-    static inline float drags = 4.0f;
+    static constexpr float drags = 4.0f;
     // Vertical kick speed by ground speed (index: the ground speed truncated to an int).
     static const std::array<float, SpeedTableSize> Yspeeds;
     // The distance in metres a pass rolls, by its ground speed in m/s.

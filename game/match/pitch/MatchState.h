@@ -4,76 +4,24 @@
 // the sides' offside line, line spacing, difficulty and shot aim, and the user's joystick, which a
 // replay snapshot keeps (MatchSnapshotValues); then what the instant replay itself runs on, which no
 // snapshot keeps: the replay's flags, the recorded random draws, the per-step record and the
-// decisions measured on bodies, each list with its read position.
+// decisions measured on bodies, each list with its read position, and the snapshots themselves.
 //
 // The pitch owns the running match's record; code with a pitch reaches it there, code without one
 // (the ball's Pos, the screens, start-up, tests) through Current(). While no pitch runs, Current()
 // is a process-wide record: a pitch being built takes its values over and becomes current, and a
 // released pitch hands its values back.
 
-#include "engine/core/Vector3.h"
-#include "game/match/framework/LogicClock.h"
+#include <vector>
+
+#include "game/control/input/InputPool.h"
+#include "game/match/framework/HeldValue.h"
 #include "game/match/framework/RecordedList.h"
-#include "game/match/pitch/PitchState.h"
+#include "game/match/pitch/MatchSnapshotValues.h"
 #include "game/match/replay/BodyRecords.h"
 #include "game/match/replay/EveryFramData.h"
-#include "game/match/tables/ParamLoader.h"
-#include "game/player/RockMovePara.h"
-#include "game/team/AttackLineStates.h"
-#include "game/team/TeamColor.h"
+#include "game/team/SupportSpot.h"
 
-// What a replay snapshot copies and restores.
-struct MatchSnapshotValues {
-    struct PitchPart {
-        // The length of one logic step: the fixed step, or the frame's length when replays are off.
-        float updateTime = ParamLoader::FrameUpdateTime;
-        // The spot and the side of the restart after an offside (the team AI's offside test writes
-        // them).
-        engine::Vector3 soccerServePos;
-        team_color soccerServeTeam = team_color::blue;
-        team_color lastTouchTheSoccerTeam = team_color::blue;
-        // The previous and current phase, written by SoccerPitch::ChangePitchState.
-        pitch_state pitchPreviousState = pitch_state::GameStartState;
-        pitch_state pitchCurrentState = pitch_state::GameStartState;
-    };
-
-    struct BallPart {
-        // The logic position one logic step (or one SetPosition) earlier.
-        engine::Vector3 m_vOldPos;
-        // The ball's logic position, read everywhere as SoccerBall::Pos.
-        engine::Vector3 m_vPosition;
-        // Where the ball was judged out of play, and the last position in play before that.
-        engine::Vector3 m_vOutPos;
-        engine::Vector3 m_vNotOutPos;
-        // The third of the pitch the ball is in: 1 at the left end, 2 in the middle, 3 at the right
-        // end.
-        int ballRegion = 2;
-    };
-
-    // Shared by both sides.
-    struct TeamPart {
-        // The z of the offside line found by the last offside test.
-        float ZOffsidePos = 0.0f;
-        // How the side in possession last spaced its lines.
-        AttackLineStates attackLineState = AttackLineStates::AttackNormal;
-        // The difficulty the match plays at (0 easy, 1 normal, 2 hard), read from the settings when
-        // the match is built and whenever it resumes.
-        int GameDifficulty = 2;
-        // The last shot aim drawn.
-        engine::Vector3 ShootTarget;
-    };
-
-    struct PlayerPart {
-        // The one joystick record of the match, written by user control.
-        RockMovePara rockPara;
-    };
-
-    LogicClock clock;
-    PitchPart pitch;
-    BallPart ball;
-    TeamPart team;
-    PlayerPart player;
-};
+struct CurrentStateValues;
 
 struct MatchState : MatchSnapshotValues {
     // The instant replay's flags, kept by the pitch.
@@ -114,9 +62,38 @@ struct MatchState : MatchSnapshotValues {
     };
 
     PitchReplayPart pitchReplay;
+    // The user's input of the current logic step (control/input/InputPool.h).
+    InputPool inputPool;
+
+    // Kept by user control.
+    struct ControlPlayerPart {
+        // The strength of the pending pass, 0 to 1: A's hold time over its longest.
+        float progress = 0.0f;
+    };
+
+    // The switches of the controlled player's markers, set by the pitch states when a restart
+    // begins and ends.
+    struct PlayingControlPart {
+        bool canShowArrow = true;
+        bool canShowPlayerName = true;
+        bool canShowPressButtonProgress = true;
+    };
+
+    // The support spots of the half at the left end (z < 0) and at the right end, built with the
+    // pitch; each evaluation rewrites the scores of the list it scores.
+    struct SupportSpotPart {
+        std::vector<SupportSpot> m_LeftSpots;
+        std::vector<SupportSpot> m_RightSpots;
+    };
+
+    ControlPlayerPart controlPlayer;
+    PlayingControlPart playingControl;
+    SupportSpotPart supportSpot;
     RangePart range;
     EveryFramePart everyFrame;
     BodyPart body;
+    // The replay's snapshots, made when a match first keeps one (replay/CurrentStateValues.h).
+    HeldValue<CurrentStateValues> currentState;
 
     // The running match's record, or the process-wide one.
     static MatchState& Current() { return *current; }

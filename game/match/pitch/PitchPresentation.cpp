@@ -2,6 +2,7 @@
 
 #include "game/control/states/MyControlPlayer.h"
 #include "game/match/pitch/MatchEventLog.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/presentation/BlackBackground.h"
 #include "game/match/presentation/FootballAudioControl.h"
@@ -43,9 +44,7 @@ void PitchPresentation::HidePadAndHud() {
 }
 
 void PitchPresentation::MarkerSwitches(bool arrow, bool name, bool passBar) {
-    PlayingControlObject::canShowArrow = arrow;
-    PlayingControlObject::canShowPlayerName = name;
-    PlayingControlObject::canShowPressButtonProgress = passBar;
+    MatchState::Current().playingControl = {arrow, name, passBar};
 }
 
 PlayingControlObject* PitchPresentation::Markers(const SoccerPitch& pitch) {

@@ -156,8 +156,8 @@ void SoccerPitch::SetRegionParameter() {
     d.m_pLeftSmallExclusionArea = exclusionAreas_[1].get();
     d.m_pRightBigExclusionArea = exclusionAreas_[2].get();
     d.m_pRightSmallExclusionArea = exclusionAreas_[3].get();
-    SupportSpotCalculator::m_LeftSpots = SpotsAt(G::leftSideSupportSpot);
-    SupportSpotCalculator::m_RightSpots = SpotsAt(G::rightSideSupportSpot);
+    m_dMatchState.supportSpot.m_LeftSpots = SpotsAt(G::leftSideSupportSpot);
+    m_dMatchState.supportSpot.m_RightSpots = SpotsAt(G::rightSideSupportSpot);
 }
 
 bool SoccerPitch::CreateTeams(const CountryTeamProperties& user, const CountryTeamProperties& opponent) {

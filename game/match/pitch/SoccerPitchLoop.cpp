@@ -76,7 +76,7 @@ void SoccerPitch::RunLogicStep() {
     if (enablePlayingBack) {
         ServeSnapshotRequests();
         PlayBackOrRecordTheStep();
-        CurrentStateData::NoteHeldBytes();
+        CurrentStateData::NoteHeldBytes(m_dMatchState);
     }
     d.m_pBall->MyUpdate();
     inputEntity_->MyUpdate();

@@ -12,6 +12,7 @@
 #include "game/match/framework/Telegram.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/pitch/MatchEventLog.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/PitchPhaseSteps.h"
 #include "game/match/pitch/PitchPresentation.h"
 #include "game/match/pitch/SoccerPitch.h"
@@ -62,7 +63,7 @@ void PlaceForTheKick(SoccerPitch& pitch) {
 
 void AllowMarkers(bool on) {
     PitchPresentation::MarkerSwitches(on, on, on);
-    if (!on && AndroidZandorInteract::IsTVModeGame) PlayingControlObject::canShowArrow = true;
+    if (!on && AndroidZandorInteract::IsTVModeGame) MatchState::Current().playingControl.canShowArrow = true;
 }
 
 // On a TV box the pad takes the remote, so it must show.

@@ -21,10 +21,10 @@ bool Showing(const UI_ScreenCreator* creator) { return creator != nullptr && cre
 void SoccerPitch::ClearAllCurrentFrameData() {
     // A running replay reads the entries after its snapshot; the restart after it clears them.
     if (m_dMatchState.pitchReplay.isPlayingBack) return;
-    CurrentStateData::ClearSavedFrameData();
+    CurrentStateData::ClearSavedFrameData(m_dMatchState);
 }
 
-bool SoccerPitch::HasFrameDataToPlayBack() const { return CurrentStateData::HasFrameData(); }
+bool SoccerPitch::HasFrameDataToPlayBack() const { return CurrentStateData::HasFrameData(m_dMatchState); }
 
 void SoccerPitch::ShouldResumeCurrentFrameData() {
     DoubleTouchIsShowing = Showing(UI_DoubleTouch_Creator::GetInstance());
@@ -113,5 +113,5 @@ void SoccerPitch::ForgetTheReplays() {
     replaySteps_ = 0;
     replayDiverged_ = false;
     liveStateBack_ = false;
-    CurrentStateData::Reset();
+    CurrentStateData::Reset(m_dMatchState);
 }

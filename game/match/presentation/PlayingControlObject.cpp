@@ -1,10 +1,17 @@
 #include "game/match/presentation/PlayingControlObject.h"
 
+#include "game/match/pitch/MatchState.h"
 #include "game/match/presentation/ArrowControl.h"
 #include "game/match/presentation/PlayerInfoControl.h"
 
+namespace {
+
+const MatchState::PlayingControlPart& Switches() { return MatchState::Current().playingControl; }
+
+}  // namespace
+
 void PlayingControlObject::MoveTheRock(float angle, bool isMaxSpeed) {
-    if (!canShowArrow) {
+    if (!Switches().canShowArrow) {
         InVisiableArrow();
         return;
     }
@@ -22,15 +29,15 @@ void PlayingControlObject::VisiableArrow() {
 }
 
 void PlayingControlObject::ShowPlayerName(Player* currentPlayer) {
-    if (canShowPlayerName && playerInfoControl) playerInfoControl->ShowPlayerName(currentPlayer);
+    if (Switches().canShowPlayerName && playerInfoControl) playerInfoControl->ShowPlayerName(currentPlayer);
 }
 
 void PlayingControlObject::ShowPlayerPass(Player* currentPlayer) {
-    if (canShowPressButtonProgress && playerInfoControl) playerInfoControl->ShowPlayerPass(currentPlayer);
+    if (Switches().canShowPressButtonProgress && playerInfoControl) playerInfoControl->ShowPlayerPass(currentPlayer);
 }
 
 void PlayingControlObject::SetShowPassProgress(float time) {
-    if (canShowPressButtonProgress && playerInfoControl) playerInfoControl->SetShowPassProgress(time);
+    if (Switches().canShowPressButtonProgress && playerInfoControl) playerInfoControl->SetShowPassProgress(time);
 }
 
 void PlayingControlObject::DisablePassShow() {

@@ -1,8 +1,8 @@
 #pragma once
 // The front of the controlled player's markers, on the scene object "PlayingControlObject": the
 // steering arrow (ArrowControl) and the name label with the pass-power bar (PlayerInfoControl),
-// with the class-wide switches that allow them. The pitch states set the switches when a restart
-// begins and ends; user control moves the arrow and shows the label and the bar through here.
+// with the switches that allow them, kept in the match's record (MatchState::playingControl). The
+// pitch states set the switches when a restart begins and ends; user control moves the arrow and shows the label and the bar through here.
 
 #include "engine/core/Component.h"
 
@@ -12,10 +12,6 @@ class PlayerInfoControl;
 
 class PlayingControlObject : public engine::Component {
 public:
-    static inline bool canShowArrow = true;
-    static inline bool canShowPlayerName = true;
-    static inline bool canShowPressButtonProgress = true;
-
     // Shows the arrow of the pace at the stick's angle (degrees from +z toward +x); with the
     // arrow switched off it hides the arrow instead.
     void MoveTheRock(float angle, bool isMaxSpeed);

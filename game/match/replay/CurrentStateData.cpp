@@ -16,60 +16,81 @@ int Slot(int number) {
 }  // namespace
 
 void CurrentStateData::SaveCurrentFrameData(SoccerPitch& pitch) {
-    currentFrameData[static_cast<size_t>(current_Frame_Number)].emplace(pitch);
-    current_Frame_Number = Slot(current_Frame_Number + 1);
-    NoteHeldBytes();
-    if (const EachFrameData* oldest = SnapshotToReplay()) ReplayRecords::DropBefore(oldest->m_dInputAndRandomInfo);
+    CurrentStateValues& ring = pitch.m_dMatchState.currentState.Get();
+    ring.currentFrameData[static_cast<size_t>(ring.current_Frame_Number)].emplace(pitch);
+    ring.current_Frame_Number = Slot(ring.current_Frame_Number + 1);
+    NoteHeldBytes(pitch.m_dMatchState);
+    if (const EachFrameData* oldest = SnapshotToReplay(pitch.m_dMatchState)) {
+        ReplayRecords::DropBefore(oldest->m_dInputAndRandomInfo);
+    }
 }
 
-void CurrentStateData::ClearSavedFrameData() {
-    NoteHeldBytes();
-    for (std::optional<EachFrameData>& slot : currentFrameData) slot.reset();
-    current_Frame_Number = 0;
+void CurrentStateData::ClearSavedFrameData(MatchState& match) {
+    NoteHeldBytes(match);
+    CurrentStateValues& ring = match.currentState.Get();
+    for (std::optional<EachFrameData>& slot : ring.currentFrameData) slot.reset();
+    ring.current_Frame_Number = 0;
     ReplayRecords::DropAll();
 }
 
-const EachFrameData* CurrentStateData::SnapshotToReplay() {
-    const std::optional<EachFrameData>& newest = currentFrameData[static_cast<size_t>(Slot(current_Frame_Number - 1))];
+const EachFrameData* CurrentStateData::SnapshotToReplay(const MatchState& match) {
+    const CurrentStateValues* held = match.currentState.Find();
+    if (held == nullptr) return nullptr;
+    const CurrentStateValues& ring = *held;
+    const std::optional<EachFrameData>& newest =
+        ring.currentFrameData[static_cast<size_t>(Slot(ring.current_Frame_Number - 1))];
     if (!newest) return nullptr;
     const std::optional<EachFrameData>& back =
-        currentFrameData[static_cast<size_t>(Slot(current_Frame_Number - 1 - FrameBackFrameNumber))];
+        ring.currentFrameData[static_cast<size_t>(Slot(ring.current_Frame_Number - 1 - ring.FrameBackFrameNumber))];
     return back ? &*back : &*newest;
 }
 
 bool CurrentStateData::ResumeFrameData(SoccerPitch& pitch) {
-    const EachFrameData* snapshot = SnapshotToReplay();
+    const EachFrameData* snapshot = SnapshotToReplay(pitch.m_dMatchState);
     if (snapshot == nullptr) return false;
-    resumeFrameData.emplace(pitch);
+    pitch.m_dMatchState.currentState.Get().resumeFrameData.emplace(pitch);
     pitch.m_dMatchState.pitchReplay.isPlayingBack = true;
     snapshot->ResumeFrameData(pitch);
-    NoteHeldBytes();
+    NoteHeldBytes(pitch.m_dMatchState);
     return true;
 }
 
 bool CurrentStateData::GiveUpResumeFrameData(SoccerPitch& pitch) {
-    if (!resumeFrameData) return false;
-    resumeFrameData->ResumeFrameData(pitch);
+    const CurrentStateValues* ring = pitch.m_dMatchState.currentState.Find();
+    if (ring == nullptr || !ring->resumeFrameData) return false;
+    const std::optional<EachFrameData>& live = ring->resumeFrameData;
+    live->ResumeFrameData(pitch);
     return true;
 }
 
-bool CurrentStateData::HasFrameData() { return SnapshotToReplay() != nullptr; }
+bool CurrentStateData::HasFrameData(const MatchState& match) { return SnapshotToReplay(match) != nullptr; }
 
-void CurrentStateData::Reset() {
-    for (std::optional<EachFrameData>& slot : currentFrameData) slot.reset();
-    current_Frame_Number = 0;
-    resumeFrameData.reset();
+void CurrentStateData::Reset(MatchState& match) {
+    CurrentStateValues& ring = match.currentState.Get();
+    for (std::optional<EachFrameData>& slot : ring.currentFrameData) slot.reset();
+    ring.current_Frame_Number = 0;
+    ring.resumeFrameData.reset();
     ReplayRecords::Clear();
-    peakBytes = 0;
+    ring.peakBytes = 0;
 }
 
-size_t CurrentStateData::HeldBytes() {
+size_t CurrentStateData::HeldBytes(const MatchState& match) {
     size_t bytes = ReplayRecords::HeldBytes();
-    if (resumeFrameData) bytes += resumeFrameData->Bytes();
-    for (const std::optional<EachFrameData>& slot : currentFrameData) {
+    const CurrentStateValues* ring = match.currentState.Find();
+    if (ring == nullptr) return bytes;
+    if (ring->resumeFrameData) bytes += ring->resumeFrameData->Bytes();
+    for (const std::optional<EachFrameData>& slot : ring->currentFrameData) {
         if (slot) bytes += slot->Bytes();
     }
     return bytes;
 }
 
-void CurrentStateData::NoteHeldBytes() { peakBytes = std::max(peakBytes, HeldBytes()); }
+void CurrentStateData::NoteHeldBytes(MatchState& match) {
+    size_t& peak = match.currentState.Get().peakBytes;
+    peak = std::max(peak, HeldBytes(match));
+}
+
+size_t CurrentStateData::PeakBytes(const MatchState& match) {
+    const CurrentStateValues* ring = match.currentState.Find();
+    return ring == nullptr ? 0 : ring->peakBytes;
+}

@@ -13,7 +13,7 @@
 #include "game/control/input/InputEntityData.h"
 #include "game/control/states/MyControlePlayerData.h"
 #include "game/match/ball/SoccerBallData.h"
-#include "game/match/pitch/MatchState.h"
+#include "game/match/pitch/MatchSnapshotValues.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/pitch/SoccerPitchEntityData.h"
 #include "game/match/presentation/MainCameraData.h"

@@ -1,29 +1,13 @@
 #pragma once
-// A copy of the thirteen input flags of one logic step (InputPool), in the pool's order and
-// under its names: the per-step record keeps one so that a replay hands the input entity the
-// same input again. A default copy holds cleared flags.
+// A copy of the thirteen input flags of one logic step (the match's InputPool), under the pool's
+// names: the per-step record keeps one so that a replay hands the input entity the same input
+// again. A default copy holds cleared flags.
 
-#include "engine/core/Vector3.h"
+#include "game/control/input/InputPool.h"
 
-struct InputPoolSave {
-    // The flags as they stand in the pool now.
+struct InputPoolSave : InputPool {
+    // The flags as they stand in the current match's pool now.
     static InputPoolSave Take();
-    // Writes all thirteen back into the pool.
+    // Writes all thirteen back into the current match's pool.
     void ResumeInputPool() const;
-
-    bool hasTouched = false;
-    bool isFirstTouchTheRock = false;
-    engine::Vector2 relativityPositionFirstTouchTheRock;
-    bool isMoveTouchTheRock = false;
-    engine::Vector2 relativityPositionMoveTouchTheRock;
-    bool isEndTouchTheRock = false;
-    bool isButtonAClicked = false;
-    float ButtonAClickedTime = 0.0f;
-    bool isButtonAFirstTouched = false;
-    bool isButtonAContinueTouched = false;
-    float ButtonAClickedContinueTime = 0.0f;
-    bool isButtonAFinishedTouched = false;
-    bool isButtonBClicked = false;
-
-    bool operator==(const InputPoolSave&) const = default;
 };

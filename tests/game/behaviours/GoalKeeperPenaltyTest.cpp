@@ -10,7 +10,6 @@
 #include "game/behaviours/goalkeeper/GoalKeeperSaveTechniques.h"
 #include "game/behaviours/goalkeeper/GoalKeeperhandsControl.h"
 #include "game/control/input/InputEntity.h"
-#include "game/control/input/InputPool.h"
 #include "game/match/pitch/MatchState.h"
 #include "game/player/PlayerCapacitySteeringClass.h"
 #include "tests/game/behaviours/KeeperFixture.h"
@@ -166,7 +165,7 @@ protected:
 
     GoalKeeperhandsControl& Marker() { return *GoalKeeperhandsControl::GetInstance(); }
     void TouchAt(float x) {
-        InputPool::hasTouched = true;
+        MatchState::Current().inputPool.hasTouched = true;
         pitch->m_dSoccerPitchData.inputEntity->m_dInputEntityData.theTrailTouchList = {{x - 40.0f, 300}, {x, 320}};
     }
 };
@@ -195,7 +194,7 @@ TEST_F(UsersPenaltyKeeperTest, TheUsersTouchChoosesTheSideHeDivesTo) {
         EXPECT_EQ(Marker().Owner().GetTransform().Position(), GoalKeeperhandsControl::leftSidePosition) << at;
         if (c.touchX > 0) TouchAt(c.touchX);
         Keeper().Update();
-        EXPECT_FALSE(InputPool::hasTouched) << at;
+        EXPECT_FALSE(MatchState::Current().inputPool.hasTouched) << at;
         EXPECT_EQ(Record().PushLeft, c.left) << at;
         EXPECT_EQ(Marker().Owner().GetTransform().Position(),
                   c.left ? GoalKeeperhandsControl::leftSidePosition : GoalKeeperhandsControl::rightSidePosition)
@@ -209,7 +208,7 @@ TEST_F(UsersPenaltyKeeperTest, TheUsersTouchChoosesTheSideHeDivesTo) {
     }
     // A touch with no swipe recorded chooses his right.
     FaceTheKick({1, 1, -22});
-    InputPool::hasTouched = true;
+    MatchState::Current().inputPool.hasTouched = true;
     pitch->m_dSoccerPitchData.inputEntity->m_dInputEntityData.theTrailTouchList.clear();
     Keeper().Update();
     EXPECT_FALSE(Record().PushLeft);

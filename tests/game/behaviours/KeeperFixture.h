@@ -64,7 +64,6 @@ protected:
     void TearDown() override {
         MatchEventLog::Listen(nullptr);
         engine::Clock::SetSource(nullptr);
-        MatchState::Current().pitchReplay.isPlayingBack = false;
     }
     virtual int Seed() const { return 18; }
 

@@ -10,7 +10,6 @@
 
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsBody.h"
-#include "game/control/input/InputPool.h"
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputEntityStates.h"
 #include "game/control/states/MyControlPlayer.h"
@@ -18,7 +17,6 @@
 #include "game/match/framework/Goal.h"
 #include "game/match/pitch/MatchEventLog.h"
 #include "game/match/pitch/MatchState.h"
-#include "game/match/replay/InputPoolSave.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
@@ -33,7 +31,6 @@ protected:
         pitch = LoadMatch();
         ASSERT_NE(pitch, nullptr);
         MatchState::Current().pitch.updateTime = kStep;
-        InputPoolSave{}.ResumeInputPool();
         Blue().LostControl();
         Red().LostControl();
         input().ChangeStatesFSM(InputEntityStates::DoubleTouchState::GetInstance());
@@ -41,7 +38,6 @@ protected:
     }
     void TearDown() override {
         MatchEventLog::Listen(nullptr);
-        InputPoolSave{}.ResumeInputPool();
     }
 
     SoccerTeam& Blue() { return *pitch->GetBlueTeam(); }
@@ -65,7 +61,7 @@ protected:
     static void PushStick(float screenAngle, float reach = 0.1f) {
         const engine::Vector2 centre = InputEntityStates::DoubleTouchState::RockStartPosition();
         const float a = screenAngle * 0.017453292f;
-        if (!InputPool::isMoveTouchTheRock) InputEntity::FirstTouchTheRock(centre);
+        if (!MatchState::Current().inputPool.isMoveTouchTheRock) InputEntity::FirstTouchTheRock(centre);
         InputEntity::MoveTouchTheRock({centre.x + std::sin(a) * reach,
                                        centre.y + std::cos(a) * reach * static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height)});
     }

@@ -96,11 +96,6 @@ TEST_F(ServeByCameraTest, ACrossThatNeverComesDownThroughTheHeadsHeightIsGivenUp
 
 class HeaderTest : public ServeByCameraTest {
 protected:
-    void TearDown() override {
-        MatchState::Current().pitchReplay.isPlayingBack = false;
-        SaveDataRelativeToBody::Clear();
-        ServeByCameraTest::TearDown();
-    }
     // Member 9 under a ball dropped from 6 m, which falls until his header clip starts and is
     // then held `aboveTheHead` metres over his head point. Whether the header touched it; either
     // way he runs on without the ball once the clip is over.
@@ -176,7 +171,7 @@ TEST_F(ServeByCameraTest, TheThrowGoesToTheMateAlongTheFacingElseToTheNearestMat
     Member(5)->Body()->SetPosition(line + Vector3{0.0f, 0.0f, -6.0f});
     Member(6)->Body()->SetPosition({-20.0f, 0.0f, 0.0f});
     Take(3, line, 90.0f, GameEdgeServe::GetInstance());
-    InputPool::isButtonAClicked = true;
+    MatchState::Current().inputPool.isButtonAClicked = true;
     Step();
     EXPECT_EQ(Blue().GetReceiver(), Member(6));
 
@@ -186,7 +181,7 @@ TEST_F(ServeByCameraTest, TheThrowGoesToTheMateAlongTheFacingElseToTheNearestMat
     }
     Member(5)->Body()->SetPosition({-33.0f, 0.0f, -37.0f});
     Take(3, line, 20.0f, GameEdgeServe::GetInstance());
-    InputPool::isButtonAClicked = true;
+    MatchState::Current().inputPool.isButtonAClicked = true;
     Step();
     EXPECT_EQ(Blue().GetReceiver(), Member(5));
     EXPECT_LT(BallVelocity().SqrMagnitude(), 1e-4f);

@@ -81,7 +81,7 @@ TEST_F(DesktopKeysTest, AHeldKPassesWithTheStrengthOfItsHoldAndLShoots) {
     Frames(InputFrame{}.HoldKey(KeyCode::K), 35);
     Frames(InputFrame{});
     ASSERT_TRUE(InState(ReadyToPass::GetInstance()));
-    EXPECT_NEAR(MyControlPlayer::progress, 0.5f, 1e-4f);
+    EXPECT_NEAR(MatchState::Current().controlPlayer.progress, 0.5f, 1e-4f);
 
     Dribbling();
     Frames(InputFrame{}.HoldKey(KeyCode::L));

@@ -18,9 +18,9 @@
 #include "game/match/framework/Telegram.h"
 #include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
-#include "game/match/replay/InputPoolSave.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/host/AndroidZandorInteract.h"
+#include "tests/game/match/pitch/FreshMatchState.h"
 
 // A user-control entity without a footballer that keeps the telegrams it receives.
 class TelegramKeeper : public MyControlPlayer {
@@ -45,15 +45,14 @@ public:
 
 class InputTest : public ::testing::Test {
 protected:
+    FreshMatchState fresh;
     static constexpr float kWidth = 1024.0f;
     static constexpr float kHeight = 512.0f;
 
     InputTest() {
         engine::Screen::width = static_cast<int>(kWidth);
         engine::Screen::height = static_cast<int>(kHeight);
-        InputPoolSave{}.ResumeInputPool();
         InputTouch::touchCount = 0;
-        MatchState::Current() = MatchState{};
         AndroidZandorInteract::IsTVModeGame = false;
         engine::Input::Main().Reset();
         engine::Input::Main().SetSource(&script);
@@ -63,7 +62,6 @@ protected:
         engine::Input::Main().Reset();
         engine::Screen::width = 800;
         engine::Screen::height = 480;
-        InputPoolSave{}.ResumeInputPool();
         InputTouch::touchCount = 0;
     }
 

@@ -35,9 +35,9 @@ std::string Name(const TwoTouchRow& row) {
 }
 
 Act WhatThePoolHolds() {
-    if (InputPool::isEndTouchTheRock) return Act::End;
-    if (InputPool::isFirstTouchTheRock) return InputPool::relativityPositionFirstTouchTheRock == kOne ? Act::FirstOne : Act::FirstTwo;
-    if (InputPool::isMoveTouchTheRock) return InputPool::relativityPositionMoveTouchTheRock == kOne ? Act::MoveOne : Act::MoveTwo;
+    if (MatchState::Current().inputPool.isEndTouchTheRock) return Act::End;
+    if (MatchState::Current().inputPool.isFirstTouchTheRock) return MatchState::Current().inputPool.relativityPositionFirstTouchTheRock == kOne ? Act::FirstOne : Act::FirstTwo;
+    if (MatchState::Current().inputPool.isMoveTouchTheRock) return MatchState::Current().inputPool.relativityPositionMoveTouchTheRock == kOne ? Act::MoveOne : Act::MoveTwo;
     return Act::None;
 }
 
@@ -69,7 +69,7 @@ TEST_F(InputTest, TwoFingersFollowTheTableNearerFingerSteersAndATieGoesToTheSeco
     };
     for (const TwoTouchRow& row : rows) {
         SCOPED_TRACE(Name(row));
-        InputPoolSave{}.ResumeInputPool();
+        MatchState::Current().inputPool = {};
         entity.m_dInputEntityData.isTouching = row.touching;
         entity.m_dInputEntityData.currentPosition = row.stick;
         script.Push(engine::InputFrame{}.AddTouch(0, row.one, At(kOne.x, kOne.y)).AddTouch(1, row.two, At(kTwo.x, kTwo.y)));
@@ -156,7 +156,7 @@ TEST_F(InputTest, OneShotFlagsGoToAFramesFirstStepWhileTheMoveAndTheHoldActInEve
         EXPECT_EQ(user.Count(MessageType::Msg_ClickedB), steps > 0 ? 1 : 0);
         EXPECT_EQ(user.Count(MessageType::Msg_ButtonAContinuedTouched), steps);
         // A flag left by a frame without a step waits for the next step.
-        EXPECT_EQ(InputPool::isButtonBClicked, steps == 0);
+        EXPECT_EQ(MatchState::Current().inputPool.isButtonBClicked, steps == 0);
         InputEntity::ButtonAFinishedTouched();
         NoTouch(1);
     }
@@ -188,7 +188,7 @@ TEST_F(InputTest, ReleaseSendsTheEndThenTheClickWithTheHoldInOneStep) {
 
 TEST_F(InputTest, TheStartStateOnlyNoticesANewTouch) {
     InputEntity waiting(InputEntityStates::GetInputState::GetInstance(), &user);
-    InputPool::hasTouched = true;
+    MatchState::Current().inputPool.hasTouched = true;
     waiting.ChangeStatesFSM(InputEntityStates::GetInputState::GetInstance());
     EXPECT_FALSE(InputEntity::GetTouched()) << "entering clears it";
     script.Push(engine::InputFrame{}.AddTouch(0, P::Began, At(0.9f, 0.9f)));
@@ -196,7 +196,7 @@ TEST_F(InputTest, TheStartStateOnlyNoticesANewTouch) {
     waiting.Update();
     waiting.MyUpdate();
     EXPECT_TRUE(InputEntity::GetTouched());
-    EXPECT_FALSE(InputPool::isFirstTouchTheRock);
+    EXPECT_FALSE(MatchState::Current().inputPool.isFirstTouchTheRock);
     EXPECT_TRUE(user.received.empty());
 }
 
@@ -212,17 +212,17 @@ TEST_F(InputTest, APauseReturnsToTheInputStateItLeft) {
     InputEntity::MoveTouchTheRock({0.3f, 0.3f});
     entity.ResumeFromPause();
     EXPECT_TRUE(entity.GetFSM()->IsInState(DoubleTouchState::GetInstance()));
-    EXPECT_FALSE(InputPool::isMoveTouchTheRock);
-    EXPECT_FALSE(InputPool::isEndTouchTheRock);
-    EXPECT_FALSE(InputPool::isButtonAContinueTouched);
+    EXPECT_FALSE(MatchState::Current().inputPool.isMoveTouchTheRock);
+    EXPECT_FALSE(MatchState::Current().inputPool.isEndTouchTheRock);
+    EXPECT_FALSE(MatchState::Current().inputPool.isButtonAContinueTouched);
 
     // The other states come back without their Enter: a touch already seen survives.
     entity.ChangeStatesFSM(GetInputState::GetInstance());
-    InputPool::hasTouched = true;
+    MatchState::Current().inputPool.hasTouched = true;
     entity.PauseInput();
     entity.ResumeFromPause();
     EXPECT_TRUE(entity.GetFSM()->IsInState(GetInputState::GetInstance()));
-    EXPECT_TRUE(InputPool::hasTouched);
+    EXPECT_TRUE(MatchState::Current().inputPool.hasTouched);
 
     entity.ChangeStatesFSM(PenaltyState::GetInstance());
     entity.PauseInput();
@@ -239,8 +239,8 @@ TEST_F(InputTest, PuttingASnapshotBackDropsAHoldAndKeepsTheOtherFlags) {
     entity.m_dInputEntityData = snapshot;
     entity.m_dInputEntityData.ResumeStateAndStaticData();
     EXPECT_TRUE(entity.GetFSM()->IsInState(InputEntityStates::DoubleTouchState::GetInstance()));
-    EXPECT_FALSE(InputPool::isButtonAContinueTouched);
-    EXPECT_TRUE(InputPool::isButtonBClicked);
+    EXPECT_FALSE(MatchState::Current().inputPool.isButtonAContinueTouched);
+    EXPECT_TRUE(MatchState::Current().inputPool.isButtonBClicked);
 }
 
 // TV mode: the remote is read into its pool each frame before the input entity runs.

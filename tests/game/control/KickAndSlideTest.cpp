@@ -56,8 +56,8 @@ protected:
     }
     MyControlePlayerData& Record() { return User().m_dMyControlePlayerData; }
     void ClickA(float held) {
-        InputPool::isButtonAClicked = true;
-        InputPool::ButtonAClickedTime = held;
+        MatchState::Current().inputPool.isButtonAClicked = true;
+        MatchState::Current().inputPool.ButtonAClickedTime = held;
     }
     // Steps until the ball is kicked (it leaves the hold) or `limit` steps, giving the time taken.
     float StepUntilKicked(int limit = 100) {
@@ -78,7 +78,7 @@ TEST_F(KickTest, AHeldLongPassesAtFullStrengthAndHandsControlToTheReceiverAtTheC
         ClickA(held);
         Decide();
         ASSERT_TRUE(InState(ReadyToPass::GetInstance()));
-        EXPECT_FLOAT_EQ(MyControlPlayer::progress, std::min(held / 1.4f, 1.0f));
+        EXPECT_FLOAT_EQ(MatchState::Current().controlPlayer.progress, std::min(held / 1.4f, 1.0f));
         const float contact = StepUntilKicked();
         EXPECT_LT(contact, 0.4f);
         const Vector3 ball = pitch->Ball()->GetVelocity();
@@ -134,7 +134,7 @@ TEST_F(KickTest, APassToAReceiverStandingOffsideIsRecordedForHimButNeverInTheTut
 
 TEST_F(KickTest, AShotLeavesAtTheShootersPowerAndEndsWithoutTheBallAfterTheClip) {
     Player& shooter = Dribbling();
-    InputPool::isButtonBClicked = true;
+    MatchState::Current().inputPool.isButtonBClicked = true;
     Decide();
     ASSERT_TRUE(InState(ReadyToShoot::GetInstance()));
     const float contact = StepUntilKicked();
@@ -206,7 +206,7 @@ protected:
     // Member 5 slides from the origin facing +z from a standstill.
     Player& Slide() {
         Player& body = Take(5, {0.0f, 0.0f, 0.0f}, 0.0f, RunWithoutBall::GetInstance());
-        InputPool::isButtonBClicked = true;
+        MatchState::Current().inputPool.isButtonBClicked = true;
         Decide();
         return body;
     }

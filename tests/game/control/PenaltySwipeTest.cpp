@@ -138,14 +138,14 @@ TEST_F(PenaltyInputTest, TheSwipeIsSampledFromItsBeginningToItsEndAndATouchFromB
     Frame(TouchPhase::Moved, {120.0f, 150.0f});
     Frame(TouchPhase::Ended, {140.0f, 200.0f});
     EXPECT_TRUE(Trail().theTrailTouchList.empty());
-    EXPECT_FALSE(InputPool::hasTouched);
+    EXPECT_FALSE(MatchState::Current().inputPool.hasTouched);
 
     Frame(TouchPhase::Began, {600.0f, 100.0f});
     Frame(TouchPhase::Moved, {600.0f, 150.0f});
     Frame(TouchPhase::Moved, {600.0f, 200.0f});
-    EXPECT_FALSE(InputPool::hasTouched);
+    EXPECT_FALSE(MatchState::Current().inputPool.hasTouched);
     Frame(TouchPhase::Ended, {600.0f, 300.0f});
-    EXPECT_TRUE(InputPool::hasTouched);
+    EXPECT_TRUE(MatchState::Current().inputPool.hasTouched);
     // Every moved frame after the first is sampled: the clock grows by a logic step per frame.
     ASSERT_EQ(Trail().theTrailTouchList.size(), 4u);
     EXPECT_EQ(Trail().theTrailTimeList, (std::vector<float>{0.0f, 0.04f, 0.08f, 0.12f}));
@@ -206,7 +206,7 @@ TEST_F(PenaltyTakerTest, ASwipedKickLeavesTowardTheSideSwipedEvenAfterAPause) {
         // Up and to one side, at 2 inches a second; then a pause before the taker is stepped.
         Trail().theTrailTouchList = {{640.0f, 100.0f}, {640.0f + side * 141.0f, 241.0f}};
         Trail().theTrailTimeList = {0.0f, 1.0f};
-        InputPool::hasTouched = true;
+        MatchState::Current().inputPool.hasTouched = true;
         const float kick = StepUntilKicked(5.0f);
         EXPECT_NEAR(kick, 0.3148f, 2.0f * kStep);
         const Vector3 shot = pitch->Ball()->GetVelocity();
@@ -291,9 +291,9 @@ TEST_F(RemotePenaltyTest, WhileRedShootsTheStickFarToASidePicksTheKeepersSide) {
     for (const Case c : {Case{-0.9f, true, 320.0f}, Case{0.5f, false, 0.0f}, Case{-0.7f, false, 0.0f}, Case{0.9f, true, 960.0f}}) {
         SCOPED_TRACE(c.axis);
         Trail().theTrailTouchList.clear();
-        InputPool::hasTouched = false;
+        MatchState::Current().inputPool.hasTouched = false;
         RemoteFrame({c.axis, 0.0f}, false);
-        EXPECT_EQ(InputPool::hasTouched, c.picks);
+        EXPECT_EQ(MatchState::Current().inputPool.hasTouched, c.picks);
         if (c.picks) {
             ASSERT_FALSE(Trail().theTrailTouchList.empty());
             EXPECT_FLOAT_EQ(Trail().theTrailTouchList.back().x, c.pixel);

@@ -3,10 +3,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/control/input/InputPool.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/control/recorder/Test.h"
 #include "game/match/replay/InputPoolSave.h"
 #include "tests/game/data/TempStore.h"
+#include "tests/game/match/pitch/FreshMatchState.h"
 
 namespace {
 
@@ -16,10 +17,9 @@ using Recorder = ::Test;
 class RecorderTest : public ::testing::Test {
 protected:
     RecorderTest() { Reset(); }
-    ~RecorderTest() override {
-        Reset();
-        InputPoolSave{}.ResumeInputPool();
-    }
+    ~RecorderTest() override { Reset(); }
+
+    FreshMatchState fresh;
     static void Reset() {
         Recorder::testInputJson.clear();
         Recorder::testBallJson.clear();
@@ -33,9 +33,9 @@ protected:
 };
 
 TEST_F(RecorderTest, StoredListsReadBackTheSameFloatsIncluded) {
-    InputPool::isButtonAClicked = true;
-    InputPool::ButtonAClickedTime = 0.123456789f;
-    InputPool::relativityPositionMoveTouchTheRock = {0.1f, 0.7f};
+    MatchState::Current().inputPool.isButtonAClicked = true;
+    MatchState::Current().inputPool.ButtonAClickedTime = 0.123456789f;
+    MatchState::Current().inputPool.relativityPositionMoveTouchTheRock = {0.1f, 0.7f};
     Recorder::testInputJson = {InputSaveDataJson::FromInputPool(), InputSaveDataJson{}};
     Recorder::testBallJson = {BallPos::Of({1.5f, 0.11f, -30.25f}, {-7.125f, 2.0f, 0.1f})};
     Recorder::testRangeIntJson = {3, -7, 2147483647};
@@ -56,11 +56,11 @@ TEST_F(RecorderTest, StoredListsReadBackTheSameFloatsIncluded) {
     EXPECT_EQ(Recorder::testRangeFloatJson, floats);
 
     // A record written back into the pool gives the pool it was taken from.
-    InputPoolSave{}.ResumeInputPool();
+    MatchState::Current().inputPool = {};
     Recorder::GetInputPoolSaveData().ResumeInputPool();
-    EXPECT_TRUE(InputPool::isButtonAClicked);
-    EXPECT_EQ(InputPool::ButtonAClickedTime, 0.123456789f);
-    EXPECT_EQ(InputPool::relativityPositionMoveTouchTheRock, engine::Vector2(0.1f, 0.7f));
+    EXPECT_TRUE(MatchState::Current().inputPool.isButtonAClicked);
+    EXPECT_EQ(MatchState::Current().inputPool.ButtonAClickedTime, 0.123456789f);
+    EXPECT_EQ(MatchState::Current().inputPool.relativityPositionMoveTouchTheRock, engine::Vector2(0.1f, 0.7f));
 }
 
 TEST_F(RecorderTest, ExhaustedListsRepeatTheLastInputAndGiveZeros) {

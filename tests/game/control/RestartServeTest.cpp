@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/match/ball/SoccerBall.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "tests/game/control/ControlSceneFixture.h"
 
@@ -34,14 +35,14 @@ TEST_F(RestartTest, TheKickOffGoesByItselfAfterASecondOrAtOnceOnAAndHandsControl
         HoldBallAt(*pitch, {0.0f, 0.1f, 0.0f});
         Blue().SetReceiver(Member(8));
         Take(9, {0.3f, 0.0f, 0.0f}, 270.0f, GameMiddleServe::GetInstance());
-        if (pressA) InputPool::isButtonAClicked = true;
+        if (pressA) MatchState::Current().inputPool.isButtonAClicked = true;
         const float contact = StepUntilKicked(3.0f);
         // The clip reaches the ball 0.2333 s after it starts, and the kick comes in the next step.
         EXPECT_NEAR(contact, (pressA ? 0.0f : 1.0f) + 0.2333f + kStep, 2.0f * kStep);
         EXPECT_NEAR(BallVelocity().x, -4.0f, 1e-3f);
         EXPECT_NEAR(BallVelocity().z, 0.0f, 1e-3f);
         // A second press changes nothing; the hand-over comes 0.2333 s after the kick.
-        InputPool::isButtonAClicked = true;
+        MatchState::Current().inputPool.isButtonAClicked = true;
         Step(static_cast<int>(0.24f / kStep) + 1);
         EXPECT_EQ(User().ControlledPlayer(), Member(8)->Body());
         EXPECT_TRUE(InState(RunToReceiveBall::GetInstance()));
@@ -80,7 +81,7 @@ TEST_F(RestartTest, TheThrowInWaitsForAOrBAndAButtonAfterTheReleaseChangesNothin
     EXPECT_FALSE(Kicked());
     EXPECT_TRUE(InState(GameEdgeServe::GetInstance()));
 
-    InputPool::isButtonAClicked = true;
+    MatchState::Current().inputPool.isButtonAClicked = true;
     const float release = StepUntilKicked(2.0f);
     EXPECT_NEAR(release, 0.3f + kStep, 2.0f * kStep);
     MyPlayerBase* receiver = Blue().GetReceiver();
@@ -89,7 +90,7 @@ TEST_F(RestartTest, TheThrowInWaitsForAOrBAndAButtonAfterTheReleaseChangesNothin
     EXPECT_GT(BallVelocity().x, 0.0f);
     // Another mate now nearer: B after the release does not send control to him.
     Member(7)->Body()->SetPosition(line + Vector3{1.5f, 0.0f, 0.0f});
-    InputPool::isButtonBClicked = true;
+    MatchState::Current().inputPool.isButtonBClicked = true;
     for (int i = 0; i < 200 && InState(GameEdgeServe::GetInstance()); ++i) {
         pitch->Ball()->SetPosition(pitch->Ball()->GetPosition() + BallVelocity() * kStep);
         Step();
@@ -108,16 +109,16 @@ TEST_F(RestartTest, AFreeKickGoesAfterSixSecondsTowardTheNearestMateAndBPassesWi
         Member(0)->Body()->SetPosition({0.0f, 0.0f, -45.0f * Forward().z});
         MyPlayerBase* nearest = Member(4);
         nearest->Body()->SetPosition(spot + Vector3{8.0f, -0.1f, 0.0f});
-        MyControlPlayer::progress = 0.75f;
+        MatchState::Current().controlPlayer.progress = 0.75f;
         Take(9, spot, 0.0f, GameIndirectFreeKick::GetInstance());
         Decide();
         // Behind the ball facing the nearest mate.
         EXPECT_NEAR(User().ControlledPlayer()->Pos().x, spot.x - 0.7f, 1e-3f);
         EXPECT_NEAR(User().ControlledPlayer()->Angle(), 90.0f, 0.5f);
-        if (pressB) InputPool::isButtonBClicked = true;
+        if (pressB) MatchState::Current().inputPool.isButtonBClicked = true;
         const float kick = StepUntilKicked(8.0f);
         EXPECT_NEAR(kick, (pressB ? 0.0f : 6.0f) + 0.3148f, 0.15f);
-        EXPECT_FLOAT_EQ(MyControlPlayer::progress, 0.75f);
+        EXPECT_FLOAT_EQ(MatchState::Current().controlPlayer.progress, 0.75f);
         EXPECT_GT(BallVelocity().x, 0.0f);
         for (int i = 0; i < 100 && InState(GameIndirectFreeKick::GetInstance()); ++i) Step();
         EXPECT_EQ(User().ControlledPlayer(), nearest->Body());

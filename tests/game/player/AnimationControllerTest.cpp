@@ -10,7 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/PhysicsModule.h"
-#include "game/match/framework/MyRange.h"
 #include "game/match/pitch/MatchState.h"
 #include "game/player/AnimationController.h"
 #include "game/player/AnimationName.h"
@@ -18,6 +17,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerTemplates.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/game/match/pitch/FreshMatchState.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ protected:
         engine::Object* object = engine::Templates::Instantiate(PlayerTemplates::PlayerPath);
         animation = object->Get<AnimationController>();
         clips = &object->Get<engine::animation::AnimationComponent>()->Clips();
-        MyRange::ClearMyRange();
     }
 
+    FreshMatchState fresh;
     engine::physics::PhysicsModule physics;
     AnimationController* animation = nullptr;
     ClipPlayer* clips = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/framework/Goal.h"
+#include "game/match/framework/MyRange.h"
 #include "game/match/pitch/GoalScoresController.h"
 #include "game/match/tables/GameRegion.h"
 #include "tests/game/player/PlayerAgentFixture.h"

@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "game/match/framework/MyRange.h"
 #include "game/match/pitch/MatchState.h"
-#include "game/match/replay/SaveDataRelativeToBody.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/team/SoccerTeam.h"
@@ -24,7 +22,6 @@ class PlayerAgentTest : public MatchTest {
 protected:
     void SetUp() override {
         engine::Clock::SetSource(std::make_unique<engine::CountingTickSource>(7));
-        ResetRecords();
         StorePlayersOfTeams(kUserTeam, kOpponentTeam);
         pitch = LoadMatch();
         ASSERT_NE(pitch, nullptr);
@@ -36,7 +33,6 @@ protected:
         HoldBallAt(*pitch, {0.0f, 0.1f, 0.0f});
     }
     void TearDown() override {
-        ResetRecords();
         engine::Clock::SetSource(nullptr);
     }
 
@@ -63,11 +59,4 @@ protected:
     static int DrawsTaken() { return MatchState::Current().range.randomFloatCurrentIndex; }
 
     SoccerPitch* pitch = nullptr;
-
-private:
-    static void ResetRecords() {
-        MatchState::Current().pitchReplay.isPlayingBack = false;
-        MyRange::ClearMyRange();
-        SaveDataRelativeToBody::Clear();
-    }
 };

@@ -7,7 +7,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/render/ScreenTexture.h"
-#include "game/control/input/InputPool.h"
 #include "game/control/input/InputTouch.h"
 #include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
@@ -35,14 +34,14 @@ struct Reports {
 };
 
 void ClearPool() {
-    InputPool::isButtonAFirstTouched = InputPool::isButtonAContinueTouched = InputPool::isButtonAFinishedTouched = false;
-    InputPool::isButtonAClicked = InputPool::isButtonBClicked = false;
+    MatchState::Current().inputPool.isButtonAFirstTouched = MatchState::Current().inputPool.isButtonAContinueTouched = MatchState::Current().inputPool.isButtonAFinishedTouched = false;
+    MatchState::Current().inputPool.isButtonAClicked = MatchState::Current().inputPool.isButtonBClicked = false;
 }
 
 Reports TakeReports() {
-    const Reports reports{InputPool::isButtonAFirstTouched, InputPool::isButtonAContinueTouched,
-                          InputPool::ButtonAClickedContinueTime, InputPool::isButtonAFinishedTouched,
-                          InputPool::isButtonAClicked, InputPool::ButtonAClickedTime, InputPool::isButtonBClicked};
+    const Reports reports{MatchState::Current().inputPool.isButtonAFirstTouched, MatchState::Current().inputPool.isButtonAContinueTouched,
+                          MatchState::Current().inputPool.ButtonAClickedContinueTime, MatchState::Current().inputPool.isButtonAFinishedTouched,
+                          MatchState::Current().inputPool.isButtonAClicked, MatchState::Current().inputPool.ButtonAClickedTime, MatchState::Current().inputPool.isButtonBClicked};
     ClearPool();
     return reports;
 }
@@ -59,7 +58,6 @@ protected:
 class PadButtonsTest : public ShellTest {
 protected:
     void SetUp() override {
-        MatchState::Current() = MatchState{};
         ClearPool();
         pad = engine::Templates::Instantiate("UIPrefab/UI_DoubleTouch")->Get<UI_DoubleTouch>();
         ASSERT_NE(pad, nullptr);

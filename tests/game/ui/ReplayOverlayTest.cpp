@@ -23,11 +23,6 @@ protected:
         ASSERT_NE(overlay, nullptr);
         shownAt = engine::Time::RealTimeSinceStartup();
     }
-    void TearDown() override {
-        MatchState::Current().pitchReplay.isPlayingBack = false;
-        MatchState::Current().pitchReplay.shouldGiveUpResumFrameData = false;
-        MatchShellTest::TearDown();
-    }
     // Frames until `seconds` of real time have passed since the overlay was shown.
     void RunUntil(float seconds) {
         while (engine::Time::RealTimeSinceStartup() - shownAt < seconds) RunFrames(1);

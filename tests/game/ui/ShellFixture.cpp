@@ -7,6 +7,7 @@
 #include "engine/host/Host.h"
 #include "engine/input/InputFrame.h"
 #include "game/data/GameData.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/ui/framework/GameLoadingControl.h"
 #include "game/ui/framework/InputJoystickPool.h"
 #include "game/ui/framework/ShellScenes.h"
@@ -57,6 +58,7 @@ void ShellTest::StartNewRun() {
     InputJoystickPool::ClearInputPool();
     engine::Screen::sleepTimeout = engine::Screen::kSystemSleepSetting;
     engine::Time::SetScale(1.0f);
+    MatchState::Current() = MatchState{};
 }
 
 void ShellTest::Frames(int count) {

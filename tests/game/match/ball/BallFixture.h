@@ -10,11 +10,13 @@
 #include "engine/physics/PhysicsModule.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/MatchState.h"
+#include "tests/game/match/pitch/FreshMatchState.h"
 
 class BallTest : public ::testing::Test {
 protected:
-    BallTest() { MatchState::Current() = MatchState{}; }
     ~BallTest() override { engine::Scene::DestroyAll(); }
+
+    FreshMatchState fresh;
 
     SoccerBall& MakeBall(const engine::Vector3& position, const engine::Vector3& velocity = {}, bool gravity = false) {
         engine::Object* object = engine::Scene::CreateObject("Soccer");

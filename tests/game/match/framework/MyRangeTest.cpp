@@ -7,6 +7,7 @@
 #include "game/match/framework/MyRange.h"
 #include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
+#include "tests/game/match/pitch/FreshMatchState.h"
 
 namespace {
 
@@ -14,12 +15,10 @@ class MyRangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Clock::SetSource(std::make_unique<engine::CountingTickSource>(11));
-        MatchState::Current() = MatchState{};
     }
-    void TearDown() override {
-        engine::Clock::SetSource(nullptr);
-        MatchState::Current() = MatchState{};
-    }
+    void TearDown() override { engine::Clock::SetSource(nullptr); }
+
+    FreshMatchState fresh;
 
     // What the replay machinery does: a snapshot keeps the list lengths, and a replay starts reading
     // from them.

@@ -4,10 +4,10 @@
 
 #include "engine/core/Clock.h"
 #include "game/match/framework/Goal.h"
-#include "game/match/framework/MyRange.h"
 #include "game/match/framework/Region.h"
 #include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
+#include "tests/game/match/pitch/FreshMatchState.h"
 
 using engine::Vector3;
 
@@ -75,14 +75,13 @@ TEST(RegionTest, ConstructionFormsAndSizes) {
 
 TEST(RegionTest, RandomPositionLiesInsideAndIsRecorded) {
     engine::Clock::SetSource(std::make_unique<engine::CountingTickSource>(3));
-    MyRange::ClearMyRange();
+    const FreshMatchState fresh;
     const Region r(-5.0f, 5.0f, 10.0f, 20.0f);
     for (int i = 0; i < 100; ++i) {
         const Vector3 p = r.GetRandomPosition();
         ASSERT_TRUE(p.x >= -5.0f && p.x <= 5.0f && p.z >= 10.0f && p.z <= 20.0f && p.y == 0.0f) << p;
     }
     EXPECT_EQ(MatchState::Current().range.randomFloat.Length(), 200);
-    MyRange::ClearMyRange();
     engine::Clock::SetSource(nullptr);
 }
 

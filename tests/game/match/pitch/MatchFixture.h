@@ -22,10 +22,10 @@
 #include "game/data/GameData.h"
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/FootballScene.h"
-#include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "tests/game/data/TempStore.h"
+#include "tests/game/match/pitch/FreshMatchState.h"
 
 class MatchTest : public ::testing::Test {
 protected:
@@ -33,7 +33,6 @@ protected:
     static constexpr int kOpponentTeam = 7;
 
     MatchTest() {
-        MatchState::Current() = MatchState{};
         SoccerPitch::enablePlayingBack = true;
         SoccerPitch::ShowBackNumber = true;
         SoccerPitch::UseRigidbody = true;
@@ -102,6 +101,8 @@ protected:
         ball->SetPosition(position);
     }
 
+    // First, so that it goes last, after the loop and the pitch in it.
+    FreshMatchState fresh;
     TempStore store;
     engine::TestHost host;
     engine::physics::PhysicsModule physics;

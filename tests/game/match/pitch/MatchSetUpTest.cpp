@@ -72,7 +72,7 @@ TEST_F(MatchTest, BuildsBothTeamsTheRefereesAndTheEntitiesInTheirOrder) {
     EXPECT_FLOAT_EQ(match.gameTimeControl.normalRunTime, 240.0f);
     EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameStartState);
     EXPECT_EQ(match.m_pControlledPlayer->GetFSM(), nullptr);
-    EXPECT_EQ(SupportSpotCalculator::m_LeftSpots.size(), 88u);
+    EXPECT_EQ(MatchState::Current().supportSpot.m_LeftSpots.size(), 88u);
     EXPECT_FLOAT_EQ(MatchState::Current().clock.LogicTime, 0.0f);
 }
 

@@ -2,13 +2,13 @@
 
 #include "game/match/framework/FlexibleTimeController.h"
 #include "game/match/pitch/MatchState.h"
+#include "tests/game/match/pitch/FreshMatchState.h"
 
 namespace {
 
 class MatchStateTest : public ::testing::Test {
 protected:
-    void SetUp() override { MatchState::Current() = MatchState{}; }
-    void TearDown() override { MatchState::Current() = MatchState{}; }
+    FreshMatchState fresh;
 };
 
 // A match's record takes over what the process held, becomes the record that code without a pitch

@@ -67,7 +67,7 @@ TEST_F(PenaltyTest, APenaltyEndsWhenTheKeeperHoldsItFourSecondsAfterTheShotOrWit
         EXPECT_EQ(user.ControlledPlayer(), taker->Body());
         EXPECT_TRUE(user.GetFSM()->IsInState(MyControlPlayerStates::GamePenalties::GetInstance()));
         EXPECT_EQ(taker->Body()->GetCurrentRunMode(), run_mode::Idle);
-        EXPECT_FALSE(PlayingControlObject::canShowArrow);
+        EXPECT_FALSE(MatchState::Current().playingControl.canShowArrow);
         const GoalScoresController& score = *Match().m_pScoreController;
         EXPECT_EQ(score.BluePenaltyGoalSum, 1);
 
@@ -95,7 +95,7 @@ TEST_F(PenaltyTest, APenaltyEndsWhenTheKeeperHoldsItFourSecondsAfterTheShotOrWit
                 EXPECT_TRUE(Red().GetIsServeTeam());
                 break;
         }
-        EXPECT_TRUE(PlayingControlObject::canShowArrow);
+        EXPECT_TRUE(MatchState::Current().playingControl.canShowArrow);
         EXPECT_TRUE(Match().inputEntity->GetFSM()->IsInState(InputEntityStates::DoubleTouchState::GetInstance()));
     }
 }

@@ -10,7 +10,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/control/input/InputPool.h"
 #include "game/match/pitch/MatchEventLog.h"
 #include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitchEntity.h"
@@ -44,7 +43,7 @@ protected:
     void StartMatch(float frameLength, bool replays) {
         SoccerPitch::enablePlayingBack = replays;
         StartLoop(frameLength);
-        InputPool::hasTouched = false;
+        MatchState::Current() = MatchState{};
         engine::Object* shell = engine::Scene::CreateObject("UI_Manage");
         screens = shell->Add<UI_Manage>();
         shell->Add<UI_DoubleTouch_Creator>();

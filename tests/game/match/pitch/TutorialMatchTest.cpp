@@ -12,7 +12,6 @@
 #include "engine/input/InputFrame.h"
 #include "game/control/input/InputEntity.h"
 #include "game/control/input/InputEntityStates.h"
-#include "game/control/input/InputPool.h"
 #include "game/control/input/InputTouch.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
@@ -20,7 +19,6 @@
 #include "game/match/framework/VectorCal.h"
 #include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/MatchTutorialHints.h"
-#include "game/match/replay/InputPoolSave.h"
 #include "game/match/tables/GameRegion.h"
 #include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
@@ -53,7 +51,6 @@ protected:
         Reload();
     }
     void TearDown() override {
-        InputPoolSave{}.ResumeInputPool();
         InputTouch::touchCount = 0;
         AndroidZandorInteract::IsTVModeGame = false;
         PhaseTest::TearDown();
@@ -79,7 +76,7 @@ protected:
 
     void HoldTheStick() {
         const Vector2 centre = InputEntityStates::DoubleTouchState::RockStartPosition();
-        if (!InputPool::isMoveTouchTheRock) InputEntity::FirstTouchTheRock(centre);
+        if (!MatchState::Current().inputPool.isMoveTouchTheRock) InputEntity::FirstTouchTheRock(centre);
         InputEntity::MoveTouchTheRock({centre.x + 0.1f, centre.y});
     }
 
@@ -95,7 +92,7 @@ protected:
                 HoldTheStick();
                 break;
             case Sub::StepFour_HasTouchRock:
-                if (InputPool::isMoveTouchTheRock) InputEntity::EndTouchTheRock();
+                if (MatchState::Current().inputPool.isMoveTouchTheRock) InputEntity::EndTouchTheRock();
                 break;
             case Sub::StepFive_WaitingTouchPassButton:
                 if (!MatchState::Current().player.rockPara.isRocking) InputEntity::ButtonAClicked(0.5f);

@@ -12,6 +12,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/control/states/MyControlPlayer.h"
 #include "game/control/states/MyControlPlayerStates.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/presentation/ArrowControl.h"
 #include "game/match/presentation/OffsideLineControl.h"
 #include "game/match/presentation/PlayerInfoControl.h"
@@ -91,7 +92,7 @@ TEST_F(MarkersTest, TheArrowChangesObjectOnlyWhenTheSprintFlagChanges) {
     EXPECT_FALSE(Arrows().objectArrow2->ActiveSelf());
     Markers().VisiableArrow();
     EXPECT_TRUE(Arrows().objectArrow1->ActiveSelf());
-    PlayingControlObject::canShowArrow = false;
+    MatchState::Current().playingControl.canShowArrow = false;
     Markers().MoveTheRock(90.0f, true);
     EXPECT_EQ(Arrows().arrowShowState, ArrowShowState::ShowNull);
     EXPECT_FALSE(Arrows().objectArrow1->ActiveSelf());
@@ -148,7 +149,7 @@ TEST_F(MarkersTest, ThePassBarIsDrawnByItsProgressClampedToFull) {
     EXPECT_NEAR(bar.y, head.y + 0.1f, kSway);
 
     // While the bar is switched off nothing reaches it; the disable call always does.
-    PlayingControlObject::canShowPressButtonProgress = false;
+    MatchState::Current().playingControl.canShowPressButtonProgress = false;
     Markers().SetShowPassProgress(1.0f);
     RunFrames(1);
     EXPECT_FLOAT_EQ(Info().guiPassStrength->PixelInset().width, full / 2.0f);
@@ -159,7 +160,7 @@ TEST_F(MarkersTest, ThePassBarIsDrawnByItsProgressClampedToFull) {
 
 TEST_F(MarkersTest, WithTheNameSwitchOffANewPlayerGetsNoLabelAndTheOldOneKeepsIt) {
     const Player* first = Steer(9, {-5.0f, 0.0f, 10.0f});
-    PlayingControlObject::canShowPlayerName = false;
+    MatchState::Current().playingControl.canShowPlayerName = false;
     Player* second = Footballer(10);
     second->SetPosition({-8.0f, 0.0f, 14.0f});
     Markers().ShowPlayerName(second);

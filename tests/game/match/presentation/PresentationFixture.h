@@ -10,6 +10,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/match/pitch/MatchState.h"
 #include "game/match/presentation/MainCamera.h"
 #include "game/match/presentation/PlayingControlObject.h"
 #include "game/player/PlayerData.h"
@@ -27,9 +28,6 @@ protected:
     }
     void TearDown() override {
         engine::Time::SetScale(1.0f);
-        PlayingControlObject::canShowArrow = true;
-        PlayingControlObject::canShowPlayerName = true;
-        PlayingControlObject::canShowPressButtonProgress = true;
     }
 
     // A new match scene on frames of `frameLength`, its logic held.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/control/input/InputPool.h"
 #include "game/match/pitch/MatchState.h"
 #include "tests/game/match/replay/ReplayFixture.h"
 
@@ -23,10 +22,10 @@ TEST_F(RecordingTest, ReplayedStepsSetExactlyTheRecordedBallAndInput) {
     for (int i = 0; i < 100; ++i) {
         ball.SetPosition({0.1f * i, 0.1f, -0.3f * i});
         ball.SetVelocity({1.0f + i, 0.5f, -2.0f});
-        InputPool::isButtonAClicked = i % 2 == 0;
-        InputPool::ButtonAClickedTime = 0.01f * i;
-        InputPool::relativityPositionMoveTouchTheRock = {0.2f, 0.001f * i};
-        InputPool::isButtonBClicked = i % 3 == 0;
+        MatchState::Current().inputPool.isButtonAClicked = i % 2 == 0;
+        MatchState::Current().inputPool.ButtonAClickedTime = 0.01f * i;
+        MatchState::Current().inputPool.relativityPositionMoveTouchTheRock = {0.2f, 0.001f * i};
+        MatchState::Current().inputPool.isButtonBClicked = i % 3 == 0;
         SaveEveryFrameData::SaveFrameInfo(ball);
         recorded.push_back({ball.GetPosition(), ball.GetVelocity(), InputPoolSave::Take()});
     }
@@ -42,8 +41,8 @@ TEST_F(RecordingTest, ReplayedStepsSetExactlyTheRecordedBallAndInput) {
 
     const Vector3 free{3.0f, 0.1f, 4.0f};
     ball.SetPosition(free);
-    InputPool::isButtonBClicked = true;
-    InputPool::hasTouched = true;
+    MatchState::Current().inputPool.isButtonBClicked = true;
+    MatchState::Current().inputPool.hasTouched = true;
     EXPECT_FALSE(SaveEveryFrameData::ResumeFrameInfo(ball));
     EXPECT_EQ(ball.GetPosition(), free);
     EXPECT_EQ(InputPoolSave::Take(), InputPoolSave{});
@@ -106,9 +105,9 @@ TEST_F(RecordingTest, AReplayPastItsRecordingIsGivenUpOneSecondLater) {
                          [&](const StepState& state, bool replayed) {
                              if (!replayed) return;
                              lastReplayed = state.logicTime;
-                             if (InputPool::ButtonAClickedTime == kMark) {
+                             if (MatchState::Current().inputPool.ButtonAClickedTime == kMark) {
                                  ++recordedSteps;
-                                 InputPool::ButtonAClickedTime = 0.0f;
+                                 MatchState::Current().inputPool.ButtonAClickedTime = 0.0f;
                                  return;
                              }
                              if (usedUpAt < 0.0f) usedUpAt = state.logicTime;
@@ -117,7 +116,7 @@ TEST_F(RecordingTest, AReplayPastItsRecordingIsGivenUpOneSecondLater) {
                              // Put where the frame's start puts the ball back during a replay.
                              HoldBallAt(*pitch, free);
                              Match().ballPosLinear = free;
-                             InputPool::ButtonAClickedTime = kMark;
+                             MatchState::Current().inputPool.ButtonAClickedTime = kMark;
                          }));
     EXPECT_EQ(recordedSteps, 5);
     const KeptEvent& end = Last("replay_end");

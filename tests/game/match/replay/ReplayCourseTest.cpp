@@ -34,8 +34,9 @@ struct SnapshotsTaken {
         lengths.push_back(newest->m_dInputAndRandomInfo);
     }
     static const EachFrameData* Newest() {
-        const auto& slot = CurrentStateData::currentFrameData[static_cast<size_t>(
-            (CurrentStateData::current_Frame_Number + 1) % CurrentStateData::Max_Number_Frame)];
+        const CurrentStateValues& ring = MatchState::Current().currentState.Get();
+        const auto& slot = ring.currentFrameData[static_cast<size_t>(
+            (ring.current_Frame_Number + 1) % CurrentStateData::Max_Number_Frame)];
         return slot ? &*slot : nullptr;
     }
 };

@@ -15,9 +15,10 @@ protected:
         return {first(match.range.randomInt), first(match.range.randomFloat), first(match.everyFrame.everyFrameList),
                 first(match.body.m_dDataRelativeToBody), first(match.body.m_dVec3DataRelativeToBody)};
     }
+    static const CurrentStateValues& Ring() { return MatchState::Current().currentState.Get(); }
     static bool NothingHeld() { return FirstHeld() == ReplayRecords::Lengths(); }
     static bool NothingKept() {
-        return !CurrentStateData::HasFrameData() && !CurrentStateData::resumeFrameData &&
+        return !CurrentStateData::HasFrameData(MatchState::Current()) && !Ring().resumeFrameData &&
                !MatchState::Current().pitchReplay.isPlayingBack &&
                ReplayRecords::HeldBytes() == 0;
     }
@@ -56,8 +57,7 @@ TEST_F(ReplayMemoryTest, ATakenSnapshotDropsTheEntriesBeforeTheOlderOneKept) {
     ASSERT_TRUE(RunSteps([this] { return Count("replay_end") > 0; },
                          [&](const StepState& state, bool replayed) {
                              stretch.Take(state, replayed);
-                             const auto& older = CurrentStateData::currentFrameData[static_cast<size_t>(
-                                 CurrentStateData::current_Frame_Number)];
+                             const auto& older = Ring().currentFrameData[static_cast<size_t>(Ring().current_Frame_Number)];
                              if (!replayed && older && !pass && older->m_dMatchState.pitch.pitchCurrentState ==
                                                                     pitch_state::GamePlaying) {
                                  // The shot's snapshot has just replaced the restart's.
@@ -65,16 +65,16 @@ TEST_F(ReplayMemoryTest, ATakenSnapshotDropsTheEntriesBeforeTheOlderOneKept) {
                                  EXPECT_EQ(FirstHeld(), *pass);
                              }
                              if (!replayed) return;
-                             size_t held = ReplayRecords::HeldBytes() + CurrentStateData::resumeFrameData->Bytes();
-                             for (const auto& slot : CurrentStateData::currentFrameData) held += slot->Bytes();
-                             EXPECT_EQ(CurrentStateData::HeldBytes(), held);
-                             EXPECT_GE(CurrentStateData::PeakBytes(), held);
+                             size_t held = ReplayRecords::HeldBytes() + Ring().resumeFrameData->Bytes();
+                             for (const auto& slot : Ring().currentFrameData) held += slot->Bytes();
+                             EXPECT_EQ(CurrentStateData::HeldBytes(MatchState::Current()), held);
+                             EXPECT_GE(CurrentStateData::PeakBytes(MatchState::Current()), held);
                          }));
     ASSERT_TRUE(pass);
     EXPECT_EQ(stretch.unmatched, 0);
     EXPECT_EQ(stretch.different, 0);
     EXPECT_EQ(stretch.compared, static_cast<int>(NumberOf(Last("replay_end"), "steps")));
-    EXPECT_LT(CurrentStateData::PeakBytes(), 2u * 1024u * 1024u);
+    EXPECT_LT(CurrentStateData::PeakBytes(MatchState::Current()), 2u * 1024u * 1024u);
 }
 
 // A match is built with nothing kept from the one before, even when that one was left in the
@@ -91,7 +91,7 @@ TEST_F(ReplayMemoryTest, ANewMatchStartsWithNothingKept) {
     EXPECT_TRUE(NothingKept());
     EXPECT_TRUE(NoRequest());
     EXPECT_EQ(ReplayRecords::Lengths().InputCurrentIndex, 0);
-    EXPECT_EQ(CurrentStateData::PeakBytes(), 0u);
+    EXPECT_EQ(CurrentStateData::PeakBytes(MatchState::Current()), 0u);
     // It plays live and records again.
     ASSERT_TRUE(PlayFromTheKickOff());
     EXPECT_GT(ReplayRecords::Lengths().InputCurrentIndex, 0);
@@ -105,7 +105,7 @@ TEST_F(ReplayMemoryTest, WithReplaysOffNothingIsKept) {
     RunFrames(100);
     EXPECT_TRUE(NothingKept());
     EXPECT_EQ(ReplayRecords::Lengths(), InputAndRandomInfo{});
-    EXPECT_EQ(CurrentStateData::PeakBytes(), 0u);
+    EXPECT_EQ(CurrentStateData::PeakBytes(MatchState::Current()), 0u);
 }
 
 // A draw of the match logic's random source outside a logic step or the build is warned of: in a
