@@ -1,6 +1,6 @@
-// One match per seed, each in a child process of its own (the match code keeps class-wide state,
-// so one process plays one match), at most --jobs of them at once; SimSeedOutput prints each seed
-// as soon as it and the seeds before it have ended. A caught SIGINT or SIGTERM goes on to every
+// One match per seed, each in a child process of its own, so that seeds play side by side and a
+// crash or a stall stays with its seed, at most --jobs of them at once; SimSeedOutput prints each
+// seed as soon as it and the seeds before it have ended. A caught SIGINT or SIGTERM goes on to every
 // child; the run waits for them, removes its folder and exits 130 or 143.
 #include <fcntl.h>
 #include <signal.h>

@@ -18,7 +18,9 @@ void MatchState::TakeOver(MatchState& state) {
 
 void MatchState::HandBack(MatchState& state) {
     if (&state != current) return;
-    processState = std::move(state);
+    // A released match leaves nothing behind: the next one starts from a fresh record and what is
+    // written for it before its pitch exists (the ball's logic position).
+    processState = MatchState{};
     current = &processState;
     LogicClock::Use(processState.clock);
 }

@@ -8,8 +8,10 @@
 //
 // The pitch owns the running match's record; code with a pitch reaches it there, code without one
 // (the ball's Pos, the screens, start-up, tests) through Current(). While no pitch runs, Current()
-// is a process-wide record: a pitch being built takes its values over and becomes current, and a
-// released pitch hands its values back.
+// is a process-wide record: a pitch being built takes its values over (what was written for the
+// coming match before the pitch existed, such as the ball's logic position) and becomes current,
+// and a released pitch leaves a fresh record current, so that the next match starts as the first
+// of a process does.
 
 #include <vector>
 
@@ -99,8 +101,8 @@ struct MatchState : MatchSnapshotValues {
     static MatchState& Current() { return *current; }
     // Makes `state`, which takes over the current values, the current record.
     static void TakeOver(MatchState& state);
-    // Hands `state`'s values back to the process-wide record, which is current again; nothing
-    // when `state` is not current.
+    // Makes the process-wide record current again, fresh (MatchState{}): nothing of `state` is
+    // left for the next match; nothing when `state` is not current.
     static void HandBack(MatchState& state);
 
 private:

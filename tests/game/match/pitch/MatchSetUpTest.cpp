@@ -146,7 +146,10 @@ TEST_F(MatchTest, WithoutTheBallNoMatchIsBuilt) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no ball"));
 }
 
-TEST_F(MatchTest, ASecondMatchCountsOnFromTheFirst) {
+// The ids count on, so that none is given twice, but the second match's record starts fresh: its
+// first phase comes from the start phase, as in a process's first match, not from the phase the
+// first match was left in.
+TEST_F(MatchTest, ASecondMatchCountsTheIdsOnAndStartsFromAFreshRecord) {
     SoccerPitch* first = LoadMatch();
     ASSERT_NE(first, nullptr);
     const int lastIdOfFirst = first->m_dSoccerPitchData.pitchEntity->ID();
@@ -154,7 +157,7 @@ TEST_F(MatchTest, ASecondMatchCountsOnFromTheFirst) {
     SoccerPitch* second = LoadMatch();
     ASSERT_NE(second, nullptr);
     EXPECT_GT(second->GetRedTeam()->TeamEntity()->ID(), lastIdOfFirst);
-    EXPECT_EQ(MatchState::Current().pitch.pitchPreviousState, pitch_state::GamePlaying);
+    EXPECT_EQ(MatchState::Current().pitch.pitchPreviousState, pitch_state::GameStartState);
     EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameStartState);
 }
 

@@ -11,8 +11,9 @@ protected:
     FreshMatchState fresh;
 };
 
-// A match's record takes over what the process held, becomes the record that code without a pitch
-// and the timers read, and hands its values back when the match is released.
+// A match's record takes over what the process held (what was written for it before its pitch
+// existed), becomes the record that code without a pitch and the timers read, and leaves a fresh
+// record current when the match is released, so that nothing of it reaches the next match.
 TEST_F(MatchStateTest, ARecordTakesOverTheCurrentValuesAndHandsThemBack) {
     MatchState::Current().clock.LogicTime = 4.0f;
     MatchState::Current().ball.m_vPosition = {1.0f, 0.1f, 2.0f};
@@ -35,8 +36,9 @@ TEST_F(MatchStateTest, ARecordTakesOverTheCurrentValuesAndHandsThemBack) {
     MatchState::HandBack(match);
     EXPECT_NE(&MatchState::Current(), &match);
     EXPECT_EQ(&LogicClock::Current(), &MatchState::Current().clock);
-    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GamePlaying);
-    EXPECT_FLOAT_EQ(LogicClock::Current().LogicTime, 11.5f);
+    EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameStartState);
+    EXPECT_EQ(MatchState::Current().ball.m_vPosition, engine::Vector3());
+    EXPECT_FLOAT_EQ(LogicClock::Current().LogicTime, 0.0f);
 }
 
 // Only the current record hands back: a record released after another took over leaves the
