@@ -17,6 +17,7 @@
 // during a frame gets its first per-frame callbacks in the next frame. The passes skip the
 // callbacks a component's type leaves as they are here, which do nothing.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,10 +44,17 @@ public:
     Transform& GetTransform() const { return *transform_; }
 
     bool IsEnabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled) {
+        if (enabled != enabled_) ++activityChanges_;
+        enabled_ = enabled;
+    }
     bool IsDestroyed() const { return destroyed_; }
     // Alive, enabled and on an object that is active in the hierarchy.
     bool ReceivesCallbacks() const;
+    // How many times so far a component has been enabled or disabled or an object has become
+    // active or inactive in the hierarchy: while it reads the same, no component has started or
+    // stopped receiving callbacks, but by being destroyed.
+    static std::uint64_t ActivityChangeCount() { return activityChanges_; }
 
     // Registers a handler for messages sent to the owner by this method name (Object::SendMessage).
     void AddMessageHandler(std::string method, MessageHandler handler);
@@ -82,6 +90,8 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     std::vector<std::pair<std::string, MessageHandler>> handlers_;
+
+    static inline std::uint64_t activityChanges_ = 0;
 };
 
 }  // namespace engine

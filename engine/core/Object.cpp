@@ -32,6 +32,7 @@ void Object::RefreshActivity() {
     const bool chain = active_ && (!parent_ || parent_->activeChain_);
     if (chain == activeChain_) return;
     activeChain_ = chain;
+    ++Component::activityChanges_;
     for (Object* child : children_) child->RefreshActivity();
 }
 

@@ -6,10 +6,12 @@ namespace engine::physics {
 
 PhysicsBody::PhysicsBody(float mass, float radius) : BodyMember(SphereBody(mass, radius)) {}
 
-void PhysicsBody::PlaceEntry(SphereBody& body) {
+bool PhysicsBody::PlaceEntry(SphereBody& body) {
     const Transform& transform = GetTransform();
     if (transform.Position() != placedPosition_) body.SetPosition(transform.Position());
     if (transform.Rotation() != placedRotation_) body.SetRotation(transform.Rotation());
+    // The solver moves the body on from there: the next step places it afresh.
+    return false;
 }
 
 void PhysicsBody::PlaceObject(const SphereBody& body) {

@@ -37,7 +37,7 @@ public:
     void SetFilter(const CollisionFilter& filter) { State().SetFilter(filter); }
 
 protected:
-    void PlaceEntry(SphereBody& body) override;
+    bool PlaceEntry(SphereBody& body) override;
     void PlaceObject(const SphereBody& body) override;
 
 private:

@@ -13,13 +13,13 @@ Pose PhysicsCollider::WorldPose(const Vector3& position, const Quaternion& rotat
     return {position + rotation * offset_.position, rotation * offset_.rotation};
 }
 
-void PhysicsCollider::PlaceEntry(Collider& collider) {
+bool PhysicsCollider::PlaceEntry(Collider& collider) {
     const Transform& transform = GetTransform();
     const Vector3 position = transform.Position();
     const Quaternion rotation = transform.Rotation();
     if (placementHolds_ && SameBits(position, placedFromPosition_) && SameBits(rotation, placedFromRotation_) &&
         SameBits(collider.GetPose(), placedPose_))
-        return;
+        return true;
     const Pose pose = WorldPose(position, rotation);
     if (placed_ && Vector3::Distance(pose.position, collider.GetPose().position) <= kPlacementDistance) {
         collider.MoveTo(pose);
@@ -32,6 +32,7 @@ void PhysicsCollider::PlaceEntry(Collider& collider) {
     placedFromRotation_ = rotation;
     placedPose_ = collider.GetPose();
     placementHolds_ = pose.position.IsFinite() && IsUsableRotation(pose.rotation);
+    return placementHolds_;
 }
 
 }  // namespace engine::physics

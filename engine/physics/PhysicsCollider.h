@@ -30,7 +30,7 @@ public:
     const Vector3& Velocity() const { return State().Velocity(); }
 
 protected:
-    void PlaceEntry(Collider& collider) override;
+    bool PlaceEntry(Collider& collider) override;
 
 private:
     // The world placement with the offset applied.

@@ -5,6 +5,7 @@
 #include "engine/core/CollisionNotice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 namespace engine::physics {
 
@@ -54,6 +55,7 @@ void PhysicsModule::Join(BodyMember& member) {
     member.joined_ = world_.FindBody(member.id_);
     member.module_ = this;
     bodies_.push_back(&member);
+    ForgetWhereCollidersStand();
 }
 
 void PhysicsModule::Join(ColliderMember& member) {
@@ -63,6 +65,7 @@ void PhysicsModule::Join(ColliderMember& member) {
     member.joined_ = world_.FindCollider(member.id_);
     member.module_ = this;
     colliders_.push_back(&member);
+    ForgetWhereCollidersStand();
 }
 
 void PhysicsModule::Leave(BodyMember& member) {
@@ -71,6 +74,7 @@ void PhysicsModule::Leave(BodyMember& member) {
     member.joined_ = nullptr;
     member.module_ = nullptr;
     std::erase(bodies_, &member);
+    ForgetWhereCollidersStand();
 }
 
 void PhysicsModule::Leave(ColliderMember& member) {
@@ -79,14 +83,49 @@ void PhysicsModule::Leave(ColliderMember& member) {
     member.joined_ = nullptr;
     member.module_ = nullptr;
     std::erase(colliders_, &member);
+    ForgetWhereCollidersStand();
 }
 
 void PhysicsModule::OnPhysicsStep(float step) {
-    for (ColliderMember* member : colliders_) member->BeforeStep();
+    PlaceColliders();
     for (BodyMember* member : bodies_) member->BeforeStep();
     world_.Step(step);
+    const std::uint64_t beforeBodies = Transform::ChangeCount();
     for (BodyMember* member : bodies_) member->AfterStep();
+    NoteWhereCollidersStand(Transform::ChangeCount() != beforeBodies);
     DeliverNotices();
+}
+
+void PhysicsModule::PlaceColliders() {
+    if (collidersStand_ && standingAtChange_ == Transform::ChangeCount() &&
+        standingAtActivity_ == Component::ActivityChangeCount())
+        return;
+    collidersHeld_ = true;
+    for (ColliderMember* member : colliders_) collidersHeld_ = member->BeforeStep() && collidersHeld_;
+}
+
+void PhysicsModule::NoteWhereCollidersStand(bool bodiesMoved) {
+    collidersStand_ = collidersHeld_ && !(bodiesMoved && CollidersRideOnBodies());
+    standingAtChange_ = Transform::ChangeCount();
+    standingAtActivity_ = Component::ActivityChangeCount();
+}
+
+bool PhysicsModule::CollidersRideOnBodies() {
+    // Versions only grow, so their sum changes whenever one does.
+    std::uint64_t versions = 0;
+    for (const BodyMember* body : bodies_) versions += body->Owner().SubtreeVersion();
+    if (ridersKnown_ && versions == ridersFoundAtVersions_) return collidersRide_;
+    collidersRide_ = std::any_of(bodies_.begin(), bodies_.end(), [](const BodyMember* body) {
+        return body->Owner().GetInChildren<ColliderMember>() != nullptr;
+    });
+    ridersFoundAtVersions_ = versions;
+    ridersKnown_ = true;
+    return collidersRide_;
+}
+
+void PhysicsModule::ForgetWhereCollidersStand() {
+    collidersStand_ = false;
+    ridersKnown_ = false;
 }
 
 void PhysicsModule::DeliverNotices() {

@@ -32,10 +32,10 @@ const Entry& WorldMember<Entry, Id>::State() const {
 }
 
 template <typename Entry, typename Id>
-void WorldMember<Entry, Id>::BeforeStep() {
+bool WorldMember<Entry, Id>::BeforeStep() {
     Entry& entry = State();
     entry.SetEnabled(ReceivesCallbacks());
-    if (entry.IsEnabled()) PlaceEntry(entry);
+    return !entry.IsEnabled() || PlaceEntry(entry);
 }
 
 template <typename Entry, typename Id>

@@ -28,7 +28,8 @@ protected:
     const Entry& State() const;
 
     // Before each step in which the component takes part: the object's placement to the entry.
-    virtual void PlaceEntry(Entry& entry) = 0;
+    // True when placing it again, with the object where it stands now, would change nothing.
+    virtual bool PlaceEntry(Entry& entry) = 0;
     // After each step in which it took part: the entry's placement back to the object.
     virtual void PlaceObject(const Entry&) {}
 
@@ -36,8 +37,10 @@ private:
     friend class PhysicsModule;
 
     void LeaveWorld();
-    // The component takes part while it receives callbacks (enabled, on an active object).
-    void BeforeStep();
+    // The component takes part while it receives callbacks (enabled, on an active object). True
+    // when doing it again, with nothing moved and no component's activity changed, would change
+    // nothing.
+    bool BeforeStep();
     void AfterStep();
 
     PhysicsModule* module_ = nullptr;

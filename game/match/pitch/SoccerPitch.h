@@ -176,6 +176,9 @@ private:
     SoccerTeam* TeamOf(team_color color) const;
     void ReadPlayerRealPos();
     void SaveAndSetPlayerRendPos();
+    // Whether the last save drew the bodies ahead of their logic positions (until the first save
+    // nothing says they were not): only then are there positions to put back.
+    bool bodiesDrawnAhead_ = true;
     // The footballers' capsules move over a logic step (PlayerModel::SetColliderMoveInterval),
     // whose length follows the frame's while replays are off.
     void KeepCollidersOnTheLogicStep();

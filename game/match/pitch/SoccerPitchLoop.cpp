@@ -119,6 +119,7 @@ void SoccerPitch::SaveAndSetPlayerRendPos() {
     // anybody looks at the frames. (The ball, drawn ahead in a replay, is followed by the camera,
     // whose view the match reads.)
     const bool drawn = engine::Application::FramesSeen();
+    bodiesDrawnAhead_ = drawn;
     ForEachBodyAndSlot([this, drawn](Player& body, engine::Vector3& slot) {
         slot = body.Pos();
         if (drawn) body.SetPosition(slot + body.GetVelocity() * interpolation);
@@ -131,7 +132,7 @@ void SoccerPitch::SaveAndSetPlayerRendPos() {
 }
 
 void SoccerPitch::ReadPlayerRealPos() {
-    ForEachBodyAndSlot([](Player& body, engine::Vector3& slot) { body.SetPosition(slot); });
+    if (bodiesDrawnAhead_) ForEachBodyAndSlot([](Player& body, engine::Vector3& slot) { body.SetPosition(slot); });
     if (!m_dMatchState.pitchReplay.isPlayingBack) return;
     m_dSoccerPitchData.m_pBall->GetTransform().SetPosition(m_dSoccerPitchData.ballPosLinear);
 }

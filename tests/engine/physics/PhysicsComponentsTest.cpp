@@ -154,6 +154,43 @@ TEST_F(PhysicsComponentsTest, InactiveOrRemovedPhysicsSitsOut) {
     EXPECT_EQ(ball->GetTransform().Position(), left);
 }
 
+// A step in which nothing has moved since the last leaves the colliders where they were put; a
+// collider carried by a body the solver moves, or one switched off or on, is placed again.
+TEST_F(PhysicsComponentsTest, CollidersArePlacedAgainAfterAnythingThatMovesOrSwitchesThem) {
+    Object* ground = Scene::CreateObject("Ground");
+    ground->Add<PhysicsCollider>(Plane{});
+    Object* ball = MakeBall({0.0f, kBallRadius, 0.0f});
+    loop->Run(20);
+    ASSERT_FLOAT_EQ(ball->GetTransform().Position().y, kBallRadius);
+
+    // Switched off while nothing moves: the ball falls through it; back on, the next ball stays.
+    for (const bool byObject : {false, true}) {
+        SCOPED_TRACE(byObject);
+        ball->GetTransform().SetPosition({0.0f, kBallRadius, 0.0f});
+        ball->Get<PhysicsBody>()->SetVelocity(Vector3::zero());
+        loop->Run(5);
+        if (byObject) {
+            ground->SetActive(false);
+        } else {
+            ground->Get<PhysicsCollider>()->SetEnabled(false);
+        }
+        loop->Run(5);
+        EXPECT_LT(ball->GetTransform().Position().y, kBallRadius);
+        ground->SetActive(true);
+        ground->Get<PhysicsCollider>()->SetEnabled(true);
+    }
+
+    // A collider well above the ball, on an object it carries, goes along at its speed.
+    Object* rider = MakeBall({0.0f, 1.0f, 0.0f}, false);
+    Object* carried = Scene::CreateObject("Carried");
+    carried->SetParent(rider, false);
+    carried->GetTransform().SetLocalPosition({0.0f, 10.0f, 0.0f});
+    const PhysicsCollider& collider = *carried->Add<PhysicsCollider>(Capsule{0.1f, 0.0f});
+    rider->Get<PhysicsBody>()->SetVelocity({0.0f, 0.0f, 5.0f});
+    loop->Run(10);
+    EXPECT_NEAR(collider.Velocity().z, 5.0f, 1e-3f);
+}
+
 TEST(PhysicsModuleTest, ComponentsKeepTheirStateWhenTheModuleGoesAndSitOutWithoutOne) {
     HeadlessBackend backend(kFrame);
     MainLoop loop(backend);

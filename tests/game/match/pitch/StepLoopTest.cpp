@@ -62,6 +62,26 @@ TEST_F(StepLoopTest, ShortFramesCarryTheirTimeAndStepOnlyOnceItExceedsAStep) {
     EXPECT_NEAR(steps, 10, 1);
 }
 
+// Only a frame that was drawn leaves positions to put back: the first frame nobody looks at
+// after one still puts the bodies back before its logic, and from then on they stay on their
+// logic positions.
+TEST_F(StepLoopTest, BodiesDrawnAheadAreBackOnTheirLogicPositionsOnceNobodyLooks) {
+    Start(0.016f);
+    Player* runner = pitch->GetBlueTeam()->GetMembers()[7]->Body();
+    MessageDispatcher::GetInstance()->DispatchMsg(0, runner->m_player->ID(), MessageType::Msg_GameOver);
+    const Vector3 logic = runner->Pos();
+    runner->SetVelocity({2.0f, 0.0f, -1.0f});
+    for (int frame = 0; frame < 2; ++frame) loop->RunFrame();
+    ASSERT_GT(Match().executionTime, 0.0f);
+    ASSERT_NE(runner->Pos(), logic);
+    backend->SetFramesSeen(false);
+    for (int frame = 0; frame < 6; ++frame) {
+        loop->RunFrame();
+        ASSERT_EQ(runner->Pos(), logic) << "frame " << frame;
+        EXPECT_EQ(Match().blueTeamPlayersPos[7], logic);
+    }
+}
+
 // Frames longer than the cap's steps play in slow motion, and at most one step of time is
 // carried into the next frame, so the bodies are never drawn more than one step ahead.
 TEST_F(StepLoopTest, FramesTooLongForTheStepCapPlayInSlowMotionCarryingAtMostOneStep) {
