@@ -5,11 +5,6 @@
 #include "engine/core/Log.h"
 #include "game/match/framework/MyBaseGameEntity.h"
 
-EntityManager* EntityManager::GetInstance() {
-    static EntityManager instance;
-    return &instance;
-}
-
 void EntityManager::RegisterEntity(MyBaseGameEntity* entity) {
     if (entity == nullptr) return;
     if (!m_EntityMap.emplace(entity->ID(), entity).second) {

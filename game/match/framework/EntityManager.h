@@ -1,6 +1,10 @@
 #pragma once
 // The registry from entity id to entity. It refers to the entities and never owns them. Ids only
 // grow, so walking it in ascending id order is walking it in registration order.
+//
+// The registry is a value of the match's record; the framework reaches the current match's through
+// GetInstance(), which the record points at whichever registry is the running match's (the
+// framework's own while no record has been pointed at).
 
 #include <map>
 #include <vector>
@@ -9,7 +13,9 @@ class MyBaseGameEntity;
 
 class EntityManager {
 public:
-    static EntityManager* GetInstance();
+    // The current match's registry.
+    static EntityManager* GetInstance() { return current; }
+    static void Use(EntityManager& registry) { current = &registry; }
 
     // Adds the entity under its id. An id that is already taken keeps its first entity and is
     // reported as an error.
@@ -27,7 +33,11 @@ public:
     void ClearAllEntity() { m_EntityMap.clear(); }
 
 private:
-    EntityManager() = default;
-
     std::map<int, MyBaseGameEntity*> m_EntityMap;
+
+    static EntityManager processRegistry;
+    static EntityManager* current;
 };
+
+inline EntityManager EntityManager::processRegistry;
+inline EntityManager* EntityManager::current = &EntityManager::processRegistry;

@@ -6,11 +6,6 @@
 #include "game/match/framework/MyBaseGameEntity.h"
 #include "game/match/framework/TelegramTeam.h"
 
-MessageDispatcher* MessageDispatcher::GetInstance() {
-    static MessageDispatcher instance;
-    return &instance;
-}
-
 void MessageDispatcher::SetTeams(const TelegramTeam* blueTeam, const TelegramTeam* redTeam) {
     m_pBlueTeam = blueTeam;
     m_pRedTeam = redTeam;

@@ -4,9 +4,10 @@
 // registered entity, or to a group outside the known ones, is dropped. The receiver's answer is
 // ignored.
 //
-// The team groups read the two sides of the running match, which the match controller sets with
-// SetTeams when it builds the match and clears (SetTeams(nullptr, nullptr)) when it goes away;
-// without them the team groups reach nobody.
+// The team groups read the two sides of the running match, which the pitch sets with SetTeams when
+// it builds the match; without them the team groups reach nobody. The dispatcher is a value of the
+// match's record, reached through GetInstance() as the registry is (EntityManager.h): a released
+// match leaves a fresh one, with no sides, current.
 
 #include "game/match/framework/MessageSendTarget.h"
 #include "game/match/framework/Telegram.h"
@@ -20,7 +21,9 @@ public:
     static constexpr int SENDER_ID_IRRELEVANT = -1;
     static constexpr TelegramExtraInfo NO_ADDITIONAL_INFO{};
 
-    static MessageDispatcher* GetInstance();
+    // The current match's dispatcher.
+    static MessageDispatcher* GetInstance() { return current; }
+    static void Use(MessageDispatcher& dispatcher) { current = &dispatcher; }
 
     void SetTeams(const TelegramTeam* blueTeam, const TelegramTeam* redTeam);
 
@@ -36,8 +39,6 @@ public:
     void Discharge(MyBaseGameEntity* receiver, const Telegram& telegram);
 
 private:
-    MessageDispatcher() = default;
-
     void DispatchToEveryEntity(int sender, MessageType msg, const TelegramExtraInfo& extraInfo);
     void DispatchToTeam(const TelegramTeam* team, bool skipGoalKeeper, int sender, MessageType msg,
                         const TelegramExtraInfo& extraInfo);
@@ -46,4 +47,10 @@ private:
 
     const TelegramTeam* m_pBlueTeam = nullptr;
     const TelegramTeam* m_pRedTeam = nullptr;
+
+    static MessageDispatcher processDispatcher;
+    static MessageDispatcher* current;
 };
+
+inline MessageDispatcher MessageDispatcher::processDispatcher;
+inline MessageDispatcher* MessageDispatcher::current = &MessageDispatcher::processDispatcher;

@@ -4,7 +4,8 @@
 // the sides' offside line, line spacing, difficulty and shot aim, and the user's joystick, which a
 // replay snapshot keeps (MatchSnapshotValues); then what the instant replay itself runs on, which no
 // snapshot keeps: the replay's flags, the recorded random draws, the per-step record and the
-// decisions measured on bodies, each list with its read position, and the snapshots themselves.
+// decisions measured on bodies, each list with its read position, and the snapshots themselves;
+// and the registry of the match's entities and the telegrams' dispatcher with the match's sides.
 //
 // The pitch owns the running match's record; code with a pitch reaches it there, code without one
 // (the ball's Pos, the screens, start-up, tests) through Current(). While no pitch runs, Current()
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "game/control/input/InputPool.h"
+#include "game/match/framework/EntityManager.h"
+#include "game/match/framework/MessageDispatcher.h"
 #include "game/match/framework/HeldValue.h"
 #include "game/match/framework/RecordedList.h"
 #include "game/match/pitch/MatchSnapshotValues.h"
@@ -96,16 +99,23 @@ struct MatchState : MatchSnapshotValues {
     BodyPart body;
     // The replay's snapshots, made when a match first keeps one (replay/CurrentStateValues.h).
     HeldValue<CurrentStateValues> currentState;
+    // The match's entities by id and the telegrams' sides: the framework reaches the current
+    // record's through EntityManager::GetInstance() and MessageDispatcher::GetInstance().
+    EntityManager entityManager;
+    MessageDispatcher messageDispatcher;
 
     // The running match's record, or the process-wide one.
     static MatchState& Current() { return *current; }
     // Makes `state`, which takes over the current values, the current record.
     static void TakeOver(MatchState& state);
     // Makes the process-wide record current again, fresh (MatchState{}): nothing of `state` is
-    // left for the next match; nothing when `state` is not current.
+    // left for the next match, neither entities nor sides; nothing when `state` is not current.
     static void HandBack(MatchState& state);
 
 private:
+    // Points the framework's clock, registry and dispatcher at `state`'s and makes it current.
+    static void MakeCurrent(MatchState& state);
+
     static MatchState processState;
     static MatchState* current;
 };

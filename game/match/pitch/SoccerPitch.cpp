@@ -84,10 +84,10 @@ void SoccerPitch::OnDestroyed() { ReleaseMatch(); }
 void SoccerPitch::ReleaseMatch() {
     if (instance != this) return;
     instance = nullptr;
+    // The fresh record left current holds no entities and no sides.
     MatchState::HandBack(m_dMatchState);
     // The snapshots point into this match.
     ForgetTheReplays();
-    MessageDispatcher::GetInstance()->SetTeams(nullptr, nullptr);
     pitchEntity_.reset();
     inputEntity_.reset();
     controlPlayer_.reset();

@@ -40,8 +40,8 @@ const EachFrameData* CurrentStateData::SnapshotToReplay(const MatchState& match)
     const std::optional<EachFrameData>& newest =
         ring.currentFrameData[static_cast<size_t>(Slot(ring.current_Frame_Number - 1))];
     if (!newest) return nullptr;
-    const std::optional<EachFrameData>& back =
-        ring.currentFrameData[static_cast<size_t>(Slot(ring.current_Frame_Number - 1 - ring.FrameBackFrameNumber))];
+    const int backSlot = Slot(ring.current_Frame_Number - 1 - CurrentStateValues::FrameBackFrameNumber);
+    const std::optional<EachFrameData>& back = ring.currentFrameData[static_cast<size_t>(backSlot)];
     return back ? &*back : &*newest;
 }
 

@@ -11,7 +11,7 @@
 struct CurrentStateValues {
     static constexpr int Max_Number_Frame = 2;
     // How many slots a replay steps back from the newest snapshot.
-    int FrameBackFrameNumber = 1;
+    static constexpr int FrameBackFrameNumber = 1;
     // The slot the next snapshot goes into.
     int current_Frame_Number = 0;
     // The live state saved when a replay started.

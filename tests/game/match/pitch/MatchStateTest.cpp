@@ -2,6 +2,7 @@
 
 #include "game/match/framework/FlexibleTimeController.h"
 #include "game/match/pitch/MatchState.h"
+#include "tests/game/match/framework/RecordingEntity.h"
 #include "tests/game/match/pitch/FreshMatchState.h"
 
 namespace {
@@ -39,6 +40,39 @@ TEST_F(MatchStateTest, ARecordTakesOverTheCurrentValuesAndHandsThemBack) {
     EXPECT_EQ(MatchState::Current().pitch.pitchCurrentState, pitch_state::GameStartState);
     EXPECT_EQ(MatchState::Current().ball.m_vPosition, engine::Vector3());
     EXPECT_FLOAT_EQ(LogicClock::Current().LogicTime, 0.0f);
+}
+
+// The registry and the dispatcher are the record's: an entity registered before the pitch exists
+// goes over with the record, and a released match leaves no entity and no side behind, while the
+// ids count on from match to match.
+TEST_F(MatchStateTest, AReleasedMatchLeavesNoEntitiesAndNoSidesBehind) {
+    std::vector<Delivery> journal;
+    RecordingEntity early(journal);
+    MatchState match;
+    MatchState::TakeOver(match);
+    EXPECT_EQ(EntityManager::GetInstance(), &match.entityManager);
+    EXPECT_EQ(MessageDispatcher::GetInstance(), &match.messageDispatcher);
+    EXPECT_EQ(EntityManager::GetInstance()->GetEntityFromID(early.ID()), &early);
+
+    StandInTeam side;
+    RecordingEntity player(journal, &side);
+    side.members = {&player};
+    MessageDispatcher::GetInstance()->SetTeams(&side, nullptr);
+    MessageDispatcher::GetInstance()->DispatchMsg(MessageSendTarget::Mst_AllPlayers, -1, MessageType::Msg_HasShoot);
+    EXPECT_EQ(journal.size(), 1u);
+
+    MatchState::HandBack(match);
+    EXPECT_EQ(EntityManager::GetInstance(), &MatchState::Current().entityManager);
+    EXPECT_EQ(MessageDispatcher::GetInstance(), &MatchState::Current().messageDispatcher);
+    EXPECT_TRUE(EntityManager::GetInstance()->GetAllEntity().empty());
+    journal.clear();
+    MessageDispatcher::GetInstance()->DispatchMsg(MessageSendTarget::Mst_AllPlayers, -1, MessageType::Msg_HasShoot);
+    MessageDispatcher::GetInstance()->DispatchMsg(MessageSendTarget::Mst_Pitch, -1, MessageType::Msg_HasShoot);
+    EXPECT_TRUE(journal.empty());
+
+    const RecordingEntity next(journal);
+    EXPECT_EQ(next.ID(), player.ID() + 1);
+    EXPECT_EQ(EntityManager::GetInstance()->GetEntityFromID(next.ID()), &next);
 }
 
 // Only the current record hands back: a record released after another took over leaves the
