@@ -73,6 +73,8 @@ engine::Vector3 MyPlayerBase::Heading() const {
 
 SoccerPitch* MyPlayerBase::Pitch() const { return Team() != nullptr ? Team()->Pitch() : nullptr; }
 
+MatchState& MyPlayerBase::Match() const { return Team() != nullptr ? Team()->Match() : MatchState::Current(); }
+
 void MyPlayerBase::HostSharedState(State<MyPlayerBase>* sharedState) {
     std::shared_ptr<StateMachine<MyPlayerBase>>& machine = m_dMyPlayerBaseData.m_pSubMathchine;
     if (machine == nullptr) machine = std::make_shared<StateMachine<MyPlayerBase>>(this);

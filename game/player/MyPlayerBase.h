@@ -27,6 +27,7 @@
 
 class DribbleDecisionTeam;
 class SoccerPitch;
+struct MatchState;
 
 class MyPlayerBase : public MyBaseGameEntity {
 public:
@@ -83,6 +84,9 @@ public:
     PlayerRole Role() const { return m_dMyPlayerBaseData.m_PlayerRole; }
     // The match controller, through the team; null without one.
     SoccerPitch* Pitch() const;
+    // The match's record, through the team: the pitch's, or the process-wide one for a footballer
+    // built without a side or a pitch.
+    MatchState& Match() const;
     PlayerFourPosition FourPosition() const {
         return m_dMyPlayerBaseData.m_pStandPositionParameter.m_PlayerFourPosition;
     }

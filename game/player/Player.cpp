@@ -29,6 +29,8 @@ constexpr int kRefereeStandIndex = 0;
 Player::Player() : mindis(ParamLoader::canKickDribbleBallMinSqr), maxdis(ParamLoader::canKickDribbleBallMaxSqr) {}
 Player::~Player() = default;
 
+MatchState& Player::Match() const { return m_player != nullptr ? m_player->Match() : MatchState::Current(); }
+
 void Player::InitPlayer(int playerID, PlayerRole role, SoccerTeam* soccerTeam, int standIndex,
                         const std::string& CurrentStandPosName) {
     m_dPlayerData = PlayerData{};

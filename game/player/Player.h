@@ -26,6 +26,7 @@ class SoccerBall;
 class AnimationController;
 class MyPlayerBase;
 class SoccerTeam;
+struct MatchState;
 struct PlayerCapacity;
 
 namespace engine {
@@ -138,6 +139,8 @@ public:
     AnimationController* animationCtrl = nullptr;
     // The role entity built by InitPlayer; owned by the body.
     MyPlayerBase* m_player = nullptr;
+    // The match's record, through the role entity (the process-wide one for a body without one).
+    MatchState& Match() const;
     // Parts of the template: the ball held in the hands, face, hair, shirt, back number, ground
     // shadow, and a referee's flag and cards (none on a footballer).
     engine::Object* bodyBall = nullptr;

@@ -40,6 +40,10 @@ constexpr float kPathSearchWait = 3.0f;
 SoccerTeam::SoccerTeam() = default;
 SoccerTeam::~SoccerTeam() = default;
 
+MatchState& SoccerTeam::Match() const {
+    return Pitch() != nullptr ? Pitch()->m_dMatchState : MatchState::Current();
+}
+
 void SoccerTeam::ReadGameDifficulty() {
     MatchState::Current().team.GameDifficulty = GameData::ReadSettingDifficultyLevel();
 }

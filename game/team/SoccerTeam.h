@@ -134,6 +134,8 @@ public:
     const Goal* HomeGoal() const { return m_dSoccerTeamData.m_pHomeGoal; }
     const Goal* OpponentsGoal() const { return m_dSoccerTeamData.m_pOpponentsGoal; }
     SoccerPitch* Pitch() const { return m_dSoccerTeamData.m_pPitch; }
+    // The match's record: the pitch's, or the process-wide one for a side built without a pitch.
+    MatchState& Match() const;
     SoccerTeamEntity* TeamEntity() const { return m_dSoccerTeamData.m_pTeamEntity; }
     // "Red" or "Blue".
     std::string Name() const { return Color() == team_color::red ? "Red" : "Blue"; }
