@@ -94,7 +94,7 @@ bool ArriveMove(Player* player) {
 // The head look toward the ball as the runner sees it (x to his right, z ahead); none while the
 // ball lies ahead within a metre of his line.
 animation_type LookAtBall(const Player& player) {
-    const SoccerPitch* pitch = SoccerPitch::GetInstance();
+    const SoccerPitch* pitch = player.Pitch();
     const Vector3 ball =
         pitch != nullptr && pitch->Ball() != nullptr ? pitch->Ball()->GetPosition() : SoccerBall::Pos();
     const Vector3 local = player.GetTransform().InverseTransformPoint(ball);

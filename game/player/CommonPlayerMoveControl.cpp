@@ -84,7 +84,7 @@ void Walk::Execute(Player* player) {
 }
 
 void PursuitBall::Enter(Player* player) {
-    const SoccerPitch* pitch = SoccerPitch::GetInstance();
+    const SoccerPitch* pitch = player->Pitch();
     const RunModePara_Pursuit pursuit{pitch != nullptr ? pitch->Ball() : nullptr};
     Steering(player).SetRunModePara(run_mode::PursuitBall, pursuit, player->GetVelocity());
 }
@@ -102,7 +102,7 @@ void Dribble::Enter(Player* player) {
 void Dribble::Execute(Player* player) {
     // The body already faces the ball.
     player->SetRotationToBall();
-    MoveStep(*player, Steering(player).DoDribbleWork(MatchState::Current().pitch.updateTime), false);
+    MoveStep(*player, Steering(player).DoDribbleWork(player->Match().pitch.updateTime), false);
 }
 
 void RockControl::Enter(Player* player) {
@@ -112,7 +112,7 @@ void RockControl::Enter(Player* player) {
 }
 
 void RockControl::Execute(Player* player) {
-    MoveStep(*player, Steering(player).DoRockControlWork(MatchState::Current().pitch.updateTime), false);
+    MoveStep(*player, Steering(player).DoRockControlWork(player->Match().pitch.updateTime), false);
 }
 
 void AppointVelocity::Enter(Player* player) {

@@ -51,7 +51,7 @@ MyPlayerBase::MyPlayerBase(int _playerID, Player* player, SoccerTeam* home_team,
     const team_color color = home_team != nullptr ? home_team->Color() : team_color::blue;
     data.m_PlayerInfo.playerStand = CurrentStandPosName;
     TakePlayerRecord(_playerID, BaseRecord(_playerID), PlayerPropertyGains::ForSide(color, _playerID));
-    if (const SoccerPitch* pitch = SoccerPitch::GetInstance()) data.ball = pitch->Ball();
+    if (const SoccerPitch* pitch = Pitch()) data.ball = pitch->Ball();
 }
 
 void MyPlayerBase::TakePlayerRecord(int playerID, const PlayerProperties& base, const PlayerAddProperties& add) {
@@ -73,7 +73,10 @@ engine::Vector3 MyPlayerBase::Heading() const {
 
 SoccerPitch* MyPlayerBase::Pitch() const { return Team() != nullptr ? Team()->Pitch() : nullptr; }
 
-MatchState& MyPlayerBase::Match() const { return Team() != nullptr ? Team()->Match() : MatchState::Current(); }
+MatchState& MyPlayerBase::Match() const {
+    SoccerPitch* pitch = Pitch();
+    return pitch != nullptr ? pitch->m_dMatchState : MatchState::Current();
+}
 
 void MyPlayerBase::HostSharedState(State<MyPlayerBase>* sharedState) {
     std::shared_ptr<StateMachine<MyPlayerBase>>& machine = m_dMyPlayerBaseData.m_pSubMathchine;

@@ -55,7 +55,7 @@ DribbleStates MyPlayerBase::GetPlayerDribbleState() {
         return DribbleStates::Dribble;
     }
     TeamDribbleAnswers answers(*Team());
-    return GetPlayerDribbleState(answers, SoccerTeam::GetGameDifficulty());
+    return GetPlayerDribbleState(answers, Team()->GetGameDifficulty());
 }
 
 DribbleStates MyPlayerBase::GetPlayerDribbleState(DribbleDecisionTeam& team, int difficulty) {

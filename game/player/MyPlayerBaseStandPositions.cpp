@@ -112,7 +112,7 @@ Vector3 MyPlayerBase::PenaltyStandPosition(float offset) const {
 Vector3 MyPlayerBase::GetEdgeServeStandPosition() const {
     Vector3 p = BasePoint();
     if (m_dMyPlayerBaseData.isServeReceiver && Team() != nullptr) {
-        const Vector3 out = MatchState::Current().ball.m_vOutPos.Flat();
+        const Vector3 out = Match().ball.m_vOutPos.Flat();
         if (Vector3::SqrDistance(p, out) > kThrowInReachSqr) p = out + (p - out).Normalized() * kThrowInReach;
         const PlayerRole ownRole = Role();
         p = MakeRoomFrom(Team()->GetMembers(), &ownRole, p);

@@ -90,8 +90,8 @@ bool MyPlayerBase::BallInDangerousRegion() const {
     const SoccerTeamData* team = DataOf(Team());
     if (team == nullptr) return false;
     switch (team->m_pTeamRegion) {
-        case team_region::left: return MatchState::Current().ball.ballRegion == 1;
-        case team_region::right: return MatchState::Current().ball.ballRegion == 3;
+        case team_region::left: return Match().ball.ballRegion == 1;
+        case team_region::right: return Match().ball.ballRegion == 3;
         default: return false;
     }
 }
@@ -154,7 +154,7 @@ bool MyPlayerBase::InMustShootArea() const {
     return MustShootAt(std::fabs(goalLineZ - Pos().z), across);
 }
 
-bool MyPlayerBase::InShootArea() const { return InShootArea(SoccerTeam::GetGameDifficulty()); }
+bool MyPlayerBase::InShootArea() const { return InShootArea(Match().team.GameDifficulty); }
 
 bool MyPlayerBase::InShootArea(int difficulty) const {
     const float across = std::fabs(Pos().x);

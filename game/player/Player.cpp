@@ -10,6 +10,7 @@
 #include "game/match/framework/MessageType.h"
 #include "game/match/framework/Telegram.h"
 #include "game/match/pitch/MatchState.h"
+#include "game/match/pitch/SoccerPitch.h"
 #include "game/match/pitch/SoccerPitchData.h"
 #include "game/match/tables/ParamLoader.h"
 #include "game/player/AnimationController.h"
@@ -29,7 +30,16 @@ constexpr int kRefereeStandIndex = 0;
 Player::Player() : mindis(ParamLoader::canKickDribbleBallMinSqr), maxdis(ParamLoader::canKickDribbleBallMaxSqr) {}
 Player::~Player() = default;
 
-MatchState& Player::Match() const { return m_player != nullptr ? m_player->Match() : MatchState::Current(); }
+MatchState& Player::Match() const {
+    SoccerPitch* pitch = Pitch();
+    return pitch != nullptr ? pitch->m_dMatchState : MatchState::Current();
+}
+
+// Straight through the role entity's side, in one call: a body's step reads the record often.
+SoccerPitch* Player::Pitch() const {
+    const SoccerTeam* team = m_player != nullptr ? m_player->Team() : nullptr;
+    return team != nullptr ? team->Pitch() : nullptr;
+}
 
 void Player::InitPlayer(int playerID, PlayerRole role, SoccerTeam* soccerTeam, int standIndex,
                         const std::string& CurrentStandPosName) {
@@ -79,7 +89,7 @@ void Player::OnDestroyed() {
 }
 
 void Player::MyUpdate() {
-    const float dt = MatchState::Current().pitch.updateTime;
+    const float dt = Match().pitch.updateTime;
     PlayerData& d = m_dPlayerData;
     if (d.m_pTimeController) d.m_pTimeController->UpdateTime(dt);
     RotateDeltaTime(dt);

@@ -22,6 +22,7 @@
 #include "game/player/RunMode.h"
 
 class SoccerBall;
+class SoccerPitch;
 
 class AnimationController;
 class MyPlayerBase;
@@ -141,6 +142,8 @@ public:
     MyPlayerBase* m_player = nullptr;
     // The match's record, through the role entity (the process-wide one for a body without one).
     MatchState& Match() const;
+    // The match controller, through the role entity; null for a body without one or outside a match.
+    SoccerPitch* Pitch() const;
     // Parts of the template: the ball held in the hands, face, hair, shirt, back number, ground
     // shadow, and a referee's flag and cards (none on a footballer).
     engine::Object* bodyBall = nullptr;

@@ -17,8 +17,9 @@ constexpr float kSlowestTouch = 1.0f;
 // The speed at which a dribble touch reaches maxdis.
 constexpr float kFullReachSpeed = 10.0f;
 
-SoccerBall* MatchBall() {
-    const SoccerPitch* pitch = SoccerPitch::GetInstance();
+// The ball of the body's match; none for a body outside a match.
+SoccerBall* MatchBall(const Player& body) {
+    const SoccerPitch* pitch = body.Pitch();
     return pitch != nullptr ? pitch->Ball() : nullptr;
 }
 
@@ -26,7 +27,7 @@ SoccerBall* MatchBall() {
 
 void Player::HitBall(const engine::Vector3& velocity) {
     if (FootballAudioControl* audio = FootballAudioControl::GetInstance()) audio->PlaySound(AudioType::Ball_Touch);
-    if (SoccerBall* ball = MatchBall()) ball->Kick(velocity);
+    if (SoccerBall* ball = MatchBall(*this)) ball->Kick(velocity);
     resetKickRegulator();
 }
 
@@ -49,7 +50,7 @@ void Player::resetKickRegulator() {
 
 bool Player::BallWithin(float heightLimit, float reachSqr) const {
     const engine::Vector3 ballPos = SoccerBall::Pos();
-    const SoccerBall* ball = MatchBall();
+    const SoccerBall* ball = MatchBall(*this);
     const float speedSqr = ball != nullptr ? ball->GetVelocity().SqrMagnitude() : 0.0f;
     if (ballPos.y > heightLimit && speedSqr > kStillBallSpeedSqr) return false;
     return (Pos() - ballPos).Flat().SqrMagnitude() < reachSqr;
@@ -79,7 +80,7 @@ bool Player::CanShootBall() const { return BallWithin(ParamLoader::shootBallHigh
 bool Player::CanPassBall() const { return BallWithin(ParamLoader::passBallHigh, ParamLoader::canPassBallSqr); }
 
 bool Player::CanStealball() const {
-    const SoccerBall* ball = MatchBall();
+    const SoccerBall* ball = MatchBall(*this);
     if (ball == nullptr || !ball->Owner().IsActiveInHierarchy()) return false;
     return BallWithin(ParamLoader::stealBallHigh, ParamLoader::canStealBallSqr);
 }

@@ -33,10 +33,11 @@ constexpr float kSureReachSpeed = 11.0f;
 // Within this flat squared distance of the goal centre a shot is never aimed off target.
 constexpr float kNoMissNearGoalSqr = 64.0f;
 
-// During a replay the recorded answer; otherwise the measured one, recorded.
+// During a replay of the keeper's match the recorded answer; otherwise the measured one, recorded.
 template <class Measure>
-bool RecordedHandTest(Measure measure) {
-    if (MatchState::Current().pitchReplay.isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody();
+bool RecordedHandTest(const MyPlayerBase* goalKeeper, Measure measure) {
+    const MatchState& match = goalKeeper != nullptr ? goalKeeper->Match() : MatchState::Current();
+    if (match.pitchReplay.isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody();
     const bool isClose = measure();
     SaveDataRelativeToBody::AddBoolDataRelativeToBody(isClose);
     return isClose;
@@ -114,7 +115,7 @@ bool PlayerCapacitySteeringClass::GetGKPushRightPosition(float GKcapacity) {
 }
 
 bool PlayerCapacitySteeringClass::GK_FacingCatchBall(const MyPlayerBase* goalKeeper, const Vector3& ballPos) {
-    return RecordedHandTest([&] {
+    return RecordedHandTest(goalKeeper, [&] {
         if (goalKeeper == nullptr) return false;
         constexpr float reach = ParamLoader::GK_FacingCatchedBallSqr;
         return Vector3::SqrDistance(GK_HandPoint(*goalKeeper, true), ballPos) <= reach ||
@@ -137,7 +138,7 @@ bool PlayerCapacitySteeringClass::GK_PushOrPickBall(const MyPlayerBase* goalKeep
 
 bool PlayerCapacitySteeringClass::GK_PushOrPickBall(const MyPlayerBase* goalKeeper, const Vector3& ballPos,
                                                     const Vector3& OldPos, float reach) {
-    return RecordedHandTest([&] {
+    return RecordedHandTest(goalKeeper, [&] {
         if (goalKeeper == nullptr) return false;
         const Vector3 right = GK_HandPoint(*goalKeeper, false);
         const Vector3 left = GK_HandPoint(*goalKeeper, true);

@@ -13,5 +13,5 @@ void PlayerCollider::OnCollision(const engine::CollisionNotice& notice) {
     if (notice.other == nullptr || notice.other->Get<SoccerBall>() == nullptr) return;
     const MyPlayerBase* entity = Myself != nullptr ? Myself->m_player : nullptr;
     if (entity == nullptr || entity->Team() == nullptr || PlayerRoleTable::IsReferee(entity->Role())) return;
-    MatchState::Current().pitch.lastTouchTheSoccerTeam = entity->Team()->Color();
+    entity->Match().pitch.lastTouchTheSoccerTeam = entity->Team()->Color();
 }

@@ -98,7 +98,7 @@ void Player::RetargetArrive(run_mode runMode, const engine::Vector3& para) {
 
 void Player::Translate(bool ySetZero) {
     const engine::Vector3 position = Pos();
-    engine::Vector3 addTransform = GetVelocity() * MatchState::Current().pitch.updateTime;
+    engine::Vector3 addTransform = GetVelocity() * Match().pitch.updateTime;
     if (ySetZero) addTransform.y = -position.y;
     SetPosition(position + addTransform);
 }

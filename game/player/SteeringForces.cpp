@@ -67,7 +67,7 @@ Vector3 MySteeringBehaviors::Dribble(const Player* player, float deltatime) cons
 Vector3 MySteeringBehaviors::RockControl(Player* player, bool isDrribling, float deltatime) {
     MySteeringBehaviorsData& d = m_dMySteeringBehaviorsData;
     if (player == nullptr) return Vector3::zero();
-    const RockMovePara& rock = MatchState::Current().player.rockPara;
+    const RockMovePara& rock = player->Match().player.rockPara;
     if (!rock.isRocking) {
         SetCurrentMaxSpeed(false, SpeedType::Null);
         player->SetRotationToBall();

@@ -51,7 +51,7 @@ void OpenPlayEvents::BallControlled(const MyPlayerBase& player) {
 }
 
 void OpenPlayEvents::WatchTouches(SoccerTeam& side) {
-    if (MatchState::Current().pitch.lastTouchTheSoccerTeam != side.Color())
+    if (side.Match().pitch.lastTouchTheSoccerTeam != side.Color())
         side.m_dSoccerTeamData.passAwaitingReception = false;
 }
 

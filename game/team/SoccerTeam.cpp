@@ -44,8 +44,8 @@ MatchState& SoccerTeam::Match() const {
     return Pitch() != nullptr ? Pitch()->m_dMatchState : MatchState::Current();
 }
 
-void SoccerTeam::ReadGameDifficulty() {
-    MatchState::Current().team.GameDifficulty = GameData::ReadSettingDifficultyLevel();
+void SoccerTeam::ReadGameDifficulty(MatchState& match) {
+    match.team.GameDifficulty = GameData::ReadSettingDifficultyLevel();
 }
 
 void SoccerTeam::InitCallBySoccerPitchAwake(SoccerPitch* pitch, team_color color, team_region region,
@@ -59,7 +59,7 @@ void SoccerTeam::InitCallBySoccerPitchAwake(SoccerPitch* pitch, team_color color
     d.m_Color = color;
     d.m_pTeamRegion = region;
     computerDriven_ = color == team_color::red || SoccerPitch::ComputerDrivesBothSides;
-    ReadGameDifficulty();
+    ReadGameDifficulty(Match());
 
     Owner().SetParent(&pitch->Owner());
     Owner().SetName(color == team_color::red ? "RedTeam" : "BlueTeam");
@@ -123,7 +123,7 @@ Player* SoccerTeam::LoadPlayerAndSetMaterials(int teamID, int index, const char*
     if (!SoccerPitch::UseRigidbody) {
         if (engine::Object* part = body->Owner().FindChild(PlayerModel::ColliderPartName)) engine::Scene::Destroy(part);
     } else {
-        PlayerModel::SetColliderMoveInterval(*body, MatchState::Current().pitch.updateTime);
+        PlayerModel::SetColliderMoveInterval(*body, Match().pitch.updateTime);
     }
     PlayerDress::Dress(*body, Color(), index, objectClothes);
     const bool numbered = teamID >= 0 && teamID < SquadData::TeamCount;

@@ -100,9 +100,10 @@ public:
     bool IsComputerDriven() const { return computerDriven_; }
 
     // --- The difficulty the match plays at: 0 easy, 1 normal, 2 hard ---
-    static int GetGameDifficulty() { return MatchState::Current().team.GameDifficulty; }
-    // Reads it from the settings; the match does when it is built and whenever it resumes.
-    static void ReadGameDifficulty();
+    int GetGameDifficulty() const { return Match().team.GameDifficulty; }
+    // Reads it from the settings into `match`; the match does when it is built and whenever it
+    // resumes.
+    static void ReadGameDifficulty(MatchState& match = MatchState::Current());
 
     // --- Roster ---
     // Sends a footballer off: he is hidden, leaves the member and line lists and every marking pair

@@ -67,23 +67,24 @@ float& AddDistance(AttackTempParam& p, int line) {
 // The five lines' z (index 1 to 5) of the arrangement around the carrier at carrierZ, laid out
 // from the deepest (back compression), the most advanced (front compression) or the carrier
 // (normal); the compression ratio and the side's line state are noted.
-std::array<float, 6> LinesAround(const Arrangement& a, float carrierZ, float sign, AttackTempParam& p) {
+std::array<float, 6> LinesAround(const Arrangement& a, float carrierZ, float sign, AttackTempParam& p,
+                                 AttackLineStates& lineState) {
     std::array<float, 6> z{};
     if (sign * (carrierZ - a.back.start) < 0.0f) {
         const float R = std::clamp((a.back.start - carrierZ) * sign / a.back.length, 0.0f, 1.0f);
         p.CurrentCompressRadio = R;
         z[1] = sign > 0.0f ? ParamLoader::AttackRightL1ZLimit : ParamLoader::AttackLeftL1ZLimit;
         for (int k = 1; k < 5; ++k) z[k + 1] = z[k] + sign * (N - R * (N - a.backMin[k - 1]));
-        MatchState::Current().team.attackLineState = AttackLineStates::AttackBackCompress;
+        lineState = AttackLineStates::AttackBackCompress;
     } else if (sign * (carrierZ - a.front.start) > 0.0f) {
         const float R = std::clamp((carrierZ - a.front.start) * sign / a.front.length, 0.0f, 1.0f);
         p.CurrentCompressRadio = R;
         z[5] = sign > 0.0f ? ParamLoader::AttackRightL5ZLimit : ParamLoader::AttackLeftL5ZLimit;
         for (int k = 4; k >= 1; --k) z[k] = z[k + 1] - sign * (N - R * (N - a.frontMin[k - 1]));
-        MatchState::Current().team.attackLineState = AttackLineStates::AttackFrontCompress;
+        lineState = AttackLineStates::AttackFrontCompress;
     } else {
         for (int k = 1; k <= 5; ++k) z[k] = carrierZ + sign * static_cast<float>(k - a.anchor) * N;
-        MatchState::Current().team.attackLineState = AttackLineStates::AttackNormal;
+        lineState = AttackLineStates::AttackNormal;
     }
     return z;
 }
@@ -100,7 +101,8 @@ void LayOut(SoccerTeam& team, const Arrangement& a, bool useRegulator, float sig
     AttackTempParam& p = d.m_dAttackTempParam;
     const bool anchorDue = due(a.anchor);
     if (anchorDue || p.OffsetsAnchor != a.anchor || p.OffsetsSign != sign) {
-        const std::array<float, 6> z = LinesAround(a, team.GetControllingPlayer()->Pos().z, sign, p);
+        const std::array<float, 6> z =
+            LinesAround(a, team.GetControllingPlayer()->Pos().z, sign, p, team.Match().team.attackLineState);
         if (anchorDue) d.m_dPlayersLines[a.anchor] = z[a.anchor];
         for (int k = 1; k <= 5; ++k) AddDistance(p, k) = z[k] - z[a.anchor];
         p.OffsetsAnchor = a.anchor;
@@ -182,7 +184,7 @@ void SoccerTeam::CalculateTeamDefendLines() {
     const SoccerTeam* opponents = GetOpponents();
     if (opponents == nullptr) return;
     float gap = ParamLoader::DefendNormalBetween;
-    switch (MatchState::Current().team.attackLineState) {
+    switch (Match().team.attackLineState) {
         case AttackLineStates::AttackBackCompress: gap = ParamLoader::DefendBackBetween; break;
         case AttackLineStates::AttackFrontCompress: gap = ParamLoader::DefendForwardBetween; break;
         case AttackLineStates::AttackNormal: break;

@@ -202,9 +202,10 @@ bool SoccerTeam::HasOffSide(const MyPlayerBase*, const MyPlayerBase* receiver, c
     depths.reserve(opponents->GetMembers().size());
     for (const MyPlayerBase* opponent : opponents->GetMembers()) depths.push_back(opponent->Pos().z * ahead);
     std::partial_sort(depths.begin(), depths.begin() + 2, depths.end(), std::greater<float>());
-    MatchState::Current().team.ZOffsidePos = depths[1] * ahead;
+    MatchState& match = Match();
+    match.team.ZOffsidePos = depths[1] * ahead;
     if (receiverDepth <= depths[1] + offsize) return false;
-    MatchState::Current().pitch.soccerServeTeam = opponents->Color();
-    MatchState::Current().pitch.soccerServePos = receiver->Pos();
+    match.pitch.soccerServeTeam = opponents->Color();
+    match.pitch.soccerServePos = receiver->Pos();
     return true;
 }

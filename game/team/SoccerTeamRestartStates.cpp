@@ -55,7 +55,7 @@ bool OnTheLeftNamedFlank(const SoccerTeam& team, float outX) {
 void MarkTheThrowIn(SoccerTeam& team) {
     bool first = true;
     for (const int slot : ThrowInSlots::Of(team.m_dSoccerTeamData.m_pTeamFormation,
-                                           OnTheLeftNamedFlank(team, MatchState::Current().ball.m_vOutPos.x))) {
+                                           OnTheLeftNamedFlank(team, team.Match().ball.m_vOutPos.x))) {
         if (slot < 0 || slot > team.MemberCount() - 1) continue;
         if (first) {
             team.SetServer(slot);
@@ -69,7 +69,7 @@ void MarkTheThrowIn(SoccerTeam& team) {
 // The corner taker's slot: 5 on the left-named roles' flank, 7 on the other; a side reduced below
 // that slot takes it with its last member.
 int CornerTakerSlot(const SoccerTeam& team) {
-    const int slot = OnTheLeftNamedFlank(team, MatchState::Current().ball.m_vOutPos.x) ? 5 : 7;
+    const int slot = OnTheLeftNamedFlank(team, team.Match().ball.m_vOutPos.x) ? 5 : 7;
     return std::min(slot, team.MemberCount() - 1);
 }
 
@@ -159,7 +159,7 @@ void GameEdgeReserve::Enter(SoccerTeamEntity* entity) {
         MarkTheThrowIn(team);
         team.SetControllingPlayer(team.GetServer());
         if (MyPlayerBase* thrower = team.GetServer()) {
-            const engine::Vector3 out = MatchState::Current().ball.m_vOutPos;
+            const engine::Vector3 out = team.Match().ball.m_vOutPos;
             thrower->Body()->SetToDestation({out.x + 1.0f, 0.0f, out.z});
         }
         UpdateAttackLines(team, true);

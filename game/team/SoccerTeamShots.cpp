@@ -31,7 +31,7 @@ constexpr float kUprightLine = 0.1f;
 
 bool SoccerTeam::CanShoot(const MyPlayerBase* player) const {
     if (player == nullptr || OpponentsGoal() == nullptr) return false;
-    engine::Vector3& aim = MatchState::Current().team.ShootTarget;
+    engine::Vector3& aim = Match().team.ShootTarget;
     aim = OpponentsGoal()->Center();
     for (int attempt = 0; attempt < ParamLoader::NumAttemptsToFindValidStrike; ++attempt) {
         GetShootTargetDependCapacity(player->Capacity().ShootPrecise);
@@ -64,10 +64,11 @@ void SoccerTeam::GetShootTargetDependCapacity(float shootCapacity) const {
         low = -GoalMaxEdge;
         high = -GoalMiddleEdge;
     }
-    MatchState::Current().team.ShootTarget = goal->Center();
-    MatchState::Current().team.ShootTarget.x = ClockSeededDraw(low, high);
+    engine::Vector3& aim = Match().team.ShootTarget;
+    aim = goal->Center();
+    aim.x = ClockSeededDraw(low, high);
     const float ballRadius = Pitch() != nullptr && Pitch()->Ball() != nullptr ? Pitch()->Ball()->BRadius() : 0.0f;
-    MatchState::Current().team.ShootTarget.y = ClockSeededDraw(ballRadius + goal->LeftPost().y, kHighestAim);
+    aim.y = ClockSeededDraw(ballRadius + goal->LeftPost().y, kHighestAim);
 }
 
 bool SoccerTeam::isShootSafeFromAllOpponents(const Vector3& from, const Vector3& target, float radius) const {

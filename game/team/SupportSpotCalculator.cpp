@@ -27,7 +27,7 @@ SupportSpotCalculator::SupportSpotCalculator(team_region teamRegion, SoccerTeam*
 const std::vector<SupportSpot>& SupportSpotCalculator::Spots() const { return SpotList(); }
 
 std::vector<SupportSpot>& SupportSpotCalculator::SpotList() const {
-    MatchState::SupportSpotPart& spots = MatchState::Current().supportSpot;
+    MatchState::SupportSpotPart& spots = m_pTeam->Match().supportSpot;
     return m_TeamRegion == team_region::right ? spots.m_LeftSpots : spots.m_RightSpots;
 }
 

@@ -25,7 +25,7 @@ void ArriveToDestination::Execute(MyPlayerBase* player) {
 }
 
 void MantomanDefend::Enter(MyPlayerBase* player) {
-    player->m_dMyPlayerBaseData.gameDifficulty = SoccerTeam::GetGameDifficulty();
+    player->m_dMyPlayerBaseData.gameDifficulty = player->Match().team.GameDifficulty;
 }
 
 void MantomanDefend::Execute(MyPlayerBase* player) {

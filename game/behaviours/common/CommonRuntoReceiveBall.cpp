@@ -301,7 +301,7 @@ void CommonRuntoReceiveBall::FinishReceive(MyPlayerBase& player) {
         MessageDispatcher::GetInstance()->DispatchMsg(0, pitch.m_dSoccerPitchData.pitchEntity->ID(),
                                                       MessageType::Msg_HasOffside);
     }
-    if (MatchState::Current().pitch.pitchCurrentState == pitch_state::GameTutorial) {
+    if (pitch.m_dMatchState.pitch.pitchCurrentState == pitch_state::GameTutorial) {
         pitch.m_dSoccerPitchData.pitchEntity->m_dSoccerPitchEntityData.tutorialParameter.OppsHasReceiveBall = true;
     }
 }

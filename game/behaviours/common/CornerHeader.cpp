@@ -60,7 +60,7 @@ void StartTheHeader(Work& w, Player& body, SoccerBall* ball, Moves& moves) {
 
 // The contact: live, the head within 1 m of the ball, recorded; in a replay, as recorded.
 bool HeaderMade(const Work& w, const Player& body, const Moves& moves) {
-    if (MatchState::Current().pitchReplay.isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody();
+    if (body.Match().pitchReplay.isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody();
     const Vector3 head = w.headPoint != nullptr ? body.NodePosition(*w.headPoint) : moves.HeadWithoutPoint();
     const bool made = Vector3::SqrDistance(head, SoccerBall::Pos()) < ParamLoader::TouQiuWithHeadSqr;
     SaveDataRelativeToBody::AddBoolDataRelativeToBody(made);

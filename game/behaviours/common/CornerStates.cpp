@@ -43,7 +43,8 @@ void TellThePitchItIsTaken(const MyPlayerBase& taker) {
 void ChooseTheCorner(MyPlayerBase& taker) {
     MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
     d.isPlayingLeftAni = d.m_pPlayerCustom.CornerFoot == WitchSide::left;
-    const RestartSpots::Spots spots = RestartSpots::Corner(SharedStateRules::DefendsTheRightHalf(taker), d.isPlayingLeftAni);
+    const RestartSpots::Spots spots =
+        RestartSpots::Corner(SharedStateRules::DefendsTheRightHalf(taker), d.isPlayingLeftAni, taker.Match());
     d.tempBallPos = spots.ball;
     d.standPos = spots.start;
 }

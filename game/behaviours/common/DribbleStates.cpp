@@ -104,7 +104,7 @@ void CommonDribble::Enter(MyPlayerBase* player) {
     team.SetControllingPlayer(player);
     team.SetSupportingPlayer(team.GetBestSupportingAttacker());
     d.updateTimeCommonState = FlexibleTimeController();
-    d.updateTimeCommonState.ResetPeriodTime(RedecisionWait(SoccerTeam::GetGameDifficulty()));
+    d.updateTimeCommonState.ResetPeriodTime(RedecisionWait(team.GetGameDifficulty()));
     // A receiver chosen before this possession is not his to pass to.
     d.m_dPlayerDribblePara.Receiver = nullptr;
     d.m_dPlayerDribblePara.CurrentDribbleState = DecidesOnEntry(player->GetBallCurrentPosition(SoccerBall::Pos()))

@@ -173,7 +173,7 @@ void CommonGameDirectFreeKick::Enter(MyPlayerBase* player) {
     d.CanShoot = player->InHotRegion() && std::fabs(SoccerBall::Pos().x) < ShootingWidth &&
                  player->Team()->CanShoot(player);
     // The aim found now is the one kicked at.
-    d.shootTarget = MatchState::Current().team.ShootTarget;
+    d.shootTarget = player->Match().team.ShootTarget;
 }
 
 void CommonGameDirectFreeKick::Execute(MyPlayerBase* player) {

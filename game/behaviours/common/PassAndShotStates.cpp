@@ -90,7 +90,7 @@ void CommonReadyToPass::Execute(MyPlayerBase* player) {
 void CommonReadyToShoot::Enter(MyPlayerBase* player) {
     MyPlayerBaseData& d = player->m_dMyPlayerBaseData;
     d.currentShootState = ShootStates::InitState;
-    d.shootTarget = MatchState::Current().team.ShootTarget;
+    d.shootTarget = player->Match().team.ShootTarget;
     d.shootSpeed = SoccerTeam::GetShootSpeed(SoccerBall::Pos(), d.shootTarget, player);
 }
 

@@ -46,7 +46,7 @@ public:
         MyPlayerBaseData& d = taker.m_dMyPlayerBaseData;
         SoccerTeam& team = *taker.Team();
         team.CanShoot(&taker);
-        engine::Vector3& aim = MatchState::Current().team.ShootTarget;
+        engine::Vector3& aim = team.Match().team.ShootTarget;
         aim = PlayerCapacitySteeringClass::GetAIPlayerPenalityShootPosition(&taker, aim);
         d.shootTarget = aim;
         d.shootSpeed = SoccerTeam::GetShootSpeed(SoccerBall::Pos(), d.shootTarget, &taker);

@@ -1,7 +1,6 @@
 #include "game/behaviours/common/RestartSpots.h"
 
 #include "game/match/ball/SoccerBallData.h"
-#include "game/match/pitch/MatchState.h"
 #include "game/match/tables/GameRegion.h"
 
 namespace RestartSpots {
@@ -12,10 +11,10 @@ using R = GameRegion;
 
 }  // namespace
 
-bool OutAtTop() { return MatchState::Current().ball.m_vOutPos.x < 0.0f; }
+bool OutAtTop(const MatchState& match) { return match.ball.m_vOutPos.x < 0.0f; }
 
-Spots Corner(bool rightRegion, bool leftFoot) {
-    const bool top = OutAtTop();
+Spots Corner(bool rightRegion, bool leftFoot, const MatchState& match) {
+    const bool top = OutAtTop(match);
     if (rightRegion) {
         return {top ? R::cornerServeBallPosLeftTop : R::cornerServeBallPosLeftDown,
                 leftFoot ? (top ? R::cornerServeLPlayerLeftTop_StartPos : R::cornerServeLPlayerLeftDown_StartPos)
@@ -26,8 +25,8 @@ Spots Corner(bool rightRegion, bool leftFoot) {
                      : (top ? R::cornerServeRPlayerRightTop_StartPos : R::cornerServeRPlayerRightDown_StartPos)};
 }
 
-Spots GoalKick(bool rightRegion) {
-    const bool top = OutAtTop();
+Spots GoalKick(bool rightRegion, const MatchState& match) {
+    const bool top = OutAtTop(match);
     if (rightRegion) {
         return {top ? R::goalServeBallPosRightTop : R::goalServeBallPosRightDown,
                 top ? R::goalServePlayerRightTop_StartPos : R::goalServePlayerRightDown_StartPos};

@@ -4,6 +4,7 @@
 // end, a left-region side the reverse) and the side where the ball went out (x < 0 is the "top").
 
 #include "engine/core/Vector3.h"
+#include "game/match/pitch/MatchState.h"
 
 namespace RestartSpots {
 
@@ -12,10 +13,10 @@ struct Spots {
     engine::Vector3 start;
 };
 
-// The ball went out at the "top", x < 0.
-bool OutAtTop();
+// The ball went out of `match` at the "top", x < 0.
+bool OutAtTop(const MatchState& match = MatchState::Current());
 // The corner taker's start is by the foot he crosses with.
-Spots Corner(bool rightRegion, bool leftFoot);
-Spots GoalKick(bool rightRegion);
+Spots Corner(bool rightRegion, bool leftFoot, const MatchState& match = MatchState::Current());
+Spots GoalKick(bool rightRegion, const MatchState& match = MatchState::Current());
 
 }  // namespace RestartSpots

@@ -45,7 +45,7 @@ void SharedStateRules::StartDeceleration(MyPlayerBase& player, const engine::Vec
 void SharedStateRules::Decelerate(MyPlayerBase& player) {
     Player* body = player.Body();
     body->SetVelocity(body->GetVelocity() +
-                      player.m_dMyPlayerBaseData.decelerate * MatchState::Current().pitch.updateTime);
+                      player.m_dMyPlayerBaseData.decelerate * player.Match().pitch.updateTime);
 }
 
 bool SharedStateRules::ProbabilityTest(float probability) {

@@ -52,7 +52,7 @@ Outcome TouchNow(const MyPlayerBase& slider, const MyPlayerBase* opponent) {
     const Vector3 ball = SoccerBall::Pos();
     const Outcome touch = slider.GetCurrentSlidingBallStates(opponent != nullptr ? opponent->Pos() : ball, ball);
     const bool mayFoul =
-        opponent != nullptr && MatchState::Current().pitch.pitchCurrentState != pitch_state::GameTutorial;
+        opponent != nullptr && slider.Match().pitch.pitchCurrentState != pitch_state::GameTutorial;
     return IsFoul(touch) && !mayFoul ? Outcome::TouchNothing : touch;
 }
 

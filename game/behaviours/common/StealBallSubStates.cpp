@@ -104,7 +104,7 @@ void TellTheRobbedCarrier(const MyPlayerBase& winner, const MyPlayerBase* oppone
 
 void StealBallStartState::Enter(MyPlayerBase* player) {
     MyPlayerBaseData& d = player->m_dMyPlayerBaseData;
-    d.gameDifficulty = SoccerTeam::GetGameDifficulty();
+    d.gameDifficulty = player->Match().team.GameDifficulty;
     const MyPlayerBase* opponent = Opponent(*player);
     d.distanceSqr = SqrDistanceToBall(*player);
     d.oppDistanceSqr = opponent != nullptr ? SqrDistanceToBall(*opponent) : std::numeric_limits<float>::infinity();
@@ -166,7 +166,7 @@ void TakeTimings(MyPlayerBase& player, const MarkingTimings& timings) {
 
 void DefendPlayer::Enter(MyPlayerBase* player) {
     MyPlayerBaseData& d = player->m_dMyPlayerBaseData;
-    d.gameDifficulty = SoccerTeam::GetGameDifficulty();
+    d.gameDifficulty = player->Match().team.GameDifficulty;
     d.runTime = 0.0f;
     TakeTimings(*player, TimingsFor(*player, AreaOf(*player, Opponent(*player))));
 }
@@ -179,7 +179,7 @@ void DefendPlayer::Execute(MyPlayerBase* player) {
         return;
     }
     if (BallIsStill(*player)) {
-        d.runTime += MatchState::Current().pitch.updateTime;
+        d.runTime += player->Match().pitch.updateTime;
         if (d.runTime >= d.waitTime) {
             ChangeTo(*player, StealBall::GetInstance());
             return;

@@ -55,7 +55,7 @@ float Clamped(float value, float low, float high, float margin) {
 void CommonGameEdgeReserve::Enter(MyPlayerBase* player) {
     MyPlayerBaseData& d = player->m_dMyPlayerBaseData;
     Player& body = *player->Body();
-    const Vector3 out = MatchState::Current().ball.m_vOutPos;
+    const Vector3 out = player->Match().ball.m_vOutPos;
     const float outward = out.x >= 0.0f ? 1.0f : -1.0f;
     body.SetToDestation({out.x + outward * OutsideTheLine, 0.0f, out.z});
     body.SetRotation(Vector3{-outward, 0.0f, 0.0f});

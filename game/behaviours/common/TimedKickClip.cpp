@@ -223,7 +223,7 @@ void TimedKickClip::StepTurn(const KickClipRecord& clip) {
             clip.turnState = ThreeStates::RunningState;
             return;
         case ThreeStates::RunningState:
-            clip.body.SetRotation(clip.body.Angle() + clip.turnSpeed * MatchState::Current().pitch.updateTime);
+            clip.body.SetRotation(clip.body.Angle() + clip.turnSpeed * clip.body.Match().pitch.updateTime);
             if (clip.turnEndTimer.IsTimeEnd()) {
                 clip.body.SetRotation(clip.endAngle);
                 clip.turnState = ThreeStates::EndState;

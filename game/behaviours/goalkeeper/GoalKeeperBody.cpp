@@ -57,6 +57,6 @@ engine::Vector3 GoalKeeperBody::WithinThePitch(const engine::Vector3& point, flo
     return inside;
 }
 
-bool GoalKeeperBody::InShootout() {
-    return MatchState::Current().pitch.pitchCurrentState == pitch_state::GamePenaltyShootout;
+bool GoalKeeperBody::InShootout(const MyPlayerBase& keeper) {
+    return keeper.Match().pitch.pitchCurrentState == pitch_state::GamePenaltyShootout;
 }

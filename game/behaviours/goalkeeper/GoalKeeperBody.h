@@ -24,5 +24,6 @@ public:
     static engine::Vector3 BackInsideThePitch(const engine::Vector3& point, float margin);
     // A point kept at least `margin` metres inside the touchlines and goal lines.
     static engine::Vector3 WithinThePitch(const engine::Vector3& point, float margin);
-    static bool InShootout();
+    // His match is in its penalty shoot-out.
+    static bool InShootout(const MyPlayerBase& keeper);
 };

@@ -101,7 +101,7 @@ void GK_HungBallRunAndThrowBall::Enter(GoalKeeper* keeper) {
 void GK_HungBallRunAndThrowBall::Execute(GoalKeeper* keeper) {
     MyPlayerBaseData& d = keeper->m_dMyPlayerBaseData;
     Player& body = *keeper->Body();
-    MatchState::Current().pitch.lastTouchTheSoccerTeam = keeper->Team()->Color();
+    keeper->Match().pitch.lastTouchTheSoccerTeam = keeper->Team()->Color();
     switch (d.currentThrowBallState) {
         case Throw::ReactionTime: {
             if (!Timer(*keeper).IsTimeEnd()) return;
@@ -159,12 +159,12 @@ bool GK_HungBallRunAndThrowBall::OnMessage(GoalKeeper* keeper, const Telegram& t
 void GameGoalReserve::Enter(GoalKeeper* keeper) {
     if (!keeper->GetIsServer()) return;
     MyPlayerBaseData& d = keeper->m_dMyPlayerBaseData;
-    MatchState::Current().pitch.lastTouchTheSoccerTeam = keeper->Team()->Color();
+    keeper->Match().pitch.lastTouchTheSoccerTeam = keeper->Team()->Color();
     keeper->Team()->SetGoalKeeperControlBall();
     // The user takes his own side's goal kick.
     if (!keeper->Team()->IsComputerDriven()) return;
     Player& body = *keeper->Body();
-    const RestartSpots::Spots spots = RestartSpots::GoalKick(keeper->DefendsRightHalf());
+    const RestartSpots::Spots spots = RestartSpots::GoalKick(keeper->DefendsRightHalf(), keeper->Match());
     d.tempBallPos = spots.ball;
     d.standPos = spots.start;
     GoalKeeperBody::Ball(*keeper).SetPosition(d.tempBallPos);

@@ -57,8 +57,9 @@ const engine::Vector2* LastTouch(const GoalKeeper& keeper) {
 
 // The user's choice follows his touches until the kick: the left half of the screen is his left.
 void FollowTheTouches(GoalKeeper& keeper) {
-    if (!MatchState::Current().inputPool.hasTouched) return;
-    MatchState::Current().inputPool.hasTouched = false;
+    bool& hasTouched = keeper.Match().inputPool.hasTouched;
+    if (!hasTouched) return;
+    hasTouched = false;
     const engine::Vector2* touch = LastTouch(keeper);
     ChooseLeft(keeper, touch != nullptr && touch->x < static_cast<float>(engine::Screen::width) / 2.0f);
 }
@@ -107,7 +108,7 @@ void GamePenalties::Enter(GoalKeeper* keeper) {
     keeper->Body()->SetPosition(home);
     d.m_pStandPositionParameter.runDestination = home;
     d.hasKickBall = false;
-    MatchState::Current().inputPool.hasTouched = false;
+    keeper->Match().inputPool.hasTouched = false;
     if (!keeper->Team()->IsComputerDriven() && !keeper->Team()->GetIsServeTeam()) ChooseLeft(*keeper, true);
 }
 

@@ -232,14 +232,14 @@ void TellTheSideInPlay(GoalKeeper& keeper) {
 
 // A catch or pick-up ends with him holding the ball and running out with it, but in the shoot-out.
 void HoldItAndRunOut(GoalKeeper& keeper) {
-    if (GoalKeeperBody::InShootout()) return;
+    if (GoalKeeperBody::InShootout(keeper)) return;
     keeper.Pitch()->GoalKeeperGetTheBall(keeper.Team()->Color(), &keeper);
     Change(keeper, GK_HungBallRunAndThrowBall::GetInstance());
 }
 
 void TakeIntoHisHands(GoalKeeper& keeper) {
     GoalKeeperBody::HoldTheBall(keeper);
-    if (!GoalKeeperBody::InShootout()) keeper.Team()->SetGoalKeeperControlBall();
+    if (!GoalKeeperBody::InShootout(keeper)) keeper.Team()->SetGoalKeeperControlBall();
 }
 
 }  // namespace

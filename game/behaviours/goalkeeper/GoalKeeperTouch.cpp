@@ -42,7 +42,7 @@ constexpr float kSureCatchInsideTheLine = 0.2f;
 float HandToBallSqr(const GoalKeeper& keeper) {
     Vector3 left;
     Vector3 right;
-    if (MatchState::Current().pitchReplay.isPlayingBack) {
+    if (keeper.Match().pitchReplay.isPlayingBack) {
         left = SaveDataRelativeToBody::GetVec3DataRelativeToBody();
         right = SaveDataRelativeToBody::GetVec3DataRelativeToBody();
     } else {
@@ -81,7 +81,7 @@ Vector3 SidePush(const GoalKeeper& keeper, Vector3 p) {
 }
 
 void SetControlToHisSide(const GoalKeeper& keeper) {
-    if (!GoalKeeperBody::InShootout()) keeper.Pitch()->m_dSoccerPitchData.m_pCurrentControlTeam = keeper.Team()->Color();
+    if (!GoalKeeperBody::InShootout(keeper)) keeper.Pitch()->m_dSoccerPitchData.m_pCurrentControlTeam = keeper.Team()->Color();
 }
 
 // The outcome carried out: a catch of a ball out of play only stops it; a pushed ball takes the
@@ -94,12 +94,12 @@ void CarryOut(GoalKeeper& keeper, Vector3 push, float speed) {
         push = Vector3::zero();
     }
     if (d.pushBallType == Outcome::PushedBall) {
-        MatchState::Current().pitch.lastTouchTheSoccerTeam = keeper.Team()->Color();
+        keeper.Match().pitch.lastTouchTheSoccerTeam = keeper.Team()->Color();
         ball.SetVelocity(push);
     } else if (d.pushBallType == Outcome::CatchedBall) {
         GoalKeeperBody::HoldTheBall(keeper);
-        if (!GoalKeeperBody::InShootout()) keeper.Team()->SetGoalKeeperControlBall();
-        MatchState::Current().pitch.lastTouchTheSoccerTeam = keeper.Team()->Color();
+        if (!GoalKeeperBody::InShootout(keeper)) keeper.Team()->SetGoalKeeperControlBall();
+        keeper.Match().pitch.lastTouchTheSoccerTeam = keeper.Team()->Color();
     }
     GoalKeeperEvents::Save(keeper, GoalKeeperSaveTechniques::NameOf(d.pickBallType), d.pushBallType, speed);
 }
@@ -148,7 +148,7 @@ void RestStep(GoalKeeper& keeper) {
 
 void Finish(GoalKeeper& keeper, GoalKeeperTouch::Dive dive) {
     const bool save = dive == GoalKeeperTouch::Dive::Save;
-    if (save && GoalKeeperBody::InShootout()) return;
+    if (save && GoalKeeperBody::InShootout(keeper)) return;
     StateMachine<GoalKeeper>& machine = *keeper.GetFSM();
     switch (keeper.m_dMyPlayerBaseData.pushBallType) {
         case Outcome::CatchedBall: {
@@ -159,7 +159,7 @@ void Finish(GoalKeeper& keeper, GoalKeeperTouch::Dive dive) {
             return;
         }
         case Outcome::PushedBall:
-            MatchState::Current().pitch.lastTouchTheSoccerTeam = keeper.Team()->Color();
+            keeper.Match().pitch.lastTouchTheSoccerTeam = keeper.Team()->Color();
             machine.ChangeState(GoalKeeperStates::DueToTeamStateDecideState::GetInstance());
             return;
         case Outcome::NotTouchBall:
@@ -228,7 +228,7 @@ void GoalKeeperTouch::ResolvePenaltyDive(GoalKeeper& keeper) {
         SetControlToHisSide(keeper);
         // In the shoot-out a touch of the wrong-way dive never holds the ball.
         const bool fast = p.SqrMagnitude() > ParamLoader::GK_UsingMiddleHighPushOrPickSpeedSqr;
-        if (fast || GoalKeeperBody::InShootout()) {
+        if (fast || GoalKeeperBody::InShootout(keeper)) {
             d.pushBallType = Outcome::PushedBall;
             push = SidePush(keeper, p);
         } else {

@@ -70,7 +70,7 @@ Vector3 FollowingTheBall(const MyPlayerBase& player, const StandRule& rule, Stan
         report.BadBall(player);
         return plain;
     }
-    const Radii radii = RadiiFor(MatchState::Current().ball.ballRegion, operation);
+    const Radii radii = RadiiFor(player.Match().ball.ballRegion, operation);
     if (distanceSq <= radii.closed * radii.closed) return plain;
     const float radius = OnTheFarFlank(ballPos.x, rule, operation) ? radii.farest : radii.closed;
     if (distanceSq <= radius * radius) return plain;

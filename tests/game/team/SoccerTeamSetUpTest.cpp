@@ -282,13 +282,14 @@ TEST_F(SoccerTeamSetUpTest, TheDifficultyIsReadAtTheBuildAndAtEachResume) {
     GameData::SaveSettingDifficultyLevel(1);
     SoccerPitch* pitch = LoadMatch();
     ASSERT_NE(pitch, nullptr);
-    EXPECT_EQ(SoccerTeam::GetGameDifficulty(), 1);
+    const SoccerTeam& red = *pitch->GetRedTeam();
+    EXPECT_EQ(red.GetGameDifficulty(), 1);
     GameData::SaveSettingDifficultyLevel(0);
-    EXPECT_EQ(SoccerTeam::GetGameDifficulty(), 1);
+    EXPECT_EQ(red.GetGameDifficulty(), 1);
     pitch->ChangePitchState(pitch_state::GamePause);
-    EXPECT_EQ(SoccerTeam::GetGameDifficulty(), 1);
+    EXPECT_EQ(red.GetGameDifficulty(), 1);
     pitch->ChangePitchState(pitch_state::GamePlaying);
-    EXPECT_EQ(SoccerTeam::GetGameDifficulty(), 0);
+    EXPECT_EQ(red.GetGameDifficulty(), 0);
 }
 
 }  // namespace
