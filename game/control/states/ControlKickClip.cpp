@@ -66,7 +66,7 @@ void Aim(MyControlPlayer* owner) {
     Player& body = *d.controlPlayer;
     if (const RockMovePara& stick = body.Match().player.rockPara; stick.isRocking) {
         d.desAngle = stick.angle;
-        d.hitDir = Player::RockHeading();
+        d.hitDir = Player::RockHeading(stick.angle);
     } else {
         d.desAngle = body.Angle();
         d.hitDir = body.Heading();
