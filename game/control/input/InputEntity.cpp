@@ -24,14 +24,18 @@ void Send(const InputEntity& from, MessageType msg, TelegramExtraInfo extra = Me
 
 UI_DoubleTouch_Creator* Pad() { return UI_DoubleTouch_Creator::GetInstance(); }
 
+// The pool the static reports write. The pad's screen and the scripted user report too, and they
+// hold nothing of the match: the reports write the running match's pool.
+InputPool& ReportedPool() { return MatchState::Current().inputPool; }
+
 }  // namespace
 
 InputEntity::InputEntity(State<InputEntity>* startState, MyControlPlayer* controlPlayer)
     : stateMachine_(std::make_unique<StateMachine<InputEntity>>(this)) {
     // The remote's virtual finger needs the screen's ratio.
     GlobalDefine::init();
-    if (const SoccerPitch* pitch = SoccerPitch::GetInstance()) m_dInputEntityData.ball = pitch->Ball();
     m_dInputEntityData.controlPlayer = controlPlayer;
+    if (const SoccerPitch* pitch = m_dInputEntityData.Pitch()) m_dInputEntityData.ball = pitch->Ball();
     m_dInputEntityData.m_pStateMachine = stateMachine_.get();
     stateMachine_->SetCurrentState(startState);
     stateMachine_->SetPreviousState(startState);
@@ -63,7 +67,7 @@ void InputEntity::SampleTouches() {
 }
 
 void InputEntity::DealWithInputPool() {
-    InputPool& pool = MatchState::Current().inputPool;
+    InputPool& pool = Match().inputPool;
     InputEntityData& d = m_dInputEntityData;
     if (pool.isFirstTouchTheRock) {
         // The stick centre is fixed: the finger's own point is not used.
@@ -106,7 +110,7 @@ void InputEntity::DealWithInputPool() {
 
 void InputEntity::ApplyJoystickMove() {
     InputEntityData& d = m_dInputEntityData;
-    d.currentPosition = MatchState::Current().inputPool.relativityPositionMoveTouchTheRock;
+    d.currentPosition = Match().inputPool.relativityPositionMoveTouchTheRock;
     const Vector2 offset{d.currentPosition.x - d.startPosition.x, d.currentPosition.y - d.startPosition.y};
     realDistance = GlobalDefine::GetRealDistanceWidthNoChange(offset);
     angle = GlobalDefine::GetFingerRelativeAngle(offset);
@@ -118,38 +122,42 @@ void InputEntity::ApplyJoystickMove() {
 }
 
 void InputEntity::FirstTouchTheRock(Vector2 relativityPosition) {
-    MatchState::Current().inputPool.isMoveTouchTheRock = false;
-    MatchState::Current().inputPool.isEndTouchTheRock = false;
-    MatchState::Current().inputPool.isFirstTouchTheRock = true;
-    MatchState::Current().inputPool.relativityPositionFirstTouchTheRock = relativityPosition;
+    InputPool& pool = ReportedPool();
+    pool.isMoveTouchTheRock = false;
+    pool.isEndTouchTheRock = false;
+    pool.isFirstTouchTheRock = true;
+    pool.relativityPositionFirstTouchTheRock = relativityPosition;
 }
 
 void InputEntity::MoveTouchTheRock(Vector2 relativityPosition) {
-    MatchState::Current().inputPool.isMoveTouchTheRock = true;
-    MatchState::Current().inputPool.relativityPositionMoveTouchTheRock = relativityPosition;
+    InputPool& pool = ReportedPool();
+    pool.isMoveTouchTheRock = true;
+    pool.relativityPositionMoveTouchTheRock = relativityPosition;
 }
 
-void InputEntity::EndTouchTheRock() { MatchState::Current().inputPool.isEndTouchTheRock = true; }
+void InputEntity::EndTouchTheRock() { ReportedPool().isEndTouchTheRock = true; }
 
-void InputEntity::ButtonAFirstTouched() { MatchState::Current().inputPool.isButtonAFirstTouched = true; }
+void InputEntity::ButtonAFirstTouched() { ReportedPool().isButtonAFirstTouched = true; }
 
 void InputEntity::ButtonAContinueTouched(float TouchTime) {
-    MatchState::Current().inputPool.isButtonAContinueTouched = true;
-    MatchState::Current().inputPool.ButtonAClickedContinueTime = TouchTime;
+    InputPool& pool = ReportedPool();
+    pool.isButtonAContinueTouched = true;
+    pool.ButtonAClickedContinueTime = TouchTime;
 }
 
-void InputEntity::ButtonAFinishedTouched() { MatchState::Current().inputPool.isButtonAFinishedTouched = true; }
+void InputEntity::ButtonAFinishedTouched() { ReportedPool().isButtonAFinishedTouched = true; }
 
 void InputEntity::ButtonAClicked(float time) {
-    MatchState::Current().inputPool.isButtonAClicked = true;
-    MatchState::Current().inputPool.ButtonAClickedTime = time;
+    InputPool& pool = ReportedPool();
+    pool.isButtonAClicked = true;
+    pool.ButtonAClickedTime = time;
 }
 
-void InputEntity::ButtonBClicked() { MatchState::Current().inputPool.isButtonBClicked = true; }
+void InputEntity::ButtonBClicked() { ReportedPool().isButtonBClicked = true; }
 
-bool InputEntity::GetTouched() { return MatchState::Current().inputPool.hasTouched; }
+bool InputEntity::GetTouched() { return ReportedPool().hasTouched; }
 
-void InputEntity::SetTouched(bool touched) { MatchState::Current().inputPool.hasTouched = touched; }
+void InputEntity::SetTouched(bool touched) { ReportedPool().hasTouched = touched; }
 
 void InputEntity::PauseInput() {
     State<InputEntity>* empty = InputEntityStates::EmptyState::GetInstance();

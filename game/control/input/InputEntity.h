@@ -44,6 +44,9 @@ public:
     // at the goal mouth's centre.
     engine::Vector3 AnylistTheTouch(float BiggestXZSpeed) const;
 
+    // The match's record, through the user-control entity's footballer (InputEntityData::Match).
+    MatchState& Match() const { return m_dInputEntityData.Match(); }
+
     StateMachine<InputEntity>* GetFSM() const { return m_dInputEntityData.m_pStateMachine; }
     // Exits the current input state and enters `state`.
     void ChangeStatesFSM(State<InputEntity>* state) { GetFSM()->ChangeState(state); }

@@ -13,6 +13,8 @@
 class InputEntity;
 class MyControlPlayer;
 class SoccerBall;
+class SoccerPitch;
+struct MatchState;
 
 struct InputEntityData {
     // A copy for a replay snapshot: the same machine, its current state remembered.
@@ -20,6 +22,11 @@ struct InputEntityData {
     // Puts the remembered state back into the machine, without Exit or Enter, and drops a hold
     // of A from before.
     void ResumeStateAndStaticData() const;
+    // The user-control entity's pitch (MyControlPlayer::Pitch), or the running one without one.
+    SoccerPitch* Pitch() const;
+    // The match's record, through the user-control entity's footballer: his pitch's, or the
+    // process-wide one while nobody is controlled.
+    MatchState& Match() const;
 
     // A joystick touch is in progress: set when its first touch is consumed, cleared at its end.
     bool isTouching = false;

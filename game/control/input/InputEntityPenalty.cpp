@@ -25,8 +25,7 @@ using engine::Vector3;
 constexpr float kKeeperSideAxis = 0.8f;
 constexpr float kSamplingTime = 0.03f;
 
-bool ServeTeamAttacksPlusZ() {
-    const SoccerPitch* pitch = SoccerPitch::GetInstance();
+bool ServeTeamAttacksPlusZ(const SoccerPitch* pitch) {
     const SoccerTeam* serving = pitch != nullptr ? pitch->m_dSoccerPitchData.m_pServeTeam : nullptr;
     return serving == nullptr || serving->m_dSoccerTeamData.m_pTeamRegion == team_region::left;
 }
@@ -46,7 +45,7 @@ void Append(InputEntityData& d, Vector2 point, float time) {
 
 Vector3 InputEntity::AnylistTheTouch(float BiggestXZSpeed) const {
     const InputEntityData& d = m_dInputEntityData;
-    const bool towardPlusZ = ServeTeamAttacksPlusZ();
+    const bool towardPlusZ = ServeTeamAttacksPlusZ(d.Pitch());
     const Vector3 spot = PenaltySwipe::Spot(towardPlusZ);
     PenaltySwipe::Reading reading = PenaltySwipe::Read(d.theTrailTouchList, d.theTrailTimeList, towardPlusZ);
     if (reading.aimed && d.ball != nullptr) {
@@ -66,7 +65,7 @@ void PenaltyState::Enter(InputEntity* entity) {
     d.samplingCurrentTime = 0.0f;
     d.theTrailTouchList.clear();
     d.theTrailTimeList.clear();
-    MatchState::Current().inputPool.hasTouched = false;
+    entity->Match().inputPool.hasTouched = false;
     d.GamePenaltiesBegin = false;
     d.penaltyByRemote = false;
 }
@@ -91,7 +90,7 @@ void PenaltyState::RemoteExecute(InputEntity* entity) {
     const auto took = [&d](Vector2 point) {
         d.theTrailTouchList.push_back(point);
         d.penaltyByRemote = true;
-        MatchState::Current().inputPool.hasTouched = true;
+        d.Match().inputPool.hasTouched = true;
     };
     if (UserWaitsForRed(entity)) {
         // The keeper's side: the screen's left or right quarter.
@@ -128,12 +127,12 @@ void PenaltyState::TouchExecute(InputEntity* entity) {
             d.samplingCurrentTime = 0.0f;
             d.GamePenaltiesBegin = false;
             d.penaltyByRemote = false;
-            MatchState::Current().inputPool.hasTouched = true;
+            d.Match().inputPool.hasTouched = true;
             break;
         default:
             break;
     }
-    d.samplingCurrentTime += MatchState::Current().pitch.updateTime;
+    d.samplingCurrentTime += d.Match().pitch.updateTime;
 }
 
 }  // namespace InputEntityStates

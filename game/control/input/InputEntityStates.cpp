@@ -31,20 +31,20 @@ float DistanceSqr(Vector2 a, Vector2 b) {
 
 }  // namespace
 
-void GetInputState::Enter(InputEntity*) {
-    MatchState::Current().inputPool.hasTouched = false;
+void GetInputState::Enter(InputEntity* entity) {
+    entity->Match().inputPool.hasTouched = false;
     InputJoystickPool::ClearInputPool();
 }
 
-void GetInputState::Execute(InputEntity*) {
+void GetInputState::Execute(InputEntity* entity) {
     if (InputJoystickPool::ButtonJoystickAClicked || InputJoystickPool::ButtonJoystickBClicked) {
-        MatchState::Current().inputPool.hasTouched = true;
+        entity->Match().inputPool.hasTouched = true;
         InputJoystickPool::ButtonJoystickAClicked = false;
         InputJoystickPool::ButtonJoystickBClicked = false;
         return;
     }
     if (AndroidZandorInteract::IsTVModeGame) return;
-    if (InputTouch::touchCount > 0 && InputTouch::touchPhase1 == TouchPhase::Began) MatchState::Current().inputPool.hasTouched = true;
+    if (InputTouch::touchCount > 0 && InputTouch::touchPhase1 == TouchPhase::Began) entity->Match().inputPool.hasTouched = true;
 }
 
 Vector2 DoubleTouchState::RockStartPosition() { return UI_DoubleTouchBase::RockStartPosition; }
@@ -60,12 +60,13 @@ void DoubleTouchState::Enter(InputEntity* entity) {
     InputJoystickPool::ClearInputPool();
     entity->stickHolder = InputEntity::StickHolder::Nobody;
     CopyAreas();
-    MatchState::Current().inputPool.isFirstTouchTheRock = false;
-    MatchState::Current().inputPool.isMoveTouchTheRock = false;
-    MatchState::Current().inputPool.isEndTouchTheRock = false;
+    MatchState& match = entity->Match();
+    match.inputPool.isFirstTouchTheRock = false;
+    match.inputPool.isMoveTouchTheRock = false;
+    match.inputPool.isEndTouchTheRock = false;
     // A hold begun before this state can no longer be released into it.
-    MatchState::Current().inputPool.isButtonAContinueTouched = false;
-    MatchState::Current().player.rockPara.isRocking = false;
+    match.inputPool.isButtonAContinueTouched = false;
+    match.player.rockPara.isRocking = false;
     if (UI_Manage* screens = UI_Manage::GetInstance()) screens->HandleMessage(UI_Manage_Message::UMM_NULL, UI_Manage_Message::UMM_Show_UIDoubleTouch);
 }
 
@@ -188,23 +189,23 @@ bool RemoteStick(bool wasSteering) {
 }
 
 // The remote's A (its press, hold and release, with the hold time growing by a logic step a
-// frame) and B.
-void RemoteButtons() {
+// frame) and B. The match's record is reached only while A is at work: most frames it rests.
+void RemoteButtons(const InputEntity& entity) {
     using Pool = InputJoystickPool;
     if (Pool::ButtonJoystickABeginTouched) {
         Pool::ButtonJoystickABeginTouched = false;
         InputEntity::ButtonAFirstTouched();
-        MatchState::Current().inputPool.ButtonAClickedContinueTime = 0.0f;
+        entity.Match().inputPool.ButtonAClickedContinueTime = 0.0f;
     }
     if (Pool::ButtonJoystickATouching) {
-        InputEntity::ButtonAContinueTouched(MatchState::Current().inputPool.ButtonAClickedContinueTime +
-                                            MatchState::Current().pitch.updateTime);
+        const MatchState& match = entity.Match();
+        InputEntity::ButtonAContinueTouched(match.inputPool.ButtonAClickedContinueTime + match.pitch.updateTime);
     }
     if (Pool::ButtonJoystickAEndTouched) {
         Pool::ButtonJoystickAEndTouched = false;
         Pool::ButtonJoystickATouching = false;
         InputEntity::ButtonAFinishedTouched();
-        InputEntity::ButtonAClicked(MatchState::Current().inputPool.ButtonAClickedContinueTime);
+        InputEntity::ButtonAClicked(entity.Match().inputPool.ButtonAClickedContinueTime);
     }
     if (Pool::ButtonJoystickBClicked) {
         Pool::ButtonJoystickBClicked = false;
@@ -214,10 +215,10 @@ void RemoteButtons() {
 
 }  // namespace
 
-void DoubleTouchState::DealWithJoystickInput(InputEntity*) {
+void DoubleTouchState::DealWithJoystickInput(InputEntity* entity) {
     const float range = InputJoystickPool::AxisJoystickRangeMin;
     RemoteStick(InputJoystickPool::LastAxisJoystickHorizontalAndVertical.Magnitude() >= range);
-    RemoteButtons();
+    RemoteButtons(*entity);
 }
 
 void DoubleTouchState::DealWithKeysAndPads(InputEntity* entity) {
@@ -231,7 +232,7 @@ void DoubleTouchState::DealWithKeysAndPads(InputEntity* entity) {
             holder = Holder::Nobody;
         }
     }
-    RemoteButtons();
+    RemoteButtons(*entity);
 }
 
 }  // namespace InputEntityStates

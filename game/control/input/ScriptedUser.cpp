@@ -49,7 +49,7 @@ constexpr float kReach = 0.8f;
 bool TakerWaitsForTheSwipe(const SoccerPitch& pitch) {
     const MyControlPlayer& user = *pitch.m_dSoccerPitchData.m_pControlledPlayer;
     return user.GetFSM() != nullptr && user.GetFSM()->IsInState(MyControlPlayerStates::GamePenalties::GetInstance()) &&
-           user.m_dMyControlePlayerData.currentShootStates == ShootStates::InitState && !MatchState::Current().inputPool.hasTouched;
+           user.m_dMyControlePlayerData.currentShootStates == ShootStates::InitState && !pitch.m_dMatchState.inputPool.hasTouched;
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ bool TakerWaitsForTheSwipe(const SoccerPitch& pitch) {
 void ScriptedUser::BeforeFrame() {
     const SoccerPitch* pitch = SoccerPitch::GetInstance();
     if (pitch == nullptr) return;
-    if (MatchState::Current().pitch.pitchCurrentState == pitch_state::GameTutorial) {
+    if (pitch->m_dMatchState.pitch.pitchCurrentState == pitch_state::GameTutorial) {
         AnswerTheTutorial(*pitch);
     } else {
         PlayTheMatch(*pitch);
@@ -79,10 +79,10 @@ void ScriptedUser::AnswerTheTutorial(const SoccerPitch& pitch) {
             break;
         case Sub::StepFour_HasTouchRock:
             // The tutorial turns the footballer itself: the stick is let go.
-            if (MatchState::Current().inputPool.isMoveTouchTheRock) InputEntity::EndTouchTheRock();
+            if (pitch.m_dMatchState.inputPool.isMoveTouchTheRock) InputEntity::EndTouchTheRock();
             break;
         case Sub::StepFive_WaitingTouchPassButton:
-            if (!MatchState::Current().player.rockPara.isRocking) InputEntity::ButtonAClicked(kClickOfA);
+            if (!pitch.m_dMatchState.player.rockPara.isRocking) InputEntity::ButtonAClicked(kClickOfA);
             break;
         case Sub::StepSix_WaitingTouchShootButton:
         case Sub::StepNine_WaitingTouchSlidingButton:
@@ -100,7 +100,7 @@ void ScriptedUser::AnswerTheTutorial(const SoccerPitch& pitch) {
 }
 
 void ScriptedUser::PlayTheMatch(const SoccerPitch& pitch) {
-    const float now = MatchState::Current().clock.LogicTime;
+    const float now = pitch.m_dMatchState.clock.LogicTime;
     if (!nextA_) {
         nextA_ = now + kPeriodOfA;
         nextB_ = now + kPeriodOfB;
@@ -115,7 +115,7 @@ void ScriptedUser::PlayTheMatch(const SoccerPitch& pitch) {
         nextB_ = now + kPeriodOfB;
     }
     if (swipe_.empty() && TakerWaitsForTheSwipe(pitch)) {
-        swipe_ = DrawTheSwipe();
+        swipe_ = DrawTheSwipe(pitch);
         swipeFrame_ = 0;
     }
     Swipe();
@@ -127,7 +127,7 @@ void ScriptedUser::PlayTheMatch(const SoccerPitch& pitch) {
 void ScriptedUser::HoldTheStick(const SoccerPitch& pitch) {
     const SoccerPitchData& match = pitch.m_dSoccerPitchData;
     const Vector2 centre = InputEntityStates::DoubleTouchState::RockStartPosition();
-    if (!match.inputEntity->m_dInputEntityData.isTouching && !MatchState::Current().inputPool.isFirstTouchTheRock)
+    if (!match.inputEntity->m_dInputEntityData.isTouching && !pitch.m_dMatchState.inputPool.isFirstTouchTheRock)
         InputEntity::FirstTouchTheRock(centre);
     const MyControlPlayer& user = *match.m_pControlledPlayer;
     const Player* body = user.ControlledPlayer();
@@ -142,7 +142,7 @@ void ScriptedUser::HoldTheStick(const SoccerPitch& pitch) {
 // A straight swipe up the screen turned by the side's angle and bowed to one side, as long and as
 // fast as drawn (shortened to fit a small screen): one point a frame, the sampling clock of the
 // penalty input advancing by one logic step a frame.
-std::vector<Vector2> ScriptedUser::DrawTheSwipe() {
+std::vector<Vector2> ScriptedUser::DrawTheSwipe(const SoccerPitch& pitch) {
     const float length = draw_.Range(kShortestSwipe, kLongestSwipe);
     const float speed = draw_.Range(kSlowestSwipe, kFastestSwipe);
     const float side = draw_.Range(-kWidestSwipe, kWidestSwipe) / 57.29578f;
@@ -151,7 +151,7 @@ std::vector<Vector2> ScriptedUser::DrawTheSwipe() {
     const float width = static_cast<float>(engine::Screen::width);
     const float height = static_cast<float>(engine::Screen::height);
     const float inches = std::min(length, kReach * height / (std::cos(side) * dpi));
-    const float step = MatchState::Current().pitch.updateTime;
+    const float step = pitch.m_dMatchState.pitch.updateTime;
     const int frames = std::max(2, static_cast<int>(std::lround(inches / speed / step)));
     const Vector2 along{std::sin(side), std::cos(side)};
     const Vector2 across{along.y, -along.x};

@@ -37,8 +37,9 @@ private:
     void AnswerTheTutorial(const SoccerPitch& pitch);
     void PlayTheMatch(const SoccerPitch& pitch);
     static void HoldTheStick(const SoccerPitch& pitch);
-    // The finger's points of a new swipe, one a frame from its landing to its lift.
-    std::vector<engine::Vector2> DrawTheSwipe();
+    // The finger's points of a new swipe, one a frame (of `pitch`'s logic step) from its landing
+    // to its lift.
+    std::vector<engine::Vector2> DrawTheSwipe(const SoccerPitch& pitch);
     void Swipe();
 
     engine::InputScript& screen_;

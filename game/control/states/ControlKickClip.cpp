@@ -64,9 +64,9 @@ void StopAndAim(MyControlPlayer* owner) {
 void Aim(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
-    if (MatchState::Current().player.rockPara.isRocking) {
-        d.desAngle = MatchState::Current().player.rockPara.angle;
-        d.hitDir = Player::RockHeading();
+    if (const RockMovePara& stick = body.Match().player.rockPara; stick.isRocking) {
+        d.desAngle = stick.angle;
+        d.hitDir = Player::RockHeading(stick.angle);
     } else {
         d.desAngle = body.Angle();
         d.hitDir = body.Heading();
@@ -87,8 +87,8 @@ void PlayShotSound() {
     if (FootballAudioControl* audio = FootballAudioControl::GetInstance()) audio->PlaySound(AudioType::Ball_Shoot);
 }
 
-void RequestSnapshot() {
-    if (SoccerPitch* pitch = SoccerPitch::GetInstance()) pitch->ShouldSaveCurrentFrameData();
+void RequestSnapshot(const MyControlPlayer* owner) {
+    if (SoccerPitch* pitch = owner->Pitch()) pitch->ShouldSaveCurrentFrameData();
 }
 
 void ReportTheShot(const MyPlayerBase& shooter, const SoccerBall& ball) {

@@ -29,9 +29,9 @@ template <typename Kick>
 bool Step(MyControlPlayer* owner, Kick&& kick) {
     return TimedKickClip::Step(RecordOf(owner), kick);
 }
-// The pass's own kick sound and the replay's snapshot request.
+// The pass's own kick sound and the replay's snapshot request to the owner's pitch.
 void PlayShotSound();
-void RequestSnapshot();
+void RequestSnapshot(const MyControlPlayer* owner);
 // The shot just kicked, among the match's events: aimed where the ball's course leaves the
 // pitch, at the height its flight has there (on the ground when it stops short).
 void ReportTheShot(const MyPlayerBase& shooter, const SoccerBall& ball);

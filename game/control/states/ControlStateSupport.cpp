@@ -32,18 +32,17 @@ SoccerTeam* TeamOf(const MyControlPlayer* owner) {
 
 namespace {
 
-SoccerPitchEntity* PitchEntity() {
-    SoccerPitch* pitch = SoccerPitch::GetInstance();
+SoccerPitchEntity* PitchEntity(const SoccerPitch* pitch) {
     return pitch != nullptr ? pitch->m_dSoccerPitchData.pitchEntity : nullptr;
 }
 
 }  // namespace
 
-bool InTutorial() { return MatchState::Current().pitch.pitchCurrentState == pitch_state::GameTutorial; }
+bool InTutorial(const MyControlPlayer* owner) { return owner->Match().pitch.pitchCurrentState == pitch_state::GameTutorial; }
 
-bool TutorialAllows(GameTutorialSubStates step, bool TutorialParameter::*flag) {
-    SoccerPitchEntity* entity = PitchEntity();
-    if (!InTutorial() || entity == nullptr) return true;
+bool TutorialAllows(const MyControlPlayer* owner, GameTutorialSubStates step, bool TutorialParameter::*flag) {
+    SoccerPitchEntity* entity = PitchEntity(owner->Pitch());
+    if (!InTutorial(owner) || entity == nullptr) return true;
     SoccerPitchEntityData& data = entity->m_dSoccerPitchEntityData;
     if (data.currentGameTutorialSubStates != step) return false;
     data.tutorialParameter.*flag = true;
@@ -115,12 +114,12 @@ void PlayClip(Player& body, animation_type clip) {
 }
 
 void FaceTheStick(Player& body) {
-    const RockMovePara& stick = MatchState::Current().player.rockPara;
+    const RockMovePara& stick = body.Match().player.rockPara;
     if (stick.isRocking) body.RotateToTheRotation(stick.angle);
 }
 
 void TellThePitchPlayStarts(const MyPlayerBase& taker) {
-    if (const SoccerPitchEntity* entity = PitchEntity()) {
+    if (const SoccerPitchEntity* entity = PitchEntity(taker.Pitch())) {
         MessageDispatcher::GetInstance()->DispatchMsg(taker.ID(), entity->ID(), MessageType::Msg_HasKickedOff);
     }
 }

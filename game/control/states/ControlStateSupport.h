@@ -18,10 +18,10 @@ namespace ControlStateSupport {
 
 MyPlayerBase* EntityOf(const MyControlPlayer* owner);
 SoccerTeam* TeamOf(const MyControlPlayer* owner);
-// The pitch state is the tutorial match.
-bool InTutorial();
+// The pitch state of the owner's match is the tutorial match.
+bool InTutorial(const MyControlPlayer* owner);
 // Outside the tutorial match always; inside it only at `step`, which then sets `flag`.
-bool TutorialAllows(GameTutorialSubStates step, bool TutorialParameter::*flag);
+bool TutorialAllows(const MyControlPlayer* owner, GameTutorialSubStates step, bool TutorialParameter::*flag);
 // The body stands still: run mode AppointVel with velocity zero.
 void StandStill(MyControlPlayer* owner);
 // The body keeps the velocity set: run mode AppointVel with that velocity.

@@ -246,7 +246,7 @@ void CommonGameCornerServeReceiveBall::Execute(MyControlPlayer* owner) {
     CornerHeader::Work work = HeaderWork(d);
     HeaderMoves moves(owner);
     const CornerHeader::Step step =
-        CornerHeader::Execute(work, *d.controlPlayer, *Support::EntityOf(owner), d.ball, SoccerPitch::GetInstance(), moves);
+        CornerHeader::Execute(work, *d.controlPlayer, *Support::EntityOf(owner), d.ball, owner->Pitch(), moves);
     if (step != CornerHeader::Step::Going) owner->GetFSM()->ChangeState(RunWithoutBall::GetInstance());
 }
 
@@ -316,7 +316,7 @@ void GameGoalServe::Execute(MyControlPlayer* owner) {
             return;
         case Serve::afterHit:
             if (!d.commonTimeRegulator.IsTimeEnd()) return;
-            MatchState::Current().playingControl.canShowPlayerName = true;
+            owner->Match().playingControl.canShowPlayerName = true;
             Support::TeamOf(owner)->SetReceiver(d.receiver);
             HandOverTo(owner, RunToReceiveBall::GetInstance());
             return;
@@ -331,7 +331,7 @@ bool GameGoalServe::OnMessage(MyControlPlayer* owner, const Telegram& msg) {
 
 void GameGoalWaitingKickOff::Enter(MyControlPlayer* owner) {
     Player& body = *owner->ControlledPlayer();
-    if (MatchState::Current().player.rockPara.isRocking) {
+    if (body.Match().player.rockPara.isRocking) {
         body.SetCurrentRunMode(run_mode::RockControl, Vector3::zero());
         return;
     }

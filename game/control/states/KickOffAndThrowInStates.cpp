@@ -100,7 +100,7 @@ void GameMiddleServe::Execute(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     switch (d.currentKickOffState) {
         case MiddleServeState::Wait:
-            if (d.commonTimeRegulator.IsTimeEnd() && !Support::InTutorial()) StartTheKickOffClip(d);
+            if (d.commonTimeRegulator.IsTimeEnd() && !Support::InTutorial(owner)) StartTheKickOffClip(d);
             return;
         case MiddleServeState::PlayKickOffAni:
             if (!d.commonTimeRegulator.IsTimeEnd()) return;
@@ -179,7 +179,7 @@ void GameEdgeServe::Execute(MyControlPlayer* owner) {
     Player& body = *d.controlPlayer;
     switch (d.currentEdgeKickOffState) {
         case EdgeKickOffState::WaitKickOff:
-            if (const RockMovePara& stick = MatchState::Current().player.rockPara; stick.isRocking)
+            if (const RockMovePara& stick = body.Match().player.rockPara; stick.isRocking)
                 body.RotateToTheRotation(ThrowInFacing(stick.angle, body.Pos().x < 0.0f));
             return;
         case EdgeKickOffState::HasTouchButton:
@@ -201,9 +201,9 @@ void GameEdgeServe::Execute(MyControlPlayer* owner) {
             if (d.commonTimeRegulator.IsTimeEnd()) d.currentEdgeKickOffState = EdgeKickOffState::FinishKickOff;
             return;
         case EdgeKickOffState::FinishKickOff: {
-            const SoccerPitch* pitch = SoccerPitch::GetInstance();
-            if (pitch == nullptr || !pitch->PlayingArea()->Inside(SoccerBall::Pos())) return;
             MyPlayerBase* thrower = body.m_player;
+            const SoccerPitch* pitch = thrower->Pitch();
+            if (pitch == nullptr || !pitch->PlayingArea()->Inside(SoccerBall::Pos())) return;
             Support::TellThePitchPlayStarts(*thrower);
             HandToTheReceiver(owner, *thrower->Team());
             return;

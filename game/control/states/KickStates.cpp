@@ -36,16 +36,16 @@ void EnterTheKick(MyControlPlayer* owner) {
 MyPlayerBase* PassReceiver(MyControlPlayer* owner, bool tutorialReceiver) {
     const MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     SoccerTeam* team = Support::TeamOf(owner);
-    if (tutorialReceiver && Support::InTutorial()) {
+    if (tutorialReceiver && Support::InTutorial(owner)) {
         const std::vector<MyPlayerBase*>& members = team->GetMembers();
         return members.size() > kTutorialReceiver ? members[kTutorialReceiver] : nullptr;
     }
-    return team->GetReceiverWhenControlling(MatchState::Current().controlPlayer.progress, Support::EntityOf(owner), d.hitDir);
+    return team->GetReceiverWhenControlling(owner->Match().controlPlayer.progress, Support::EntityOf(owner), d.hitDir);
 }
 
 // Reported by the receiver once he has the ball. True when the pass is offside.
 bool RecordAnOffside(const MyPlayerBase& passer, MyPlayerBase& receiver, const Vector3& speed) {
-    SoccerPitch* pitch = SoccerPitch::GetInstance();
+    SoccerPitch* pitch = passer.Pitch();
     if (pitch == nullptr || !passer.Team()->HasOffSide(&passer, &receiver, speed)) return false;
     pitch->HasOffsideSaveState(&receiver);
     return true;
@@ -59,7 +59,7 @@ void PreparePass(MyControlPlayer* owner, bool tutorialReceiver) {
     const MyPlayerBase* passer = Support::EntityOf(owner);
     d.receiver = PassReceiver(owner, tutorialReceiver);
     d.speed = d.receiver != nullptr ? SoccerTeam::GetSpeedPassToReceiver(passer, d.receiver)
-                                    : SoccerTeam::GetSpeedPassToNobody(passer, MatchState::Current().controlPlayer.progress, d.hitDir);
+                                    : SoccerTeam::GetSpeedPassToNobody(passer, owner->Match().controlPlayer.progress, d.hitDir);
     ControlKickClip::StartKick(owner, d.speed.SqrMagnitude() < ReadyToPass::SlowPassSpeedSqr);
 }
 
@@ -71,7 +71,7 @@ void KickThePass(MyControlPlayer* owner, Player& kicker) {
     MyPlayerBase* passer = kicker.m_player;
     SoccerTeam* team = passer->Team();
     if (d.ball != nullptr) kicker.HitBall(d.speed);
-    ControlKickClip::RequestSnapshot();
+    ControlKickClip::RequestSnapshot(owner);
     ControlKickClip::PlayShotSound();
     if (d.receiver == nullptr) d.receiver = team->GetReceiverWhenWithoutReceiver(passer);
     if (d.receiver == nullptr) {
@@ -81,7 +81,7 @@ void KickThePass(MyControlPlayer* owner, Player& kicker) {
     MyPlayerBase* receiver = d.receiver;
     owner->SetControlPlayer(receiver->Body(), RunToReceiveBall::GetInstance());
     team->SetControllingPlayer(receiver);
-    const bool offside = !Support::InTutorial() && RecordAnOffside(*passer, *receiver, d.speed);
+    const bool offside = !Support::InTutorial(owner) && RecordAnOffside(*passer, *receiver, d.speed);
     OpenPlayEvents::Pass(*passer, *receiver, offside);
 }
 
@@ -146,14 +146,14 @@ void FinishTheFreeKick(MyControlPlayer* owner) {
 
 }  // namespace
 
-ReadyToPass* ReadyToPass::GetInstance(float progress) {
-    MatchState::Current().controlPlayer.progress = progress;
+ReadyToPass* ReadyToPass::GetInstance(const MyControlPlayer* owner, float progress) {
+    owner->Match().controlPlayer.progress = progress;
     return GetInstance();
 }
 
 void ReadyToPass::Enter(MyControlPlayer* owner) {
     EnterTheKick(owner);
-    if (SoccerPitch* pitch = SoccerPitch::GetInstance()) pitch->m_dSoccerPitchData.m_dFoulParameter.hasOffside = false;
+    if (SoccerPitch* pitch = owner->Pitch()) pitch->m_dSoccerPitchData.m_dFoulParameter.hasOffside = false;
 }
 
 void ReadyToPass::Execute(MyControlPlayer* owner) {
@@ -196,7 +196,7 @@ void ReadyToShoot::Execute(MyControlPlayer* owner) {
                     team->ShootBall(team->MyTeamGetShootSpeed(shooter, d.hitDir), 0.0f, shooter->ID());
                     ControlKickClip::ReportTheShot(*shooter, *d.ball);
                 }
-                ControlKickClip::RequestSnapshot();
+                ControlKickClip::RequestSnapshot(owner);
             };
             if (!ControlKickClip::Step(owner, shoot)) {
                 d.currentShootStates = ShootStates::EndState;
@@ -244,7 +244,7 @@ bool GameIndirectFreeKick::OnMessage(MyControlPlayer* owner, const Telegram& msg
     if (Support::PassBarMessage(owner, msg)) return true;
     switch (msg.msg) {
         case MessageType::Msg_ClickedA:
-            MatchState::Current().controlPlayer.progress = Support::PassStrength(msg);
+            owner->Match().controlPlayer.progress = Support::PassStrength(msg);
             d.clickedAorB = true;
             return true;
         case MessageType::Msg_ClickedB:

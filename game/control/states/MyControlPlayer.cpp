@@ -8,6 +8,7 @@
 #include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/SoccerPitch.h"
 #include "game/match/presentation/PlayingControlObject.h"
+#include "game/player/MyPlayerBase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerRotatePara.h"
@@ -17,7 +18,16 @@ MyControlPlayer::MyControlPlayer(Player* controlPlayer, State<MyControlPlayer>* 
     m_dMyControlePlayerData.controlPlayer = controlPlayer;
     m_dMyControlePlayerData.playingControl = playingControl;
     if (controlPlayer != nullptr && startState != nullptr) StartMachine(startState);
-    if (const SoccerPitch* pitch = SoccerPitch::GetInstance()) m_dMyControlePlayerData.ball = pitch->Ball();
+    if (const SoccerPitch* pitch = Pitch()) m_dMyControlePlayerData.ball = pitch->Ball();
+}
+
+SoccerPitch* MyControlPlayer::Pitch() const {
+    const Player* body = ControlledPlayer();
+    return body != nullptr && body->m_player != nullptr ? body->m_player->Pitch() : SoccerPitch::GetInstance();
+}
+
+MatchState& MyControlPlayer::Match() const {
+    return ControlledPlayer() != nullptr ? ControlledPlayer()->Match() : MatchState::Current();
 }
 
 void MyControlPlayer::StartMachine(State<MyControlPlayer>* state) {
@@ -67,12 +77,13 @@ void MyControlPlayer::TellItself(MessageType msg) {
 
 void MyControlPlayer::SetFirstTouchTheRock() {
     TellItself(MessageType::Msg_FirstTouchRock);
-    MatchState::Current().player.rockPara.isRocking = true;
-    MatchState::Current().player.rockPara.rockSentive = false;
+    RockMovePara& rock = Match().player.rockPara;
+    rock.isRocking = true;
+    rock.rockSentive = false;
 }
 
 void MyControlPlayer::MoveTouchTheRock(float screenAngle, engine::Vector2, bool rockOut, bool rockSentive) {
-    RockMovePara& rock = MatchState::Current().player.rockPara;
+    RockMovePara& rock = Match().player.rockPara;
     rock.isRocking = true;
     rock.rockOut = rockOut;
     rock.rockSentive = rockSentive;
@@ -87,6 +98,7 @@ void MyControlPlayer::MoveTouchTheRock(float screenAngle, engine::Vector2, bool 
 void MyControlPlayer::EndTouchTheRock() {
     if (m_dMyControlePlayerData.playingControl != nullptr) m_dMyControlePlayerData.playingControl->InVisiableArrow();
     TellItself(MessageType::Msg_EndTouchRock);
-    MatchState::Current().player.rockPara.isRocking = false;
-    MatchState::Current().player.rockPara.rockSentive = false;
+    RockMovePara& rock = Match().player.rockPara;
+    rock.isRocking = false;
+    rock.rockSentive = false;
 }

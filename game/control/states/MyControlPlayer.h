@@ -8,6 +8,9 @@
 #include "game/control/states/MyControlePlayerData.h"
 #include "game/match/framework/MyBaseGameEntity.h"
 
+class SoccerPitch;
+struct MatchState;
+
 class MyControlPlayer : public MyBaseGameEntity {
 public:
     MyControlPlayer(Player* controlPlayer, State<MyControlPlayer>* startState, PlayingControlObject* playingControl);
@@ -23,6 +26,11 @@ public:
     void SetUncontrolPlayer();
     StateMachine<MyControlPlayer>* GetFSM() const { return m_dMyControlePlayerData.m_pStateMachine.get(); }
     Player* ControlledPlayer() const { return m_dMyControlePlayerData.controlPlayer; }
+    // The controlled footballer's pitch, or the running one while nobody is controlled.
+    SoccerPitch* Pitch() const;
+    // The match's record, through the controlled footballer: his pitch's, or the process-wide one
+    // while nobody is controlled.
+    MatchState& Match() const;
 
     // The joystick of one logic step: a touch began (Msg_FirstTouchRock to this entity), the
     // finger at a screen angle (degrees clockwise from screen-up) and offset, the touch ended

@@ -97,8 +97,8 @@ public:
     // A pass slower than this (squared m/s) from the front plays the short pass clip.
     static constexpr float SlowPassSpeedSqr = KickProcedure::SlowPassSpeedSqr;
 
-    // Keeps the strength (0 to 1) as the record's controlPlayer.progress.
-    static ReadyToPass* GetInstance(float progress);
+    // Keeps the strength (0 to 1) as the owner's match's controlPlayer.progress.
+    static ReadyToPass* GetInstance(const MyControlPlayer* owner, float progress);
     void Enter(MyControlPlayer* owner) override;
     void Execute(MyControlPlayer* owner) override;
     void Exit(MyControlPlayer* owner) override;

@@ -29,7 +29,7 @@ constexpr float kLongestWait = 4.0f;
 Vector3 PenaltyShot(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     const MyPlayerBase* taker = Support::EntityOf(owner);
-    const SoccerPitch* pitch = SoccerPitch::GetInstance();
+    const SoccerPitch* pitch = owner->Pitch();
     const InputEntity* input = pitch != nullptr ? pitch->m_dSoccerPitchData.inputEntity : nullptr;
     if (!AndroidZandorInteract::IsTVModeGame && input != nullptr && !input->m_dInputEntityData.penaltyByRemote) {
         const float fastest = PlayerCapacitySteeringClass::GetMaxShootSpeed(taker->m_dMyPlayerBaseData.m_pPlayerCapacity.ShootPower);
@@ -47,7 +47,7 @@ void TakeThePenalty(MyControlPlayer* owner, Player& taker) {
     MessageDispatcher& dispatcher = *MessageDispatcher::GetInstance();
     if (const MyBaseGameEntity* keeper = taker.m_player->Team()->GetOpponents()->GoalKeeperEntity())
         dispatcher.DispatchMsg(0, keeper->ID(), MessageType::Msg_GamePenaltiesHasShoot);
-    const SoccerPitch* pitch = SoccerPitch::GetInstance();
+    const SoccerPitch* pitch = taker.m_player->Pitch();
     if (pitch != nullptr && pitch->m_dSoccerPitchData.pitchEntity != nullptr)
         dispatcher.DispatchMsg(0, pitch->m_dSoccerPitchData.pitchEntity->ID(), MessageType::Msg_GamePenaltiesHasShoot);
     ControlKickClip::PlayShotSound();
@@ -66,7 +66,7 @@ void GamePenalties::Execute(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     switch (d.currentShootStates) {
         case ShootStates::InitState:
-            if (!MatchState::Current().inputPool.hasTouched && !d.commonTimeRegulator.IsTimeEnd()) return;
+            if (!owner->Match().inputPool.hasTouched && !d.commonTimeRegulator.IsTimeEnd()) return;
             // Straight at the ball: no turn, so only the front kinds.
             d.desAngle = d.controlPlayer->Angle();
             ControlKickClip::StartKick(owner, false);
@@ -78,7 +78,7 @@ void GamePenalties::Execute(MyControlPlayer* owner) {
         }
         case ShootStates::EndState:
             // In the shoot-out the taker stays until the next kick is handed over.
-            if (MatchState::Current().pitch.pitchCurrentState != pitch_state::GamePenaltyShootout)
+            if (owner->Match().pitch.pitchCurrentState != pitch_state::GamePenaltyShootout)
                 owner->GetFSM()->ChangeState(RunWithoutBall::GetInstance());
             return;
     }

@@ -266,7 +266,7 @@ void FinishReceive(MyControlPlayer* owner) {
     body.HoldTheBall(*d.ball, false);
     d.ball->SetPosition(d.ballReachPos);
     owner->GetFSM()->ChangeState(RunWithBall::GetInstance());
-    SoccerPitch* pitch = SoccerPitch::GetInstance();
+    const SoccerPitch* pitch = owner->Pitch();
     if (pitch != nullptr && pitch->m_dSoccerPitchData.m_dFoulParameter.hasOffside && pitch->m_dSoccerPitchData.pitchEntity != nullptr)
         MessageDispatcher::GetInstance()->DispatchMsg(0, pitch->m_dSoccerPitchData.pitchEntity->ID(), MessageType::Msg_HasOffside);
 }

@@ -47,7 +47,7 @@ constexpr float kFallSpeed = 7.0f;
 constexpr float kStandingSpeedSqr = 0.04f;
 constexpr float kWaitAfterRobbed = 0.5f;
 
-float StepLength() { return MatchState::Current().pitch.updateTime; }
+float StepLength(const Player& body) { return body.Match().pitch.updateTime; }
 
 float Speed(const MyPlayerBase& entity) { return entity.m_dMyPlayerBaseData.m_pPlayerCapacity.MaxSpeedRun; }
 
@@ -65,15 +65,15 @@ bool OnTheBallMessage(MyControlPlayer* owner, const Telegram& msg, bool dribblin
         case MessageType::Msg_FirstTouchRock:
             body.SetCurrentRunMode(run_mode::RockControl, Vector3::zero());
             if (dribbling)
-                Support::TutorialAllows(GameTutorialSubStates::StepFour_ShowingDragRock, &TutorialParameter::HasTouchRock);
+                Support::TutorialAllows(owner, GameTutorialSubStates::StepFour_ShowingDragRock, &TutorialParameter::HasTouchRock);
             return true;
         case MessageType::Msg_ClickedA:
-            if (Support::TutorialAllows(GameTutorialSubStates::StepFive_WaitingTouchPassButton, &TutorialParameter::HasTouchPassButton)) {
-                owner->GetFSM()->ChangeState(ReadyToPass::GetInstance(Support::PassStrength(msg)));
+            if (Support::TutorialAllows(owner, GameTutorialSubStates::StepFive_WaitingTouchPassButton, &TutorialParameter::HasTouchPassButton)) {
+                owner->GetFSM()->ChangeState(ReadyToPass::GetInstance(owner, Support::PassStrength(msg)));
             }
             return true;
         case MessageType::Msg_ClickedB:
-            if (Support::TutorialAllows(GameTutorialSubStates::StepSix_WaitingTouchShootButton, &TutorialParameter::HasTouchShootButton))
+            if (Support::TutorialAllows(owner, GameTutorialSubStates::StepSix_WaitingTouchShootButton, &TutorialParameter::HasTouchShootButton))
                 owner->GetFSM()->ChangeState(ReadyToShoot::GetInstance());
             return true;
         default:
@@ -102,16 +102,17 @@ bool HandTheBallOn(MyControlPlayer* owner) {
 
 void DribbleWithTheStick(MyControlPlayer* owner) {
     Player& body = *owner->ControlledPlayer();
-    const float offFacing = MathCal::ChangeAngleIn180(MatchState::Current().player.rockPara.angle - body.Angle());
+    const RockMovePara& stick = body.Match().player.rockPara;
+    const float offFacing = MathCal::ChangeAngleIn180(stick.angle - body.Angle());
     if (std::fabs(offFacing) <= ParamLoader::dribbleLeftOrRightAngle) {
         if (!body.CanDribbleKickBall()) return;
         body.resetKickRegulator();
-        body.SetRotation(MatchState::Current().player.rockPara.angle);
+        body.SetRotation(stick.angle);
         body.HitBall();
         return;
     }
     if (!body.CanDribbleTurnKickBall()) return;
-    if (MatchState::Current().player.rockPara.rockSentive) {
+    if (stick.rockSentive) {
         owner->GetFSM()->ChangeState(DribbleToTurn::GetInstance());
         return;
     }
@@ -206,7 +207,7 @@ void TurnInit(MyControlPlayer* owner) {
         return;
     }
     // The stick came back toward the facing: a plain touch.
-    body.SetRotation(MatchState::Current().player.rockPara.angle);
+    body.SetRotation(body.Match().player.rockPara.angle);
     body.HitBall(body.Heading() * std::clamp(body.GetHitSpeed(), kTurnBackOutSpeedMin, kTurnBackOutSpeedMax));
     owner->GetFSM()->ChangeState(RunWithBall::GetInstance());
 }
@@ -236,7 +237,7 @@ void TurnStep(MyControlPlayer* owner) {
             }
             break;
         case ThreeStates::DecelerateState:
-            body.SetVelocity(body.GetVelocity() + d.decelerate * StepLength());
+            body.SetVelocity(body.GetVelocity() + d.decelerate * StepLength(body));
             if (d.animationMoveEndTimeReg.IsTimeEnd()) {
                 body.SetVelocity(Vector3::zero());
                 d.moveState = ThreeStates::EndState;
@@ -260,7 +261,7 @@ void TurnInTheClip(MyControlPlayer* owner) {
             d.turnState = ThreeStates::RunningState;
             break;
         case ThreeStates::RunningState:
-            body.SetRotation(body.Angle() + d.turnSpeed * StepLength());
+            body.SetRotation(body.Angle() + d.turnSpeed * StepLength(body));
             if (d.animationTurnEndTimeReg.IsTimeEnd()) {
                 d.turnState = ThreeStates::EndState;
                 body.SetRotation(d.endAngle);
@@ -320,7 +321,7 @@ void RunWithBall::Enter(MyControlPlayer* owner) {
 
 void RunWithBall::Execute(MyControlPlayer* owner) {
     if (HandTheBallOn(owner)) return;
-    if (MatchState::Current().player.rockPara.isRocking) {
+    if (owner->Match().player.rockPara.isRocking) {
         DribbleWithTheStick(owner);
     } else {
         DribbleWithoutTheStick(owner);
@@ -335,7 +336,7 @@ bool RunWithBall::OnMessage(MyControlPlayer* owner, const Telegram& msg) { retur
 
 void DribbleToTurn::Enter(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
-    d.desAngle = MatchState::Current().player.rockPara.angle;
+    d.desAngle = owner->Match().player.rockPara.angle;
     d.currentDribbleTurnState = DribbleTurnStates::InitState;
     Support::StandStill(owner);
 }
@@ -415,7 +416,7 @@ void BeStealed::Execute(MyControlPlayer* owner) {
             break;
         case BeStealState::PlayAnimationBeStealed:
         case BeStealState::NotPlayAnimationDecTime:
-            body.SetVelocity(body.GetVelocity() + d.decelerate * StepLength());
+            body.SetVelocity(body.GetVelocity() + d.decelerate * StepLength(body));
             if (d.commonTimeRegulator.IsTimeEnd()) {
                 d.currentBeStealedState = BeStealState::AfterAnimaitionWaitingTime;
                 d.commonTimeRegulator.ResetPeriodTime(kWaitAfterRobbed);

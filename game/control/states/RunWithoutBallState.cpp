@@ -73,7 +73,7 @@ bool WinTheBallByContact(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
     MyPlayerBase* entity = body.m_player;
-    if (Support::InTutorial() || d.ball == nullptr || !d.ball->Owner().IsActiveInHierarchy() || !entity->CanStealBall(SoccerBall::Pos()))
+    if (Support::InTutorial(owner) || d.ball == nullptr || !d.ball->Owner().IsActiveInHierarchy() || !entity->CanStealBall(SoccerBall::Pos()))
         return false;
     const Vector3 heading = body.Heading();
     const float speed = HeadingToANearLine(heading, SoccerBall::Pos()) ? kWonBallSpeedNearLine : kWonBallSpeed;
@@ -92,7 +92,7 @@ void FaceTheBallNearTheStick(Player& body) {
     const float toBall = VectorCal::GetAngleBetweenVec3({0.0f, 0.0f, 1.0f}, ToBall(body));
     const float compass = std::fmod(toBall + 360.0f, 360.0f);
     // A plain difference, not wrapped at 0/360.
-    if (std::fabs(compass - MatchState::Current().player.rockPara.angle) < kFaceTheBallAngle) body.SetRotationToBall();
+    if (std::fabs(compass - body.Match().player.rockPara.angle) < kFaceTheBallAngle) body.SetRotationToBall();
 }
 
 bool BallBehind(const MyControlePlayerData& d, const Vector3& toBall) { return Vector3::Dot(d.goalFacing, toBall) < 0.0f; }
@@ -110,8 +110,8 @@ void RunWithoutBall::Enter(MyControlPlayer* owner) {
 void RunWithoutBall::Execute(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
-    if (MatchState::Current().player.rockPara.isRocking) {
-        body.RotateToTheRotation(MatchState::Current().player.rockPara.angle);
+    if (const RockMovePara& stick = body.Match().player.rockPara; stick.isRocking) {
+        body.RotateToTheRotation(stick.angle);
         if (!WinTheBallByContact(owner)) FaceTheBallNearTheStick(body);
         if (d.commonTimeRegulator.IsTimeEnd()) {
             d.commonTimeRegulator.ResetPeriodTime(kSwitchCheckTime);
@@ -137,12 +137,12 @@ bool RunWithoutBall::OnMessage(MyControlPlayer* owner, const Telegram& msg) {
     if (Support::StickRunMode(owner, msg.msg)) return true;
     switch (msg.msg) {
         case MessageType::Msg_ClickedA:
-            if (Support::TutorialAllows(GameTutorialSubStates::StepEight_WaitingTouchSwitchButton,
+            if (Support::TutorialAllows(owner, GameTutorialSubStates::StepEight_WaitingTouchSwitchButton,
                                         &TutorialParameter::HasTouchSwitchButton))
                 SwitchTo(owner, NextControlPlayer(owner));
             return true;
         case MessageType::Msg_ClickedB:
-            if (Support::TutorialAllows(GameTutorialSubStates::StepNine_WaitingTouchSlidingButton,
+            if (Support::TutorialAllows(owner, GameTutorialSubStates::StepNine_WaitingTouchSlidingButton,
                                         &TutorialParameter::HasTouchSlidingButton))
                 owner->GetFSM()->ChangeState(SlidingBall::GetInstance());
             return true;

@@ -46,7 +46,7 @@ void PokeTheBall(MyControlPlayer* owner) {
 }
 
 void RecordTheFoul(MyPlayerBase* slider, MyPlayerBase* fouled, SlidingBallStates outcome) {
-    SoccerPitch* pitch = SoccerPitch::GetInstance();
+    SoccerPitch* pitch = slider->Pitch();
     if (pitch == nullptr) return;
     GameFoulPara& foul = pitch->m_dSoccerPitchData.m_dFoulParameter;
     foul.fouledType = CardOf(outcome);
@@ -65,7 +65,7 @@ void TestTheCarrier(MyControlPlayer* owner, MyPlayerBase* carrier) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     MyPlayerBase* slider = Support::EntityOf(owner);
     SlidingBallStates outcome = slider->GetCurrentSlidingBallStates(carrier->Pos(), SoccerBall::Pos());
-    if (Support::InTutorial() && IsCard(outcome)) outcome = SlidingBallStates::TouchNothing;
+    if (Support::InTutorial(owner) && IsCard(outcome)) outcome = SlidingBallStates::TouchNothing;
     d.currentSlidingBallStates = outcome;
     if (IsCard(outcome)) {
         RecordTheFoul(slider, carrier, outcome);
@@ -106,7 +106,7 @@ void SwitchFootballer(MyControlPlayer* owner) {
 void SlideDown(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
     Player& body = *d.controlPlayer;
-    body.SetVelocity(body.GetVelocity() + d.subSpeed * MatchState::Current().pitch.updateTime);
+    body.SetVelocity(body.GetVelocity() + d.subSpeed * body.Match().pitch.updateTime);
     MyPlayerBase* carrier = Support::TeamOf(owner)->GetOpponents()->GetControllingPlayer();
     if (d.currentSlidingBallStates == SlidingBallStates::TouchNothing && carrier != nullptr) TestTheCarrier(owner, carrier);
     else TestTheBall(owner, carrier);
@@ -132,7 +132,7 @@ void SlideUp(MyControlPlayer* owner) {
 
 void Resolve(MyControlPlayer* owner) {
     MyControlePlayerData& d = owner->m_dMyControlePlayerData;
-    SoccerPitch* pitch = SoccerPitch::GetInstance();
+    const SoccerPitch* pitch = owner->Pitch();
     if (IsCard(d.currentSlidingBallStates)) {
         if (pitch != nullptr && pitch->m_dSoccerPitchData.pitchEntity != nullptr)
             MessageDispatcher::GetInstance()->DispatchMsg(owner->ID(), pitch->m_dSoccerPitchData.pitchEntity->ID(),
