@@ -61,7 +61,7 @@ void SimEvents::Take(const MatchEvent& event) {
     const SoccerPitch* pitch = SoccerPitch::GetInstance();
     nlohmann::ordered_json line;
     line["step"] = pitch ? pitch->StepsRun() : 0;
-    line["time"] = JsonFloat(MatchState::Current().clock.LogicTime);
+    line["time"] = JsonFloat((pitch ? pitch->m_dMatchState : MatchState::Current()).clock.LogicTime);
     line["event"] = event.kind;
     for (const auto& [field, value] : event.fields) {
         std::visit(

@@ -9,13 +9,15 @@
 #include <map>
 #include <vector>
 
+#include "game/match/framework/CurrentOf.h"
+
 class MyBaseGameEntity;
 
 class EntityManager {
 public:
     // The current match's registry.
-    static EntityManager* GetInstance() { return current; }
-    static void Use(EntityManager& registry) { current = &registry; }
+    static EntityManager* GetInstance() { return &Held::Get(); }
+    static void Use(EntityManager& registry) { Held::Use(registry); }
 
     // Adds the entity under its id. An id that is already taken keeps its first entity and is
     // reported as an error.
@@ -36,8 +38,7 @@ private:
     std::map<int, MyBaseGameEntity*> m_EntityMap;
 
     static EntityManager processRegistry;
-    static EntityManager* current;
+    using Held = CurrentOf<EntityManager, processRegistry>;
 };
 
 inline EntityManager EntityManager::processRegistry;
-inline EntityManager* EntityManager::current = &EntityManager::processRegistry;

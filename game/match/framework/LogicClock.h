@@ -4,16 +4,17 @@
 // the timers sit below the pitch and reach the current match's clock through Current(), which the
 // record points at whichever clock is the running match's (a process-wide one while none is).
 
+#include "game/match/framework/CurrentOf.h"
+
 struct LogicClock {
     float LogicTime = 0.0f;
 
-    static LogicClock& Current() { return *current; }
-    static void Use(LogicClock& clock) { current = &clock; }
+    static LogicClock& Current() { return Held::Get(); }
+    static void Use(LogicClock& clock) { Held::Use(clock); }
 
 private:
     static LogicClock processClock;
-    static LogicClock* current;
+    using Held = CurrentOf<LogicClock, processClock>;
 };
 
 inline LogicClock LogicClock::processClock;
-inline LogicClock* LogicClock::current = &LogicClock::processClock;

@@ -9,6 +9,7 @@
 // match's record, reached through GetInstance() as the registry is (EntityManager.h): a released
 // match leaves a fresh one, with no sides, current.
 
+#include "game/match/framework/CurrentOf.h"
 #include "game/match/framework/MessageSendTarget.h"
 #include "game/match/framework/Telegram.h"
 
@@ -22,8 +23,8 @@ public:
     static constexpr TelegramExtraInfo NO_ADDITIONAL_INFO{};
 
     // The current match's dispatcher.
-    static MessageDispatcher* GetInstance() { return current; }
-    static void Use(MessageDispatcher& dispatcher) { current = &dispatcher; }
+    static MessageDispatcher* GetInstance() { return &Held::Get(); }
+    static void Use(MessageDispatcher& dispatcher) { Held::Use(dispatcher); }
 
     void SetTeams(const TelegramTeam* blueTeam, const TelegramTeam* redTeam);
 
@@ -49,8 +50,7 @@ private:
     const TelegramTeam* m_pRedTeam = nullptr;
 
     static MessageDispatcher processDispatcher;
-    static MessageDispatcher* current;
+    using Held = CurrentOf<MessageDispatcher, processDispatcher>;
 };
 
 inline MessageDispatcher MessageDispatcher::processDispatcher;
-inline MessageDispatcher* MessageDispatcher::current = &MessageDispatcher::processDispatcher;

@@ -6,14 +6,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/match/framework/PlayingBackSetting.h"
 #include "game/match/pitch/MatchState.h"
-#include "game/match/pitch/SoccerPitch.h"
 
 namespace {
 
 // A match is on and its logic is not running: the draw comes from a frame callback.
 void WarnOfADrawOutsideTheLogic(const MatchState& match) {
-    if (SoccerPitch::GetInstance() == nullptr || match.pitchReplay.runningMatchLogic) return;
+    if (!MatchState::PitchRuns() || match.pitchReplay.runningMatchLogic) return;
     engine::Log::Warning("MyRange: a draw outside a logic step; a replay would shift the recorded draws");
 }
 
@@ -28,7 +28,7 @@ const T* NextRecorded(const MatchState& match, const RecordedList<T>& recorded, 
 // A fresh draw, recorded while replays are enabled.
 template <class T>
 T Record(RecordedList<T>& recorded, T value) {
-    if (SoccerPitch::enablePlayingBack) recorded.Append(value);
+    if (PlayingBackSetting::enablePlayingBack) recorded.Append(value);
     return value;
 }
 

@@ -106,6 +106,8 @@ struct MatchState : MatchSnapshotValues {
 
     // The running match's record, or the process-wide one.
     static MatchState& Current() { return *current; }
+    // Whether a pitch's record is current (a match is built), not the process-wide one.
+    static bool PitchRuns() { return current != &processState; }
     // Makes `state`, which takes over the current values, the current record.
     static void TakeOver(MatchState& state);
     // Makes the process-wide record current again, fresh (MatchState{}): nothing of `state` is

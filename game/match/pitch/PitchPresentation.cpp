@@ -43,8 +43,8 @@ void PitchPresentation::HidePadAndHud() {
     if (UI_PlayingUI_Creator* hud = UI_PlayingUI_Creator::GetInstance()) hud->Hide();
 }
 
-void PitchPresentation::MarkerSwitches(bool arrow, bool name, bool passBar) {
-    MatchState::Current().playingControl = {arrow, name, passBar};
+void PitchPresentation::MarkerSwitches(SoccerPitch& pitch, bool arrow, bool name, bool passBar) {
+    pitch.m_dMatchState.playingControl = {arrow, name, passBar};
 }
 
 PlayingControlObject* PitchPresentation::Markers(const SoccerPitch& pitch) {

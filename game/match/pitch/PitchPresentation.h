@@ -24,7 +24,7 @@ public:
     // Hides the touch pad and the HUD through their creators.
     static void HidePadAndHud();
     // Whether the arrow, the name label and the pass bar of the controlled player may show.
-    static void MarkerSwitches(bool arrow, bool name, bool passBar);
+    static void MarkerSwitches(SoccerPitch& pitch, bool arrow, bool name, bool passBar);
     // The controlled player's markers, or null.
     static PlayingControlObject* Markers(const SoccerPitch& pitch);
     static void HideArrow(const SoccerPitch& pitch);

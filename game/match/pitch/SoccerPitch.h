@@ -8,8 +8,8 @@
 // possession to a side, a keeper gaining the ball, pacing the line updates, and setting the scene
 // back for an offside.
 //
-// The class-wide values are inline so that the framework (the recording random source among
-// others) and the start-up can read and set them without linking the controller.
+// The class-wide values are inline so that the start-up can read and set them without linking the
+// controller.
 
 #include <array>
 #include <functional>
@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "game/match/framework/PlayingBackSetting.h"
 #include "game/match/pitch/MatchState.h"
 #include "game/match/pitch/PitchState.h"
 #include "game/match/pitch/SoccerPitchData.h"
@@ -37,8 +38,9 @@ public:
 
     // Set once per run by the quality tier.
     static inline bool usingSingerSurface = false;
-    // Replays are enabled; also selects the fixed-step loop with the drawing offset.
-    static inline bool enablePlayingBack = true;
+    // Replays are enabled; also selects the fixed-step loop with the drawing offset. The setting
+    // itself sits below the pitch (framework/PlayingBackSetting.h), where the random source reads it.
+    static inline bool& enablePlayingBack = PlayingBackSetting::enablePlayingBack;
     static inline bool ShowBackNumber = true;
     static inline bool UseRigidbody = true;
     static inline bool ShowShadow = true;

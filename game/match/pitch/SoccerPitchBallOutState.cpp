@@ -140,10 +140,10 @@ void ChooseRestartAfterBallOut(SoccerPitchEntity* pitchEntity) {
                             {"side", MatchEventLog::SideName(serving->Color())}}});
 }
 
-bool NoReplayFor(const SoccerPitchEntityData& phase) {
-    return !phase.hasGetGoal || !SoccerPitch::enablePlayingBack ||
-           MatchState::Current().pitch.pitchPreviousState == pitch_state::GamePenalties ||
-           MatchState::Current().pitch.pitchPreviousState == pitch_state::GamePenaltyShootout;
+bool NoReplayFor(const SoccerPitch& pitch, const SoccerPitchEntityData& phase) {
+    const pitch_state previous = pitch.m_dMatchState.pitch.pitchPreviousState;
+    return !phase.hasGetGoal || !SoccerPitch::enablePlayingBack || previous == pitch_state::GamePenalties ||
+           previous == pitch_state::GamePenaltyShootout;
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ void GameBallKickOut::Execute(SoccerPitchEntity* pitchEntity) {
                 pitch.GiveUpPlayBack();
                 return;
             }
-            phase.currentGameBallOutSubStates = NoReplayFor(phase) ? Step::GoToServe : Step::PlayBack;
+            phase.currentGameBallOutSubStates = NoReplayFor(pitch, phase) ? Step::GoToServe : Step::PlayBack;
             return;
         case Step::GoToServe:
             pitch.ChangePitchState(pitch_state::GameServe);

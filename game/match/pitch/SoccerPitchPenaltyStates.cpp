@@ -61,9 +61,9 @@ void PlaceForTheKick(SoccerPitch& pitch) {
                                       : GameRegion::penaltiesBallRightPitchPostion);
 }
 
-void AllowMarkers(bool on) {
-    PitchPresentation::MarkerSwitches(on, on, on);
-    if (!on && AndroidZandorInteract::IsTVModeGame) MatchState::Current().playingControl.canShowArrow = true;
+void AllowMarkers(SoccerPitch& pitch, bool on) {
+    PitchPresentation::MarkerSwitches(pitch, on, on, on);
+    if (!on && AndroidZandorInteract::IsTVModeGame) pitch.m_dMatchState.playingControl.canShowArrow = true;
 }
 
 // On a TV box the pad takes the remote, so it must show.
@@ -76,7 +76,7 @@ void KeepThePadOnATvBox() {
 }
 
 void BackToTheMatchPad(SoccerPitch& pitch) {
-    AllowMarkers(true);
+    AllowMarkers(pitch, true);
     Steps::UseInput(pitch, InputEntityStates::DoubleTouchState::GetInstance());
 }
 
@@ -220,7 +220,7 @@ void GamePenalties::Enter(SoccerPitchEntity* pitchEntity) {
     Steps::HandOver(pitch, Control::GamePenalties::GetInstance(), true, Control::GamePenaltiesWaiting::GetInstance());
     PitchPresentation::HideArrow(pitch);
     Steps::GiveControlToServingSide(pitch);
-    AllowMarkers(false);
+    AllowMarkers(pitch, false);
     pitchEntity->m_dSoccerPitchEntityData.CommonTimeRegulator = FlexibleTimeController();
     ++(Steps::BlueServes(pitch) ? match.m_pScoreController->BluePenaltyGoalSum
                                 : match.m_pScoreController->RedPenaltyGoalSum);
@@ -256,7 +256,7 @@ void GamePenalties::Exit(SoccerPitchEntity* pitchEntity) { BackToTheMatchPad(Ste
 
 void GamePenaltyShootout::Enter(SoccerPitchEntity* pitchEntity) {
     pitchEntity->m_dSoccerPitchEntityData.currentGamePenaltyShootoutStates = Step::InitState;
-    AllowMarkers(false);
+    AllowMarkers(Steps::PitchOf(pitchEntity), false);
     if (UI_PlayingUI_Creator* hud = UI_PlayingUI_Creator::GetInstance()) hud->ShowPauseButton(false);
 }
 

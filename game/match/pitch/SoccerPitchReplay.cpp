@@ -89,7 +89,7 @@ void SoccerPitch::GiveUpPlayBackResumeData() {
 void SoccerPitch::PlayBackOrRecordTheStep() {
     SoccerBall& ball = *m_dSoccerPitchData.m_pBall;
     if (!m_dMatchState.pitchReplay.isPlayingBack) {
-        SaveEveryFrameData::SaveFrameInfo(ball);
+        SaveEveryFrameData::SaveFrameInfo(m_dMatchState, ball);
         return;
     }
     // The live state is back: the rest of this step is live play, which the next restart records
@@ -98,7 +98,9 @@ void SoccerPitch::PlayBackOrRecordTheStep() {
     ++replaySteps_;
     // Half a step short of the limit, so that float sums of the steps do not add one more.
     const float limit = LongestReplayOverrun - m_dMatchState.pitch.updateTime * 0.5f;
-    if (SaveEveryFrameData::ResumeFrameInfo(ball) || SaveEveryFrameData::UsedUpFor() < limit) return;
+    if (SaveEveryFrameData::ResumeFrameInfo(m_dMatchState, ball) || SaveEveryFrameData::UsedUpFor(m_dMatchState) < limit) {
+        return;
+    }
     if (m_dMatchState.pitchReplay.shouldGiveUpResumFrameData) return;
     engine::Log::Warning("Replay: the replayed move has run 1 s past its recording; it is given up");
     replayDiverged_ = true;

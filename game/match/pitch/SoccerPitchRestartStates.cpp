@@ -99,14 +99,14 @@ void FreeKick(SoccerPitchEntity* pitchEntity, MessageType telegram, State<MyCont
     pitch.GetBlueTeam()->CalculateClosestPlayerToBall();
     Steps::HandOver(pitch, takerState, false, Control::GameIndirectFreeKickWaitingKickOff::GetInstance());
     PitchPresentation::HideArrow(pitch);
-    PitchPresentation::MarkerSwitches(true, true, false);
+    PitchPresentation::MarkerSwitches(pitch, true, true, false);
     Steps::ReportRestart(pitch, restart);
 }
 
 // Every restart lets the markers show again; where the user may aim, the arrow comes back while
 // the joystick is held.
-void EndRestart(const SoccerPitch& pitch, bool showHeldArrow) {
-    PitchPresentation::MarkerSwitches(true, true, true);
+void EndRestart(SoccerPitch& pitch, bool showHeldArrow) {
+    PitchPresentation::MarkerSwitches(pitch, true, true, true);
     if (!showHeldArrow || !pitch.m_dMatchState.player.rockPara.isRocking) return;
     if (PlayingControlObject* markers = PitchPresentation::Markers(pitch)) markers->VisiableArrow();
 }
@@ -128,7 +128,7 @@ void GameMiddleReserve::Enter(SoccerPitchEntity* pitchEntity) {
     UseMatchPad(pitch);
     PitchPresentation::Camera(CameraState::follow_ball);
     Steps::GiveControlToServingSide(pitch);
-    PitchPresentation::MarkerSwitches(true, true, false);
+    PitchPresentation::MarkerSwitches(pitch, true, true, false);
     Steps::ReportRestart(pitch, "kick-off");
 }
 
@@ -148,7 +148,7 @@ void GameEdgeReserve::Enter(SoccerPitchEntity* pitchEntity) {
     UseMatchPad(pitch);
     PitchPresentation::Camera(CameraState::follow_ball);
     Steps::GiveControlToServingSide(pitch);
-    PitchPresentation::MarkerSwitches(!Steps::BlueServes(pitch), true, false);
+    PitchPresentation::MarkerSwitches(pitch, !Steps::BlueServes(pitch), true, false);
     Steps::ReportRestart(pitch, "throw-in");
 }
 
@@ -173,7 +173,7 @@ void GameCornerReserve::Enter(SoccerPitchEntity* pitchEntity) {
                     Control::GameCornerWaitingKickOff::GetInstance());
     Steps::GiveControlToServingSide(pitch);
     const bool redServes = !Steps::BlueServes(pitch);
-    PitchPresentation::MarkerSwitches(redServes, redServes, false);
+    PitchPresentation::MarkerSwitches(pitch, redServes, redServes, false);
     Steps::ReportRestart(pitch, "corner");
 }
 
@@ -193,7 +193,7 @@ void GameGoalReserve::Enter(SoccerPitchEntity* pitchEntity) {
     PitchPresentation::HideArrow(pitch);
     Steps::GiveControlToServingSide(pitch);
     const bool redServes = !Steps::BlueServes(pitch);
-    PitchPresentation::MarkerSwitches(redServes, redServes, false);
+    PitchPresentation::MarkerSwitches(pitch, redServes, redServes, false);
     Steps::ReportRestart(pitch, "goal kick");
 }
 

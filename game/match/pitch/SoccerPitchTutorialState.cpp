@@ -147,7 +147,7 @@ void SetUpKickOff(SoccerPitch& pitch, bool blueServes, State<MyControlPlayer>* u
     Place(Member(red, kKeeper), kRedKeeperAt, kBackwardZ);
     Steps::UseInput(pitch, InputEntityStates::DoubleTouchState::GetInstance());
     Steps::GiveControlToServingSide(pitch);
-    PitchPresentation::MarkerSwitches(true, true, false);
+    PitchPresentation::MarkerSwitches(pitch, true, true, false);
 }
 
 // The ball 0.5 m before the user's feet toward where it lay; along his heading when it lay on him.

@@ -23,7 +23,7 @@ Referee::Referee(int playerID, SoccerTeam* home_team, State<Referee>* start_stat
                  PlayerFourPosition playerFourPosition, const std::string& CurrentStandPosName)
     : RoleEntity(playerID, player, home_team, role, standIndex, kRefereeZLine, GameRegion::standMiddle,
                  _standLeftOrRight, playerCustom, playerFourPosition, CurrentStandPosName),
-      pitch(SoccerPitch::GetInstance()) {
+      pitch(Pitch()) {
     StartStateMachine(this, start_state, RefereeStates::GlobalPlayerState::GetInstance());
 }
 

@@ -31,7 +31,7 @@ public:
     // Plays the kind on the body's animation controller (nothing on a body without one).
     void PlayAnimation(animation_type type);
 
-    // The match controller, taken when the official is built.
+    // The match controller, taken through the official's side when he is built.
     SoccerPitch* pitch = nullptr;
     // The step of the main referee's card sequence; not part of a snapshot, so a replay does not
     // take a card sequence back.

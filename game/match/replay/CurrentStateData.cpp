@@ -21,7 +21,7 @@ void CurrentStateData::SaveCurrentFrameData(SoccerPitch& pitch) {
     ring.current_Frame_Number = Slot(ring.current_Frame_Number + 1);
     NoteHeldBytes(pitch.m_dMatchState);
     if (const EachFrameData* oldest = SnapshotToReplay(pitch.m_dMatchState)) {
-        ReplayRecords::DropBefore(oldest->m_dInputAndRandomInfo);
+        ReplayRecords::DropBefore(pitch.m_dMatchState, oldest->m_dInputAndRandomInfo);
     }
 }
 
@@ -30,7 +30,7 @@ void CurrentStateData::ClearSavedFrameData(MatchState& match) {
     CurrentStateValues& ring = match.currentState.Get();
     for (std::optional<EachFrameData>& slot : ring.currentFrameData) slot.reset();
     ring.current_Frame_Number = 0;
-    ReplayRecords::DropAll();
+    ReplayRecords::DropAll(match);
 }
 
 const EachFrameData* CurrentStateData::SnapshotToReplay(const MatchState& match) {
@@ -70,12 +70,12 @@ void CurrentStateData::Reset(MatchState& match) {
     for (std::optional<EachFrameData>& slot : ring.currentFrameData) slot.reset();
     ring.current_Frame_Number = 0;
     ring.resumeFrameData.reset();
-    ReplayRecords::Clear();
+    ReplayRecords::Clear(match);
     ring.peakBytes = 0;
 }
 
 size_t CurrentStateData::HeldBytes(const MatchState& match) {
-    size_t bytes = ReplayRecords::HeldBytes();
+    size_t bytes = ReplayRecords::HeldBytes(match);
     const CurrentStateValues* ring = match.currentState.Find();
     if (ring == nullptr) return bytes;
     if (ring->resumeFrameData) bytes += ring->resumeFrameData->Bytes();

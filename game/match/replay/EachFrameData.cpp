@@ -90,7 +90,7 @@ EachFrameData::EachFrameData(SoccerPitch& pitch)
     for (Player* referee : {match.m_pMainJuder, match.m_pLeftTopJudger, match.m_pRightDownJuder}) {
         if (referee != nullptr && referee->m_player != nullptr) m_dJudgersPlayers.push_back(TakeBody(*referee->m_player));
     }
-    m_dInputAndRandomInfo = ReplayRecords::Lengths();
+    m_dInputAndRandomInfo = ReplayRecords::Lengths(pitch.m_dMatchState);
 }
 
 void EachFrameData::ResumeFrameData(SoccerPitch& pitch) const {
@@ -122,7 +122,7 @@ void EachFrameData::ResumeFrameData(SoccerPitch& pitch) const {
         for (const ObjectPlayerInfo& info : *team) ResumeBody(info);
     }
     for (const ObjectPlayerInfo& info : m_dJudgersPlayers) ResumeBody(info);
-    ReplayRecords::ReadFrom(m_dInputAndRandomInfo);
+    ReplayRecords::ReadFrom(pitch.m_dMatchState, m_dInputAndRandomInfo);
 }
 
 size_t EachFrameData::Bytes() const {

@@ -1,7 +1,7 @@
 #include "game/match/replay/SaveDataRelativeToBody.h"
 
+#include "game/match/framework/PlayingBackSetting.h"
 #include "game/match/pitch/MatchState.h"
-#include "game/match/pitch/SoccerPitch.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const T* Next(const RecordedList<T>& list, int& index) {
 }  // namespace
 
 void SaveDataRelativeToBody::AddBoolDataRelativeToBody(bool isClose) {
-    if (SoccerPitch::enablePlayingBack) MatchState::Current().body.m_dDataRelativeToBody.Append({isClose});
+    if (PlayingBackSetting::enablePlayingBack) MatchState::Current().body.m_dDataRelativeToBody.Append({isClose});
 }
 
 bool SaveDataRelativeToBody::GetBoolDataRelativeToBody() {
@@ -26,7 +26,7 @@ bool SaveDataRelativeToBody::GetBoolDataRelativeToBody() {
 }
 
 void SaveDataRelativeToBody::AddVec3DataRelativeToBody(const engine::Vector3& position) {
-    if (SoccerPitch::enablePlayingBack) MatchState::Current().body.m_dVec3DataRelativeToBody.Append({position});
+    if (PlayingBackSetting::enablePlayingBack) MatchState::Current().body.m_dVec3DataRelativeToBody.Append({position});
 }
 
 engine::Vector3 SaveDataRelativeToBody::GetVec3DataRelativeToBody() {

@@ -2,39 +2,33 @@
 
 #include "game/match/ball/SoccerBall.h"
 #include "game/match/pitch/MatchState.h"
-#include "game/match/pitch/SoccerPitchData.h"
 
-void SaveEveryFrameData::SaveFrameInfo(SoccerBall& ball) {
-    MatchState::Current().everyFrame.everyFrameList.Append(
-        {ball.GetPosition(), ball.GetVelocity(), InputPoolSave::Take()});
+void SaveEveryFrameData::SaveFrameInfo(MatchState& match, SoccerBall& ball) {
+    match.everyFrame.everyFrameList.Append({ball.GetPosition(), ball.GetVelocity(), InputPoolSave{match.inputPool}});
 }
 
-bool SaveEveryFrameData::ResumeFrameInfo(SoccerBall& ball) {
-    MatchState& match = MatchState::Current();
+bool SaveEveryFrameData::ResumeFrameInfo(MatchState& match, SoccerBall& ball) {
     MatchState::EveryFramePart& record = match.everyFrame;
     const EveryFramData* entry = record.everyFrameList.At(record.CurrentFrameNumber);
     if (entry == nullptr) {
         if (record.usedUpAt < 0.0f) record.usedUpAt = match.clock.LogicTime;
-        InputPoolSave{}.ResumeInputPool();
+        match.inputPool = InputPool{};
         return false;
     }
     ball.SetPosition(entry->ballPos);
     ball.SetVelocity(entry->ballVelocity);
-    entry->inputPoolSave.ResumeInputPool();
+    match.inputPool = entry->inputPoolSave;
     ++record.CurrentFrameNumber;
     return true;
 }
 
-void SaveEveryFrameData::ReadFrom(int position) {
-    MatchState::EveryFramePart& record = MatchState::Current().everyFrame;
+void SaveEveryFrameData::ReadFrom(MatchState& match, int position) {
+    MatchState::EveryFramePart& record = match.everyFrame;
     record.CurrentFrameNumber = position;
     record.usedUpAt = -1.0f;
 }
 
-float SaveEveryFrameData::UsedUpFor() {
-    const MatchState& match = MatchState::Current();
+float SaveEveryFrameData::UsedUpFor(const MatchState& match) {
     const float usedUpAt = match.everyFrame.usedUpAt;
     return usedUpAt < 0.0f ? 0.0f : match.clock.LogicTime - usedUpAt;
 }
-
-void SaveEveryFrameData::Clear() { MatchState::Current().everyFrame = MatchState::EveryFramePart{}; }

@@ -8,21 +8,20 @@
 // the logic time it ran out at is kept, so the step loop can give an endless replay up.
 
 class SoccerBall;
+struct MatchState;
 
 // The entries, the read position and the time they ran out live in the match's record
-// (MatchState::everyFrame).
+// (MatchState::everyFrame), with the input flags they keep (MatchState::inputPool).
 
 class SaveEveryFrameData {
 public:
     // Appends the ball's state and the input flags of this step.
-    static void SaveFrameInfo(SoccerBall& ball);
+    static void SaveFrameInfo(MatchState& match, SoccerBall& ball);
     // Plays the entry at the read position back (ball position and velocity, input flags) and
     // advances: true. Once the entries are used up the input flags are cleared instead: false.
-    static bool ResumeFrameInfo(SoccerBall& ball);
+    static bool ResumeFrameInfo(MatchState& match, SoccerBall& ball);
     // A restore moves the read position.
-    static void ReadFrom(int position);
+    static void ReadFrom(MatchState& match, int position);
     // Logic seconds since the entries ran out in this replay; 0 while they last.
-    static float UsedUpFor();
-    // Empty, positions from 0 (a new match).
-    static void Clear();
+    static float UsedUpFor(const MatchState& match);
 };

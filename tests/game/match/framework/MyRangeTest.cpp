@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "game/match/framework/MyRange.h"
 #include "game/match/pitch/MatchState.h"
-#include "game/match/pitch/SoccerPitch.h"
 #include "tests/game/match/pitch/FreshMatchState.h"
 
 namespace {
@@ -33,7 +33,9 @@ protected:
     }
 };
 
+// With no match built (the screens draw too) no draw is warned of as one outside a logic step.
 TEST_F(MyRangeTest, DrawsStayInTheirInclusiveRangesAndAreRecorded) {
+    engine::LogCapture log;
     EXPECT_EQ(MyRange::GetRandomInt(MyRange::TickSeed(), 3, 3), 3);
     EXPECT_EQ(MyRange::GetRandomInt(MyRange::TickSeed(), 3, 3), 3);
     EXPECT_EQ(MatchState::Current().range.randomInt.Held(), (std::vector<int>{3, 3}));
@@ -51,6 +53,7 @@ TEST_F(MyRangeTest, DrawsStayInTheirInclusiveRangesAndAreRecorded) {
     }
     EXPECT_TRUE(sawMin && sawMax);
     EXPECT_EQ(MatchState::Current().range.randomFloat.Length(), 2000);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(MyRangeTest, ClockSeedsGiveFreshDrawsButAFixedIntSeedRepeats) {

@@ -26,13 +26,13 @@ TEST_F(RecordingTest, ReplayedStepsSetExactlyTheRecordedBallAndInput) {
         MatchState::Current().inputPool.ButtonAClickedTime = 0.01f * i;
         MatchState::Current().inputPool.relativityPositionMoveTouchTheRock = {0.2f, 0.001f * i};
         MatchState::Current().inputPool.isButtonBClicked = i % 3 == 0;
-        SaveEveryFrameData::SaveFrameInfo(ball);
+        SaveEveryFrameData::SaveFrameInfo(MatchState::Current(), ball);
         recorded.push_back({ball.GetPosition(), ball.GetVelocity(), InputPoolSave::Take()});
     }
-    SaveEveryFrameData::ReadFrom(start);
+    SaveEveryFrameData::ReadFrom(MatchState::Current(), start);
     for (int i = 0; i < 100; ++i) {
         ball.SetPosition({9.0f, 9.0f, 9.0f});
-        ASSERT_TRUE(SaveEveryFrameData::ResumeFrameInfo(ball));
+        ASSERT_TRUE(SaveEveryFrameData::ResumeFrameInfo(MatchState::Current(), ball));
         EXPECT_EQ(ball.GetPosition(), recorded[i].ballPos);
         EXPECT_EQ(ball.GetVelocity(), recorded[i].ballVelocity);
         EXPECT_EQ(InputPoolSave::Take(), recorded[i].inputPoolSave);
@@ -43,42 +43,42 @@ TEST_F(RecordingTest, ReplayedStepsSetExactlyTheRecordedBallAndInput) {
     ball.SetPosition(free);
     MatchState::Current().inputPool.isButtonBClicked = true;
     MatchState::Current().inputPool.hasTouched = true;
-    EXPECT_FALSE(SaveEveryFrameData::ResumeFrameInfo(ball));
+    EXPECT_FALSE(SaveEveryFrameData::ResumeFrameInfo(MatchState::Current(), ball));
     EXPECT_EQ(ball.GetPosition(), free);
     EXPECT_EQ(InputPoolSave::Take(), InputPoolSave{});
-    EXPECT_EQ(SaveEveryFrameData::UsedUpFor(), 0.0f);
+    EXPECT_EQ(SaveEveryFrameData::UsedUpFor(MatchState::Current()), 0.0f);
     MatchState::Current().clock.LogicTime += 0.5f;
-    EXPECT_FALSE(SaveEveryFrameData::ResumeFrameInfo(ball));
-    EXPECT_FLOAT_EQ(SaveEveryFrameData::UsedUpFor(), 0.5f);
-    SaveEveryFrameData::ReadFrom(start);
-    EXPECT_EQ(SaveEveryFrameData::UsedUpFor(), 0.0f);
+    EXPECT_FALSE(SaveEveryFrameData::ResumeFrameInfo(MatchState::Current(), ball));
+    EXPECT_FLOAT_EQ(SaveEveryFrameData::UsedUpFor(MatchState::Current()), 0.5f);
+    SaveEveryFrameData::ReadFrom(MatchState::Current(), start);
+    EXPECT_EQ(SaveEveryFrameData::UsedUpFor(MatchState::Current()), 0.0f);
 }
 
 // The decisions measured on bodies are read back in order; once used up a yes/no decision reads
 // false and a position zero. With replays off nothing is recorded.
 TEST_F(RecordingTest, BodyDecisionsReadBackInOrderThenFalseAndZero) {
     using D = SaveDataRelativeToBody;
-    const InputAndRandomInfo start = ReplayRecords::Lengths();
+    const InputAndRandomInfo start = ReplayRecords::Lengths(MatchState::Current());
     D::AddBoolDataRelativeToBody(true);
     D::AddBoolDataRelativeToBody(false);
     D::AddVec3DataRelativeToBody({1.0f, 2.0f, 3.0f});
     D::AddVec3DataRelativeToBody({-1.0f, 0.5f, 4.0f});
-    ReplayRecords::ReadFrom(start);
+    ReplayRecords::ReadFrom(MatchState::Current(), start);
     EXPECT_TRUE(D::GetBoolDataRelativeToBody());
     EXPECT_FALSE(D::GetBoolDataRelativeToBody());
     EXPECT_EQ(D::GetVec3DataRelativeToBody(), (Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(D::GetVec3DataRelativeToBody(), (Vector3{-1.0f, 0.5f, 4.0f}));
     D::AddBoolDataRelativeToBody(true);
-    ReplayRecords::DropBefore(ReplayRecords::Lengths());
+    ReplayRecords::DropBefore(MatchState::Current(), ReplayRecords::Lengths(MatchState::Current()));
     EXPECT_FALSE(D::GetBoolDataRelativeToBody());
     EXPECT_EQ(D::GetVec3DataRelativeToBody(), Vector3::zero());
 
     SoccerPitch::enablePlayingBack = false;
-    const InputAndRandomInfo off = ReplayRecords::Lengths();
+    const InputAndRandomInfo off = ReplayRecords::Lengths(MatchState::Current());
     D::AddBoolDataRelativeToBody(true);
     D::AddVec3DataRelativeToBody({1.0f, 1.0f, 1.0f});
     MyRange::GetRandomFloat(0, 0.0f, 1.0f);
-    EXPECT_EQ(ReplayRecords::Lengths(), off);
+    EXPECT_EQ(ReplayRecords::Lengths(MatchState::Current()), off);
 }
 
 // A replay that runs past its recording goes on with a free ball and cleared input flags, and 1 s

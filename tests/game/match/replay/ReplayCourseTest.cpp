@@ -123,10 +123,10 @@ TEST_F(ReplayCourseTest, AReplayReRunsTheLiveStretchBitForBit) {
         const auto step = [&](const StepState& state, bool replayed) {
             stretch.Take(state, replayed);
             if (replayed) {
-                grewInTheReplay += ReplayRecords::Lengths() == liveLengths ? 0 : 1;
+                grewInTheReplay += ReplayRecords::Lengths(MatchState::Current()) == liveLengths ? 0 : 1;
                 return;
             }
-            liveLengths = ReplayRecords::Lengths();
+            liveLengths = ReplayRecords::Lengths(MatchState::Current());
             if (!kickAt && state.phase == pitch_state::GamePlaying) {
                 kickAt = state.logicTime + 1.2f;
                 if (kickedByTheLogic) ScriptGoal(false);
@@ -256,8 +256,8 @@ TEST_F(ReplayCourseTest, TheFirstOpenPlayGoalOfASeededMatchIsReplayedBitForBit) 
             },
             [&](const StepState& state, bool replaying) {
                 stretch.Take(state, replaying);
-                if (!replaying) liveLengths = ReplayRecords::Lengths();
-                if (replaying && !(ReplayRecords::Lengths() == liveLengths)) ++grewInTheReplay;
+                if (!replaying) liveLengths = ReplayRecords::Lengths(MatchState::Current());
+                if (replaying && !(ReplayRecords::Lengths(MatchState::Current()) == liveLengths)) ++grewInTheReplay;
             },
             30000);
         if (Count("replay_end") == 0) continue;

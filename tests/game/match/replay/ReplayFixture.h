@@ -263,7 +263,7 @@ protected:
         f.controlled = controlled != nullptr ? IdOf(controlled->m_player) : -1;
         f.controlState = match.m_pControlledPlayer->GetFSM() ? match.m_pControlledPlayer->GetFSM()->GetCurrentState()
                                                              : nullptr;
-        f.lengths = ReplayRecords::Lengths();
+        f.lengths = ReplayRecords::Lengths(MatchState::Current());
         const MatchState& record = MatchState::Current();
         f.readPositions = {record.range.randomIntCurrentIndex, record.range.randomFloatCurrentIndex,
                            record.everyFrame.CurrentFrameNumber, record.body.m_dBoolDataRelativeToBodyIndex,

@@ -16,11 +16,11 @@ protected:
                 first(match.body.m_dDataRelativeToBody), first(match.body.m_dVec3DataRelativeToBody)};
     }
     static const CurrentStateValues& Ring() { return MatchState::Current().currentState.Get(); }
-    static bool NothingHeld() { return FirstHeld() == ReplayRecords::Lengths(); }
+    static bool NothingHeld() { return FirstHeld() == ReplayRecords::Lengths(MatchState::Current()); }
     static bool NothingKept() {
         return !CurrentStateData::HasFrameData(MatchState::Current()) && !Ring().resumeFrameData &&
                !MatchState::Current().pitchReplay.isPlayingBack &&
-               ReplayRecords::HeldBytes() == 0;
+               ReplayRecords::HeldBytes(MatchState::Current()) == 0;
     }
     static bool NoRequest() {
         const MatchState::PitchReplayPart& replay = MatchState::Current().pitchReplay;
@@ -33,7 +33,7 @@ protected:
 TEST_F(ReplayMemoryTest, ARestartDropsTheRecordedEntriesButNotDuringAReplay) {
     ASSERT_TRUE(PlayFromTheKickOff());
     RunFrames(30);
-    const InputAndRandomInfo lengths = ReplayRecords::Lengths();
+    const InputAndRandomInfo lengths = ReplayRecords::Lengths(MatchState::Current());
     ASSERT_GT(lengths.InputCurrentIndex, 30);
     MatchState::Current().pitchReplay.isPlayingBack = true;
     pitch->ClearAllCurrentFrameData();
@@ -42,7 +42,7 @@ TEST_F(ReplayMemoryTest, ARestartDropsTheRecordedEntriesButNotDuringAReplay) {
     MatchState::Current().pitchReplay.isPlayingBack = false;
     pitch->ClearAllCurrentFrameData();
     EXPECT_TRUE(NothingHeld());
-    EXPECT_EQ(ReplayRecords::Lengths(), lengths);
+    EXPECT_EQ(ReplayRecords::Lengths(MatchState::Current()), lengths);
     EXPECT_FALSE(pitch->HasFrameDataToPlayBack());
 }
 
@@ -65,7 +65,7 @@ TEST_F(ReplayMemoryTest, ATakenSnapshotDropsTheEntriesBeforeTheOlderOneKept) {
                                  EXPECT_EQ(FirstHeld(), *pass);
                              }
                              if (!replayed) return;
-                             size_t held = ReplayRecords::HeldBytes() + Ring().resumeFrameData->Bytes();
+                             size_t held = ReplayRecords::HeldBytes(MatchState::Current()) + Ring().resumeFrameData->Bytes();
                              for (const auto& slot : Ring().currentFrameData) held += slot->Bytes();
                              EXPECT_EQ(CurrentStateData::HeldBytes(MatchState::Current()), held);
                              EXPECT_GE(CurrentStateData::PeakBytes(MatchState::Current()), held);
@@ -90,11 +90,11 @@ TEST_F(ReplayMemoryTest, ANewMatchStartsWithNothingKept) {
     Reload();
     EXPECT_TRUE(NothingKept());
     EXPECT_TRUE(NoRequest());
-    EXPECT_EQ(ReplayRecords::Lengths().InputCurrentIndex, 0);
+    EXPECT_EQ(ReplayRecords::Lengths(MatchState::Current()).InputCurrentIndex, 0);
     EXPECT_EQ(CurrentStateData::PeakBytes(MatchState::Current()), 0u);
     // It plays live and records again.
     ASSERT_TRUE(PlayFromTheKickOff());
-    EXPECT_GT(ReplayRecords::Lengths().InputCurrentIndex, 0);
+    EXPECT_GT(ReplayRecords::Lengths(MatchState::Current()).InputCurrentIndex, 0);
     EXPECT_TRUE(pitch->HasFrameDataToPlayBack());
 }
 
@@ -104,7 +104,7 @@ TEST_F(ReplayMemoryTest, WithReplaysOffNothingIsKept) {
     ASSERT_TRUE(PlayFromTheKickOff());
     RunFrames(100);
     EXPECT_TRUE(NothingKept());
-    EXPECT_EQ(ReplayRecords::Lengths(), InputAndRandomInfo{});
+    EXPECT_EQ(ReplayRecords::Lengths(MatchState::Current()), InputAndRandomInfo{});
     EXPECT_EQ(CurrentStateData::PeakBytes(MatchState::Current()), 0u);
 }
 
