@@ -45,6 +45,7 @@ void ClipPlayer::EnsureNodes() {
 }
 
 void ClipPlayer::BindNodes(NodeHierarchy nodes) {
+    BlendHeldSample();
     std::vector<Vector3> offsets(nodes.Count());
     for (int n = 0; n < nodes.Count(); ++n)
         if (const int old = nodes_->Find(nodes.Name(n)); old != NodeHierarchy::kNone) offsets[n] = pose_.NodeOffset(old);
@@ -88,13 +89,14 @@ bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip, std::string name) {
         Log::Warning("animation: the player already has a clip named \"" + name + "\"");
         return false;
     }
-    Settle();
+    BringPoseUpToDate();
     auto state = std::make_unique<ClipState>(std::move(clip), name, *nodes_, pose_);
     NoteAnimatedNodes(*state);
     byName_.emplace(std::move(name), state.get());
     states_.push_back(std::move(state));
     active_.reserve(states_.size());
     playing_.reserve(states_.size());
+    heldSample_.reserve(states_.size());
     finished_.reserve(states_.size());
     return true;
 }
@@ -162,7 +164,7 @@ bool ClipPlayer::SetWrap(std::string_view clip, WrapMode wrap) { return Change(c
 bool ClipPlayer::AddMixingNode(std::string_view clip, std::string_view node, bool includeChildren) {
     ClipState* state = FindOrWarn(clip);
     if (!state) return false;
-    Settle();
+    BringPoseUpToDate();
     EnsureNodes();
     return state->AddMixingNode(node, includeChildren);
 }
@@ -267,7 +269,21 @@ void ClipPlayer::Sample() {
     sampleDue_ = false;
     EnsureNodes();
     GatherPlaying();
-    PoseBlender::Blend(playing_, animatedNodeList_, pose_);
+    // The sample held so far shows only in the targets this one leaves.
+    if (heldSampleDue_ && !PoseBlender::WritesEveryTarget(playing_, animatedNodeList_, pose_)) BlendHeldSample();
+    std::swap(heldSample_, playing_);
+    heldSampleDue_ = true;
+}
+
+void ClipPlayer::BringPoseUpToDate() {
+    Settle();
+    BlendHeldSample();
+}
+
+void ClipPlayer::BlendHeldSample() {
+    if (!heldSampleDue_) return;
+    heldSampleDue_ = false;
+    PoseBlender::Blend(heldSample_, animatedNodeList_, pose_);
 }
 
 const std::vector<ClipState*>& ClipPlayer::Active() {
@@ -288,17 +304,17 @@ void ClipPlayer::GatherPlaying() {
         if (!state->IsPlaying()) continue;
         const auto below = std::find_if(playing_.begin(), playing_.end(),
                                         [&](const PlayingClip& p) { return p.state->Layer() < state->Layer(); });
-        playing_.insert(below, {state, state->SampleTime()});
+        playing_.insert(below, {state, state->SampleTime(), state->Weight(), state->Layer()});
     }
 }
 
 const Pose& ClipPlayer::CurrentPose() {
-    Settle();
+    BringPoseUpToDate();
     return pose_;
 }
 
 Vector3 ClipPlayer::NodeOffset(std::string_view node) {
-    Settle();
+    BringPoseUpToDate();
     const int index = nodes_->Find(node);
     return index == NodeHierarchy::kNone ? Vector3::zero() : pose_.NodeOffset(index);
 }
