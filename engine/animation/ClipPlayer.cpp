@@ -91,6 +91,7 @@ bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip, std::string name) {
     }
     BringPoseUpToDate();
     auto state = std::make_unique<ClipState>(std::move(clip), name, *nodes_, pose_);
+    state->order_ = states_.size();
     NoteAnimatedNodes(*state);
     byName_.emplace(std::move(name), state.get());
     states_.push_back(std::move(state));
@@ -174,8 +175,8 @@ bool ClipPlayer::Play(std::string_view name, PlayMode mode) {
     if (!state) return false;
     Settle();
     SettleOthers(*state, mode, 0.0f);
+    Activate(*state);
     state->Start();
-    activeDue_ = true;
     return true;
 }
 
@@ -190,8 +191,8 @@ bool ClipPlayer::CrossFade(std::string_view name, float fadeLength, PlayMode mod
     if (!state) return false;
     Settle();
     SettleOthers(*state, mode, fadeLength);
+    Activate(*state);
     state->FadeIn(fadeLength);
-    activeDue_ = true;
     return true;
 }
 
@@ -234,8 +235,8 @@ bool ClipPlayer::FreezeAt(std::string_view name, float time) {
     StopAll();
     if (state) {
         state->SetTime(time);
+        Activate(*state);
         state->Start();
-        activeDue_ = true;
         Sample();
         state->Halt();
     }
@@ -286,12 +287,19 @@ void ClipPlayer::BlendHeldSample() {
     PoseBlender::Blend(heldSample_, animatedNodeList_, pose_);
 }
 
+void ClipPlayer::Activate(ClipState& state) {
+    if (std::find(active_.begin(), active_.end(), &state) == active_.end()) {
+        const auto later = std::upper_bound(active_.begin(), active_.end(), &state,
+                                            [](const ClipState* a, const ClipState* b) { return a->order_ < b->order_; });
+        active_.insert(later, &state);
+    }
+    activeDue_ = true;
+}
+
 const std::vector<ClipState*>& ClipPlayer::Active() {
     if (activeDue_) {
         activeDue_ = false;
-        active_.clear();
-        for (const auto& state : states_)
-            if (state->IsPlaying()) active_.push_back(state.get());
+        std::erase_if(active_, [](const ClipState* state) { return !state->IsPlaying(); });
     }
     return active_;
 }

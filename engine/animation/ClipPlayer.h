@@ -126,6 +126,8 @@ private:
     void SettleOthers(const ClipState& chosen, PlayMode mode, float fadeLength);
     // Every playing clip, and perhaps some stopped since, in the order they were added.
     const std::vector<ClipState*>& Active();
+    // Puts a clip about to start among the active ones.
+    void Activate(ClipState& state);
     void GatherPlaying();
     // Asks the node source for the nodes when they are due.
     void EnsureNodes();
@@ -144,7 +146,7 @@ private:
     bool heldSampleDue_ = false;
     std::vector<std::unique_ptr<ClipState>> states_;  // in the order added
     StringMap<ClipState*> byName_;
-    // Gathered again when due: every call that starts a clip marks it.
+    // A clip joins as it starts; the stopped ones are left out again after a clip started.
     std::vector<ClipState*> active_;
     bool activeDue_ = false;
     // Scratch lists reused by every Advance, so a frame does not allocate.
