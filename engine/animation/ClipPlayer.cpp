@@ -112,8 +112,14 @@ ClipState* ClipPlayer::Find(std::string_view name) {
 }
 
 const ClipState* ClipPlayer::Find(std::string_view name) const {
+    // The game asks for the same few clips step after step: those found last are tried first.
+    for (const ClipState* recent : recentlyFound_)
+        if (recent != nullptr && recent->Name() == name) return recent;
     const auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second;
+    if (it == byName_.end()) return nullptr;
+    recentlyFound_[nextRecent_] = it->second;
+    nextRecent_ = (nextRecent_ + 1) % recentlyFound_.size();
+    return it->second;
 }
 
 ClipState* ClipPlayer::FindOrWarn(std::string_view name) {

@@ -15,6 +15,8 @@
 // rewinds it. Operations naming a clip the player lacks write a warning and do nothing; reading
 // a value of such a clip gives 0 (layer 0).
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -146,6 +148,8 @@ private:
     bool heldSampleDue_ = false;
     std::vector<std::unique_ptr<ClipState>> states_;  // in the order added
     StringMap<ClipState*> byName_;
+    mutable std::array<ClipState*, 4> recentlyFound_{};
+    mutable std::size_t nextRecent_ = 0;
     // A clip joins as it starts; the stopped ones are left out again after a clip started.
     std::vector<ClipState*> active_;
     bool activeDue_ = false;
