@@ -35,10 +35,17 @@ void AnimationComponent::PlaceNodes() {
 }
 
 bool AnimationComponent::NodesWhereTheyWerePut() {
-    const std::vector<NodeObject>& nodes = NodeObjects();
-    return std::all_of(nodes.begin(), nodes.end(), [](const NodeObject& n) {
-        return SameBits(n.object->GetTransform().LocalPosition(), n.placed);
-    });
+    std::vector<NodeObject>& nodes = NodeObjects();
+    return std::all_of(nodes.begin(), nodes.end(), WherePut);
+}
+
+bool AnimationComponent::WherePut(NodeObject& node) {
+    // Not moved since it was seen where it was put, or moved back there.
+    const Transform& transform = node.object->GetTransform();
+    if (transform.LocalPositionChanges() == node.placedChanges) return true;
+    if (!SameBits(transform.LocalPosition(), node.placed)) return false;
+    node.placedChanges = transform.LocalPositionChanges();
+    return true;
 }
 
 NodeHierarchy AnimationComponent::FindNodes() {
@@ -65,11 +72,12 @@ void AnimationComponent::PutNodes(bool atRest, bool onlyOwnPlaces) {
     // The pose first: sampling it may find the nodes again, and with them these objects.
     const Pose* pose = atRest ? nullptr : &player_.CurrentPose();
     for (NodeObject& found : NodeObjects()) {
+        if (onlyOwnPlaces && !WherePut(found)) continue;
         Transform& transform = found.object->GetTransform();
-        if (onlyOwnPlaces && !SameBits(transform.LocalPosition(), found.placed)) continue;
         const Vector3 offset = pose != nullptr ? pose->NodeOffset(found.node) : Vector3::zero();
         transform.SetLocalPosition(restPositions_[found.node] + offset);
         found.placed = transform.LocalPosition();
+        found.placedChanges = transform.LocalPositionChanges();
     }
 }
 
@@ -96,7 +104,10 @@ void AnimationComponent::AddNodeObjectsBelow(Object& parent, std::vector<bool>& 
         const int node = player_.Nodes().Find(child.Name());
         if (node != NodeHierarchy::kNone && !found[node]) {
             found[node] = true;
-            if (player_.AnimatesNode(node)) nodeObjects_.push_back({&child, node, child.GetTransform().LocalPosition()});
+            if (player_.AnimatesNode(node)) {
+                const Transform& transform = child.GetTransform();
+                nodeObjects_.push_back({&child, node, transform.LocalPosition(), transform.LocalPositionChanges()});
+            }
         }
         AddNodeObjectsBelow(child, found);
     }

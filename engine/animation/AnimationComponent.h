@@ -55,11 +55,13 @@ protected:
     void OnFrame() override;
 
 private:
-    // A node, the object that stands for it and the local position it was put at last.
+    // A node, the object that stands for it and the local position it was put at last, with the
+    // object's count of position changes when it was seen there.
     struct NodeObject {
         Object* object;
         int node;
         Vector3 placed;
+        std::uint64_t placedChanges;
     };
 
     NodeHierarchy FindNodes();
@@ -69,6 +71,7 @@ private:
     void PutNodes(bool atRest, bool onlyOwnPlaces = false);
     // Whether every animated node stands where it was put last.
     bool NodesWhereTheyWerePut();
+    static bool WherePut(NodeObject& node);
     // The objects of the animated nodes, looked up again when the descendants, the nodes or the
     // clips' tracks have changed.
     std::vector<NodeObject>& NodeObjects();

@@ -45,6 +45,7 @@ void ClipPlayer::EnsureNodes() {
 }
 
 void ClipPlayer::BindNodes(NodeHierarchy nodes) {
+    BlendHeldSample();
     std::vector<Vector3> offsets(nodes.Count());
     for (int n = 0; n < nodes.Count(); ++n)
         if (const int old = nodes_->Find(nodes.Name(n)); old != NodeHierarchy::kNone) offsets[n] = pose_.NodeOffset(old);
@@ -88,13 +89,15 @@ bool ClipPlayer::AddClip(std::shared_ptr<const Clip> clip, std::string name) {
         Log::Warning("animation: the player already has a clip named \"" + name + "\"");
         return false;
     }
-    Settle();
+    BringPoseUpToDate();
     auto state = std::make_unique<ClipState>(std::move(clip), name, *nodes_, pose_);
+    state->order_ = states_.size();
     NoteAnimatedNodes(*state);
     byName_.emplace(std::move(name), state.get());
     states_.push_back(std::move(state));
     active_.reserve(states_.size());
     playing_.reserve(states_.size());
+    heldSample_.reserve(states_.size());
     finished_.reserve(states_.size());
     return true;
 }
@@ -109,8 +112,14 @@ ClipState* ClipPlayer::Find(std::string_view name) {
 }
 
 const ClipState* ClipPlayer::Find(std::string_view name) const {
+    // The game asks for the same few clips step after step: those found last are tried first.
+    for (const ClipState* recent : recentlyFound_)
+        if (recent != nullptr && recent->Name() == name) return recent;
     const auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second;
+    if (it == byName_.end()) return nullptr;
+    recentlyFound_[nextRecent_] = it->second;
+    nextRecent_ = (nextRecent_ + 1) % recentlyFound_.size();
+    return it->second;
 }
 
 ClipState* ClipPlayer::FindOrWarn(std::string_view name) {
@@ -162,7 +171,7 @@ bool ClipPlayer::SetWrap(std::string_view clip, WrapMode wrap) { return Change(c
 bool ClipPlayer::AddMixingNode(std::string_view clip, std::string_view node, bool includeChildren) {
     ClipState* state = FindOrWarn(clip);
     if (!state) return false;
-    Settle();
+    BringPoseUpToDate();
     EnsureNodes();
     return state->AddMixingNode(node, includeChildren);
 }
@@ -172,8 +181,8 @@ bool ClipPlayer::Play(std::string_view name, PlayMode mode) {
     if (!state) return false;
     Settle();
     SettleOthers(*state, mode, 0.0f);
+    Activate(*state);
     state->Start();
-    activeDue_ = true;
     return true;
 }
 
@@ -188,8 +197,8 @@ bool ClipPlayer::CrossFade(std::string_view name, float fadeLength, PlayMode mod
     if (!state) return false;
     Settle();
     SettleOthers(*state, mode, fadeLength);
+    Activate(*state);
     state->FadeIn(fadeLength);
-    activeDue_ = true;
     return true;
 }
 
@@ -232,8 +241,8 @@ bool ClipPlayer::FreezeAt(std::string_view name, float time) {
     StopAll();
     if (state) {
         state->SetTime(time);
+        Activate(*state);
         state->Start();
-        activeDue_ = true;
         Sample();
         state->Halt();
     }
@@ -267,15 +276,36 @@ void ClipPlayer::Sample() {
     sampleDue_ = false;
     EnsureNodes();
     GatherPlaying();
-    PoseBlender::Blend(playing_, animatedNodeList_, pose_);
+    // The sample held so far shows only in the targets this one leaves.
+    if (heldSampleDue_ && !PoseBlender::WritesEveryTarget(playing_, animatedNodeList_, pose_)) BlendHeldSample();
+    std::swap(heldSample_, playing_);
+    heldSampleDue_ = true;
+}
+
+void ClipPlayer::BringPoseUpToDate() {
+    Settle();
+    BlendHeldSample();
+}
+
+void ClipPlayer::BlendHeldSample() {
+    if (!heldSampleDue_) return;
+    heldSampleDue_ = false;
+    PoseBlender::Blend(heldSample_, animatedNodeList_, pose_);
+}
+
+void ClipPlayer::Activate(ClipState& state) {
+    if (std::find(active_.begin(), active_.end(), &state) == active_.end()) {
+        const auto later = std::upper_bound(active_.begin(), active_.end(), &state,
+                                            [](const ClipState* a, const ClipState* b) { return a->order_ < b->order_; });
+        active_.insert(later, &state);
+    }
+    activeDue_ = true;
 }
 
 const std::vector<ClipState*>& ClipPlayer::Active() {
     if (activeDue_) {
         activeDue_ = false;
-        active_.clear();
-        for (const auto& state : states_)
-            if (state->IsPlaying()) active_.push_back(state.get());
+        std::erase_if(active_, [](const ClipState* state) { return !state->IsPlaying(); });
     }
     return active_;
 }
@@ -288,17 +318,17 @@ void ClipPlayer::GatherPlaying() {
         if (!state->IsPlaying()) continue;
         const auto below = std::find_if(playing_.begin(), playing_.end(),
                                         [&](const PlayingClip& p) { return p.state->Layer() < state->Layer(); });
-        playing_.insert(below, {state, state->SampleTime()});
+        playing_.insert(below, {state, state->SampleTime(), state->Weight(), state->Layer()});
     }
 }
 
 const Pose& ClipPlayer::CurrentPose() {
-    Settle();
+    BringPoseUpToDate();
     return pose_;
 }
 
 Vector3 ClipPlayer::NodeOffset(std::string_view node) {
-    Settle();
+    BringPoseUpToDate();
     const int index = nodes_->Find(node);
     return index == NodeHierarchy::kNone ? Vector3::zero() : pose_.NodeOffset(index);
 }

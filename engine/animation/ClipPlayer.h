@@ -5,14 +5,18 @@
 //
 // The pose is sampled when it is read (CurrentPose, NodeOffset), or before anything changes what
 // it is sampled from; a pose that nobody reads between two advances is not sampled, unless a clip
-// fading out leaves targets that the next one does not write. Either way it reads as if sampled
-// at every advance.
+// fading out leaves targets that the next one does not write. A sample is blended into the pose
+// only when the pose is read or a later sample leaves some target to it, so one that the next
+// sample overwrites everywhere is never blended. Either way the pose reads as if sampled and
+// blended at every advance.
 //
 // Playing a clip does not rewind it: it continues from its current time, which is 0 unless the
 // clip was set to a time while stopped. Stopping a clip (or a once clip reaching its end)
 // rewinds it. Operations naming a clip the player lacks write a warning and do nothing; reading
 // a value of such a clip gives 0 (layer 0).
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,7 +104,7 @@ public:
     // Moves every playing clip on by `dt` seconds of frame time and samples the pose (when it is
     // next read), then stops the clips that finished (a once clip at its end shows its end pose).
     void Advance(float dt);
-    // Samples the playing clips at their current times into the pose.
+    // Samples the playing clips at their current times; the pose read next shows the sample.
     void Sample();
 
     const Pose& CurrentPose();
@@ -116,10 +120,16 @@ private:
     bool Change(std::string_view clip, void (ClipState::*set)(Value), Value value);
     // Samples the pose due from the last advance, before what it is sampled from changes.
     void Settle();
+    // Settles and blends the held sample into the pose: before the pose is read, and before the
+    // nodes, the targets or what covers them change.
+    void BringPoseUpToDate();
+    void BlendHeldSample();
     // Stops (fadeLength <= 0) or fades out the clips `mode` says give way to `chosen`.
     void SettleOthers(const ClipState& chosen, PlayMode mode, float fadeLength);
     // Every playing clip, and perhaps some stopped since, in the order they were added.
     const std::vector<ClipState*>& Active();
+    // Puts a clip about to start among the active ones.
+    void Activate(ClipState& state);
     void GatherPlaying();
     // Asks the node source for the nodes when they are due.
     void EnsureNodes();
@@ -133,9 +143,14 @@ private:
     std::vector<int> animatedNodeList_;  // the nodes marked in animatedNodes_
     Pose pose_;
     bool sampleDue_ = false;  // the pose of the last advance is still to be sampled
+    // The last sample taken, while it is not yet blended into the pose.
+    std::vector<PlayingClip> heldSample_;
+    bool heldSampleDue_ = false;
     std::vector<std::unique_ptr<ClipState>> states_;  // in the order added
     StringMap<ClipState*> byName_;
-    // Gathered again when due: every call that starts a clip marks it.
+    mutable std::array<ClipState*, 4> recentlyFound_{};
+    mutable std::size_t nextRecent_ = 0;
+    // A clip joins as it starts; the stopped ones are left out again after a clip started.
     std::vector<ClipState*> active_;
     bool activeDue_ = false;
     // Scratch lists reused by every Advance, so a frame does not allocate.

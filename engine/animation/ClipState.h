@@ -4,6 +4,7 @@
 // (ClipPlayer), so that playing a clip always settles the other clips of its layer and mixing
 // nodes are looked up among the player's current nodes.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,7 @@ private:
 
     std::shared_ptr<const Clip> clip_;
     std::string name_;
+    std::size_t order_ = 0;  // how many clips the player had before this one
     const NodeHierarchy& nodes_;
     std::vector<int> trackOfNode_;  // per node: index into the clip's node tracks, or -1
     std::vector<int> trackOfSlot_;  // per property slot known when bound: property track, or -1

@@ -15,16 +15,16 @@ float ShareOut(std::span<const PlayingClip> playing, Covers covers, Take take) {
     float total = 0.0f;
     float remaining = 1.0f;
     for (std::size_t first = 0; first < playing.size() && remaining > 0.0f;) {
-        const int layer = playing[first].state->Layer();
+        const int layer = playing[first].layer;
         std::size_t end = first;
         float layerWeight = 0.0f;
-        for (; end < playing.size() && playing[end].state->Layer() == layer; ++end)
-            if (covers(*playing[end].state)) layerWeight += playing[end].state->Weight();
+        for (; end < playing.size() && playing[end].layer == layer; ++end)
+            if (covers(*playing[end].state)) layerWeight += playing[end].weight;
         if (layerWeight > 0.0f) {
             const float share = remaining / std::max(layerWeight, 1.0f);
             for (std::size_t i = first; i < end; ++i) {
                 if (!covers(*playing[i].state)) continue;
-                const float contribution = playing[i].state->Weight() * share;
+                const float contribution = playing[i].weight * share;
                 take(i, contribution);
                 total += contribution;
             }
@@ -47,6 +47,36 @@ bool BlendTarget(std::span<const PlayingClip> playing, Covers covers, SampleAt s
     return true;
 }
 
+// Whether a target (those `covers` gives) gets a value: BlendTarget's test without the sampling.
+template <class Covers>
+bool Written(std::span<const PlayingClip> playing, Covers covers) {
+    return ShareOut(playing, covers, [](std::size_t, float) {}) > 0.0f;
+}
+
+bool EveryClipCoversAll(std::span<const PlayingClip> playing) {
+    return std::all_of(playing.begin(), playing.end(), [](const PlayingClip& p) { return p.state->CoversAll(); });
+}
+
+// With every weight 0 or between kLeastWeight and 1 (as plays and fades leave them), a target gets
+// a value exactly when a clip of weight above 0 covers it: the first layer with such a clip for
+// it still has all of the weight to share, and hands that clip a share too large to round to 0.
+constexpr float kLeastWeight = 1e-30f;
+constexpr std::size_t kMostClipsForPlainWeights = 1000;
+
+bool PlainWeights(std::span<const PlayingClip> playing) {
+    return playing.size() <= kMostClipsForPlainWeights &&
+           std::all_of(playing.begin(), playing.end(), [](const PlayingClip& p) {
+               return p.weight == 0.0f || (p.weight >= kLeastWeight && p.weight <= 1.0f);
+           });
+}
+
+// The same test as Written, for plain weights.
+template <class Covers>
+bool CoveredWithWeight(std::span<const PlayingClip> playing, Covers covers) {
+    return std::any_of(playing.begin(), playing.end(),
+                       [&](const PlayingClip& p) { return p.weight > 0.0f && covers(*p.state); });
+}
+
 // The shares of the playing clips when every one covers every node: then they are the same for
 // all nodes and are worked out once.
 struct CommonShares {
@@ -59,8 +89,7 @@ struct CommonShares {
 
 bool ShareOutOnce(std::span<const PlayingClip> playing, CommonShares& shares) {
     if (playing.size() > CommonShares::kMost) return false;
-    if (!std::all_of(playing.begin(), playing.end(), [](const PlayingClip& p) { return p.state->CoversAll(); }))
-        return false;
+    if (!EveryClipCoversAll(playing)) return false;
     shares.total = ShareOut(
         playing, [](const ClipState&) { return true; },
         [&](std::size_t i, float contribution) {
@@ -110,6 +139,25 @@ void PoseBlender::Blend(std::span<const PlayingClip> playing, std::span<const in
                 [slot](const PlayingClip& p) { return p.state->PropertyAt(slot, p.time); }, value))
             pose.SetProperty(slot, value);
     }
+}
+
+bool PoseBlender::WritesEveryTarget(std::span<const PlayingClip> playing, std::span<const int> nodes,
+                                    const Pose& pose) {
+    const bool plain = PlainWeights(playing);
+    const auto written = [&](auto covers) {
+        return plain ? CoveredWithWeight(playing, covers) : Written(playing, covers);
+    };
+    const auto nodeWritten = [&](int node) { return written([node](const ClipState& s) { return s.Covers(node); }); };
+    if (!nodes.empty()) {
+        // A clip of weight covering every node gives them all a value; where every clip covers
+        // every node, the nodes share one sum.
+        const bool allAtOnce = plain ? CoveredWithWeight(playing, [](const ClipState& s) { return s.CoversAll(); })
+                                     : EveryClipCoversAll(playing) && nodeWritten(nodes.front());
+        if (!allAtOnce && !std::all_of(nodes.begin(), nodes.end(), nodeWritten)) return false;
+    }
+    for (int slot = 0; slot < pose.PropertyCount(); ++slot)
+        if (!written([slot](const ClipState& s) { return s.AnimatesProperty(slot); })) return false;
+    return true;
 }
 
 }  // namespace engine::animation

@@ -13,10 +13,13 @@
 
 namespace engine::animation {
 
-// A playing clip and the time it is sampled at (ClipState::SampleTime).
+// A playing clip as it is sampled: its time (ClipState::SampleTime), weight and layer then, so
+// that a sample can be blended after the clip has moved on.
 struct PlayingClip {
     const ClipState* state;
     float time;
+    float weight;
+    int layer;
 };
 
 class PoseBlender {
@@ -24,6 +27,9 @@ public:
     // `playing` holds the playing clips ordered by layer, highest first; `nodes` the nodes that
     // any clip of the player has a track for.
     static void Blend(std::span<const PlayingClip> playing, std::span<const int> nodes, Pose& pose);
+    // Whether Blend writes every one of `nodes` and every property slot of `pose`, so that the
+    // pose it leaves does not depend on the one before.
+    static bool WritesEveryTarget(std::span<const PlayingClip> playing, std::span<const int> nodes, const Pose& pose);
 };
 
 }  // namespace engine::animation

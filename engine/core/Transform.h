@@ -45,8 +45,12 @@ public:
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& position) {
         localPosition_ = position;
+        ++localPositionChanges_;
         NoteChange();
     }
+    // How many times the local position has been set (the same value again may count): while it
+    // reads the same, the object has not been moved within its parent.
+    std::uint64_t LocalPositionChanges() const { return localPositionChanges_; }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& rotation) {
         localRotation_ = rotation.Normalized();
@@ -140,6 +144,7 @@ private:
     void SetLocalPositionKeepingSame(const Vector3& local) {
         if (SameBits(local, localPosition_)) return;
         localPosition_ = local;
+        ++localPositionChanges_;
         NoteChange();
     }
     void SetPositionThroughParent(const Vector3& position);
@@ -164,6 +169,7 @@ private:
     Object& owner_;
     const Transform* parent_ = nullptr;
     Vector3 localPosition_;
+    std::uint64_t localPositionChanges_ = 0;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Vector3 localInverseScale_ = Vector3::one();  // 0 along an axis of scale 0

@@ -55,7 +55,7 @@ void Player::SetRotation(float angle) {
     GetTransform().SetYaw(angle);
 }
 
-void Player::SetRotation() { SetRotation(MatchState::Current().player.rockPara.angle); }
+void Player::SetRotation() { SetRotation(Match().player.rockPara.angle); }
 
 void Player::SetRotationToBall() { SetRotation(SoccerBall::Pos() - Pos()); }
 
@@ -63,7 +63,7 @@ void Player::RotateToTheRotation(const engine::Vector3& heading) {
     m_dPlayerData.m_pRotatePara.SetDestRotation(TurnTowards(heading));
 }
 
-void Player::RotateToTheRotation() { RotateToTheRotation(MatchState::Current().player.rockPara.angle); }
+void Player::RotateToTheRotation() { RotateToTheRotation(Match().player.rockPara.angle); }
 
 void Player::RotateToTheRotation(float destAngle) { m_dPlayerData.m_pRotatePara.SetDestRotation(destAngle); }
 

@@ -111,6 +111,17 @@ TEST_F(AnimationComponentTest, NodesPlacedForThePictureOnlyStandWhereEveryFrameW
     RunFrames(1);
     lazy.PlaceNodes();
     EXPECT_EQ(lazyHand->GetTransform().LocalPosition(), hand->GetTransform().LocalPosition());
+
+    // Moved through its place in the world, likewise.
+    RunFrames(1);
+    lazyHand->GetTransform().SetPosition({4, 4, 4});
+    const Vector3 moved = lazyHand->GetTransform().LocalPosition();
+    lazy.PlaceNodes();
+    EXPECT_EQ(lazyHand->GetTransform().LocalPosition(), moved);
+    lazyHand->GetTransform().SetPosition({5, 5, 5});
+    RunFrames(1);
+    lazy.PlaceNodes();
+    EXPECT_EQ(lazyHand->GetTransform().LocalPosition(), hand->GetTransform().LocalPosition());
 }
 
 TEST_F(AnimationComponentTest, NothingMovesAtTimeScaleZero) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Log.h"
@@ -296,9 +298,11 @@ TEST(ClipPlayerTest, NodesFromASourceAreFoundWhenNeededAndRefoundByName) {
     ExpectNear(player.NodeOffset("RightHand"), {0, 0, 1});
 }
 
-// A pose read only now and then is the pose of one read after every advance, bit for bit:
-// through plays, a cross-fade, a clip on the head's layer starting and stopping, times set and a
-// once clip running out.
+// A pose read only now and then, or only long after, is the pose of one read after every
+// advance, bit for bit: through plays, a cross-fade, a clip on the head's layer starting and
+// stopping, times set, a once clip running out, the head's clip playing alone or over a clip of
+// weight 0 (they leave the rest of the body as it stood), weights set above 1, to almost nothing
+// and below 0, and nothing playing.
 TEST(ClipPlayerTest, APoseReadNowAndThenIsThePoseOfOneReadAfterEveryAdvance) {
     const auto make = [] {
         auto player = std::make_unique<ClipPlayer>(Body());
@@ -312,26 +316,41 @@ TEST(ClipPlayerTest, APoseReadNowAndThenIsThePoseOfOneReadAfterEveryAdvance) {
         return player;
     };
     const std::unique_ptr<ClipPlayer> everyFrame = make();
-    const std::unique_ptr<ClipPlayer> nowAndThen = make();
-    const auto both = [&](auto change) {
+    const int readEvery[] = {7, 25, 1000};
+    std::vector<std::unique_ptr<ClipPlayer>> seldom;
+    for (int i = 0; i < 3; ++i) seldom.push_back(make());
+    const auto all = [&](auto change) {
         change(*everyFrame);
-        change(*nowAndThen);
+        for (const auto& player : seldom) change(*player);
     };
-    const char* nodes[] = {"Pelvis", "Head", "RightFoot"};
-    both([](ClipPlayer& p) { p.Play("run"); });
-    for (int frame = 0; frame < 120; ++frame) {
+    all([](ClipPlayer& p) { p.Play("run"); });
+    for (int frame = 0; frame < 200; ++frame) {
         SCOPED_TRACE(frame);
-        if (frame == 10) both([](ClipPlayer& p) { p.CrossFade("turn", 0.2f); });
-        if (frame == 30) both([](ClipPlayer& p) { p.Play("look"); });
-        if (frame == 47) both([](ClipPlayer& p) { p.SetTime("turn", 0.1f); });
-        if (frame == 55) both([](ClipPlayer& p) { p.Stop("look"); });
-        if (frame == 70) both([](ClipPlayer& p) { p.Play("kick"); });
-        if (frame == 90) both([](ClipPlayer& p) { p.CrossFade("run", 0.3f, PlayMode::StopAll); });
-        both([](ClipPlayer& p) { p.Advance(1.0f / 60.0f); });
-        for (const char* node : nodes) {
-            const Vector3 each = everyFrame->NodeOffset(node);
-            if (frame % 7 != 0) continue;
-            EXPECT_TRUE(SameBits(each, nowAndThen->NodeOffset(node))) << node;
+        if (frame == 10) all([](ClipPlayer& p) { p.CrossFade("turn", 0.2f); });
+        if (frame == 30) all([](ClipPlayer& p) { p.Play("look"); });
+        if (frame == 47) all([](ClipPlayer& p) { p.SetTime("turn", 0.1f); });
+        if (frame == 55) all([](ClipPlayer& p) { p.Stop("look"); });
+        if (frame == 70) all([](ClipPlayer& p) { p.Play("kick"); });
+        if (frame == 90) all([](ClipPlayer& p) { p.CrossFade("run", 0.3f, PlayMode::StopAll); });
+        if (frame == 120) all([](ClipPlayer& p) { p.Play("look"); });
+        if (frame == 125) all([](ClipPlayer& p) { p.Stop("run"); });
+        if (frame == 130) all([](ClipPlayer& p) { p.Play("turn"); });
+        if (frame == 131) all([](ClipPlayer& p) { p.SetWeight("turn", 0.0f); });
+        if (frame == 133) all([](ClipPlayer& p) { p.SetTime("turn", 0.2f); });
+        if (frame == 140) all([](ClipPlayer& p) { p.Play("turn"); });
+        if (frame == 141) all([](ClipPlayer& p) { p.SetWeight("turn", 2.5f); });
+        if (frame == 150) all([](ClipPlayer& p) { p.SetWeight("turn", 1e-38f); });
+        if (frame == 160) all([](ClipPlayer& p) { p.CrossFade("run", 0.1f, PlayMode::StopAll); });
+        if (frame == 165) all([](ClipPlayer& p) { p.SetWeight("turn", -1.0f); });
+        if (frame == 175) all([](ClipPlayer& p) { p.StopAll(); });
+        all([](ClipPlayer& p) { p.Advance(1.0f / 60.0f); });
+        std::vector<Vector3> pose;
+        for (const std::string& node : kAllNodes) pose.push_back(everyFrame->NodeOffset(node));
+        for (std::size_t i = 0; i < seldom.size(); ++i) {
+            if (frame % readEvery[i] != 0 && frame != 199) continue;
+            for (std::size_t n = 0; n < kAllNodes.size(); ++n)
+                EXPECT_TRUE(SameBits(pose[n], seldom[i]->NodeOffset(kAllNodes[n])))
+                    << kAllNodes[n] << " read every " << readEvery[i];
         }
     }
 }

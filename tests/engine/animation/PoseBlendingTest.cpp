@@ -77,6 +77,24 @@ TEST(PoseBlendingTest, UpperLayerBelowFullWeightSharesWithTheLayerBelow) {
     ExpectNear(player.NodeOffset("Head"), {0.5f, 0, 0.5f});
 }
 
+// Clips of one layer are summed in the order they were added, whatever order they started in:
+// here only the sum that takes the two large offsets first keeps the small one.
+TEST(PoseBlendingTest, ClipsOfALayerAreSummedInTheOrderTheyWereAdded) {
+    for (const char* firstStarted : {"a", "b"}) {
+        SCOPED_TRACE(firstStarted);
+        ClipPlayer player(Body());
+        player.AddClip(Hold("a", {"Head"}, {1e8f, 0, 0}));
+        player.AddClip(Hold("b", {"Head"}, {-1e8f, 0, 0}));
+        player.AddClip(Hold("c", {"Head"}, {1, 0, 0}));
+        player.Play("c");
+        player.CrossFade(firstStarted, 100.0f);
+        player.CrossFade(firstStarted == std::string("a") ? "b" : "a", 100.0f);
+        for (const char* clip : {"a", "b", "c"}) player.SetWeight(clip, 0.25f);
+        player.Advance(0.01f);
+        ExpectNear(player.NodeOffset("Head"), {1.0f / 3.0f, 0, 0});
+    }
+}
+
 TEST(PoseBlendingTest, UntrackedNodeReturnsToRestAndUncoveredNodeKeepsItsPose) {
     ClipPlayer player(Body());
     player.AddClip(Hold("GK_HungBallIdle", {"RightHand"}, {0, 1, 1}));
