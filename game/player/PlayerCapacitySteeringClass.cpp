@@ -36,10 +36,10 @@ constexpr float kNoMissNearGoalSqr = 64.0f;
 // During a replay of the keeper's match the recorded answer; otherwise the measured one, recorded.
 template <class Measure>
 bool RecordedHandTest(const MyPlayerBase* goalKeeper, Measure measure) {
-    const MatchState& match = goalKeeper != nullptr ? goalKeeper->Match() : MatchState::Current();
-    if (match.pitchReplay.isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody();
+    MatchState& match = goalKeeper != nullptr ? goalKeeper->Match() : MatchState::Current();
+    if (match.pitchReplay.isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody(match);
     const bool isClose = measure();
-    SaveDataRelativeToBody::AddBoolDataRelativeToBody(isClose);
+    SaveDataRelativeToBody::AddBoolDataRelativeToBody(match, isClose);
     return isClose;
 }
 

@@ -103,7 +103,7 @@ public:
     int GetGameDifficulty() const { return Match().team.GameDifficulty; }
     // Reads it from the settings into `match`; the match does when it is built and whenever it
     // resumes.
-    static void ReadGameDifficulty(MatchState& match = MatchState::Current());
+    static void ReadGameDifficulty(MatchState& match);
 
     // --- Roster ---
     // Sends a footballer off: he is hidden, leaves the member and line lists and every marking pair

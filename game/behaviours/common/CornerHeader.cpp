@@ -60,10 +60,11 @@ void StartTheHeader(Work& w, Player& body, SoccerBall* ball, Moves& moves) {
 
 // The contact: live, the head within 1 m of the ball, recorded; in a replay, as recorded.
 bool HeaderMade(const Work& w, const Player& body, const Moves& moves) {
-    if (body.Match().pitchReplay.isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody();
+    MatchState& match = body.Match();
+    if (match.pitchReplay.isPlayingBack) return SaveDataRelativeToBody::GetBoolDataRelativeToBody(match);
     const Vector3 head = w.headPoint != nullptr ? body.NodePosition(*w.headPoint) : moves.HeadWithoutPoint();
     const bool made = Vector3::SqrDistance(head, SoccerBall::Pos()) < ParamLoader::TouQiuWithHeadSqr;
-    SaveDataRelativeToBody::AddBoolDataRelativeToBody(made);
+    SaveDataRelativeToBody::AddBoolDataRelativeToBody(match, made);
     return made;
 }
 

@@ -14,9 +14,9 @@ struct Spots {
 };
 
 // The ball went out of `match` at the "top", x < 0.
-bool OutAtTop(const MatchState& match = MatchState::Current());
+bool OutAtTop(const MatchState& match);
 // The corner taker's start is by the foot he crosses with.
-Spots Corner(bool rightRegion, bool leftFoot, const MatchState& match = MatchState::Current());
-Spots GoalKick(bool rightRegion, const MatchState& match = MatchState::Current());
+Spots Corner(bool rightRegion, bool leftFoot, const MatchState& match);
+Spots GoalKick(bool rightRegion, const MatchState& match);
 
 }  // namespace RestartSpots

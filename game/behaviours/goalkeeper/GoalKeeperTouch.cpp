@@ -42,14 +42,15 @@ constexpr float kSureCatchInsideTheLine = 0.2f;
 float HandToBallSqr(const GoalKeeper& keeper) {
     Vector3 left;
     Vector3 right;
-    if (keeper.Match().pitchReplay.isPlayingBack) {
-        left = SaveDataRelativeToBody::GetVec3DataRelativeToBody();
-        right = SaveDataRelativeToBody::GetVec3DataRelativeToBody();
+    MatchState& match = keeper.Match();
+    if (match.pitchReplay.isPlayingBack) {
+        left = SaveDataRelativeToBody::GetVec3DataRelativeToBody(match);
+        right = SaveDataRelativeToBody::GetVec3DataRelativeToBody(match);
     } else {
         left = PlayerCapacitySteeringClass::GK_HandPoint(keeper, true);
         right = PlayerCapacitySteeringClass::GK_HandPoint(keeper, false);
-        SaveDataRelativeToBody::AddVec3DataRelativeToBody(left);
-        SaveDataRelativeToBody::AddVec3DataRelativeToBody(right);
+        SaveDataRelativeToBody::AddVec3DataRelativeToBody(match, left);
+        SaveDataRelativeToBody::AddVec3DataRelativeToBody(match, right);
     }
     const Vector3 ball = SoccerBall::Pos();
     return std::min(Vector3::SqrDistance(left, ball), Vector3::SqrDistance(right, ball));

@@ -47,13 +47,13 @@ bool RightRegion(const SoccerTeam& team) { return team.m_dSoccerTeamData.m_pTeam
 // The camera looks at the restart's spot.
 
 CameraState CornerCamera(const SoccerTeam& team) {
-    if (RightRegion(team)) return OutAtTop() ? CameraState::corner_serve_left_top : CameraState::corner_serve_left_down;
-    return OutAtTop() ? CameraState::corner_serve_right_top : CameraState::corner_serve_right_down;
+    if (RightRegion(team)) return OutAtTop(team.Match()) ? CameraState::corner_serve_left_top : CameraState::corner_serve_left_down;
+    return OutAtTop(team.Match()) ? CameraState::corner_serve_right_top : CameraState::corner_serve_right_down;
 }
 
 CameraState GoalKickCamera(const SoccerTeam& team) {
-    if (RightRegion(team)) return OutAtTop() ? CameraState::goal_serve_right_top : CameraState::goal_serve_right_down;
-    return OutAtTop() ? CameraState::goal_serve_left_top : CameraState::goal_serve_left_down;
+    if (RightRegion(team)) return OutAtTop(team.Match()) ? CameraState::goal_serve_right_top : CameraState::goal_serve_right_down;
+    return OutAtTop(team.Match()) ? CameraState::goal_serve_left_top : CameraState::goal_serve_left_down;
 }
 
 // The user's aim on the ground: from the camera to the ball; with no camera in the scene, from
@@ -198,7 +198,7 @@ void GameCornerServe::Enter(MyControlPlayer* owner) {
     if (!d.isServer) return;
     d.isLeft = taker->m_dMyPlayerBaseData.m_pPlayerCustom.CornerFoot == WitchSide::left;
     d.ballOffset = d.isLeft ? A::CornerBallLOffset : A::CornerBallROffset;
-    const RestartSpots::Spots spots = RestartSpots::Corner(RightRegion(team), d.isLeft);
+    const RestartSpots::Spots spots = RestartSpots::Corner(RightRegion(team), d.isLeft, team.Match());
     d.ballTempPos = spots.ball;
     d.standPos = spots.start;
     d.controlPlayer->SetCurrentRunMode(run_mode::Idle, Vector3::zero());
@@ -276,7 +276,7 @@ void GameGoalServe::Enter(MyControlPlayer* owner) {
     PitchPresentation::Camera(GoalKickCamera(team));
     d.isServer = team.GetIsServeTeam();
     if (!d.isServer) return;
-    const RestartSpots::Spots spots = RestartSpots::GoalKick(RightRegion(team));
+    const RestartSpots::Spots spots = RestartSpots::GoalKick(RightRegion(team), team.Match());
     d.ballTempPos = spots.ball;
     d.standPos = spots.start;
     d.controlPlayer->SetCurrentRunMode(run_mode::Idle, Vector3::zero());

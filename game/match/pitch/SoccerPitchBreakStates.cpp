@@ -36,7 +36,7 @@ void GamePause::Enter(SoccerPitchEntity* pitchEntity) {
 
 void GamePause::Exit(SoccerPitchEntity* pitchEntity) {
     engine::Time::SetScale(1.0f);
-    SoccerTeam::ReadGameDifficulty();
+    SoccerTeam::ReadGameDifficulty(Steps::PitchOf(pitchEntity).m_dMatchState);
     PitchPresentation::Screen(M::UMM_Hide_GamePause, M::UMM_NULL);
     PitchPresentation::Screen(M::UMM_NULL, M::UMM_Show_UIDoubleTouch);
     PitchPresentation::Screen(M::UMM_NULL, M::UMM_Show_UIPlaying);

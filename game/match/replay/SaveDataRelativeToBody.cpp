@@ -15,24 +15,22 @@ const T* Next(const RecordedList<T>& list, int& index) {
 
 }  // namespace
 
-void SaveDataRelativeToBody::AddBoolDataRelativeToBody(bool isClose) {
-    if (PlayingBackSetting::enablePlayingBack) MatchState::Current().body.m_dDataRelativeToBody.Append({isClose});
+void SaveDataRelativeToBody::AddBoolDataRelativeToBody(MatchState& match, bool isClose) {
+    if (PlayingBackSetting::enablePlayingBack) match.body.m_dDataRelativeToBody.Append({isClose});
 }
 
-bool SaveDataRelativeToBody::GetBoolDataRelativeToBody() {
-    MatchState::BodyPart& body = MatchState::Current().body;
+bool SaveDataRelativeToBody::GetBoolDataRelativeToBody(MatchState& match) {
+    MatchState::BodyPart& body = match.body;
     const BoolDataRelativeToBody* entry = Next(body.m_dDataRelativeToBody, body.m_dBoolDataRelativeToBodyIndex);
     return entry != nullptr && entry->isClose;
 }
 
-void SaveDataRelativeToBody::AddVec3DataRelativeToBody(const engine::Vector3& position) {
-    if (PlayingBackSetting::enablePlayingBack) MatchState::Current().body.m_dVec3DataRelativeToBody.Append({position});
+void SaveDataRelativeToBody::AddVec3DataRelativeToBody(MatchState& match, const engine::Vector3& position) {
+    if (PlayingBackSetting::enablePlayingBack) match.body.m_dVec3DataRelativeToBody.Append({position});
 }
 
-engine::Vector3 SaveDataRelativeToBody::GetVec3DataRelativeToBody() {
-    MatchState::BodyPart& body = MatchState::Current().body;
+engine::Vector3 SaveDataRelativeToBody::GetVec3DataRelativeToBody(MatchState& match) {
+    MatchState::BodyPart& body = match.body;
     const Vec3DataRelativeToBody* entry = Next(body.m_dVec3DataRelativeToBody, body.m_dVec3DataRelativeToBodyIndex);
     return entry != nullptr ? entry->position : engine::Vector3::zero();
 }
-
-void SaveDataRelativeToBody::Clear() { MatchState::Current().body = MatchState::BodyPart{}; }

@@ -6,18 +6,18 @@
 // position. Recorded only while replays are enabled; a snapshot keeps the lengths and a replay
 // reads on from there.
 
-// The lists live in the match's record (MatchState::body).
+// The lists live in the match's record (MatchState::body), which each call is given.
 
 #include "engine/core/Vector3.h"
 
+struct MatchState;
+
 class SaveDataRelativeToBody {
 public:
-    static void AddBoolDataRelativeToBody(bool isClose);
+    static void AddBoolDataRelativeToBody(MatchState& match, bool isClose);
     // The entry at the read position, which then advances; false once the list is used up.
-    static bool GetBoolDataRelativeToBody();
-    static void AddVec3DataRelativeToBody(const engine::Vector3& position);
+    static bool GetBoolDataRelativeToBody(MatchState& match);
+    static void AddVec3DataRelativeToBody(MatchState& match, const engine::Vector3& position);
     // The entry at the read position, which then advances; the zero vector once used up.
-    static engine::Vector3 GetVec3DataRelativeToBody();
-    // Both lists empty, read positions 0 (a new match).
-    static void Clear();
+    static engine::Vector3 GetVec3DataRelativeToBody(MatchState& match);
 };

@@ -101,7 +101,7 @@ TEST_F(CornerHeaderTest, TheHeadersContactIsMeasuredLiveAndReadBackInAReplay) {
         SoccerPitch::enablePlayingBack = true;
         const int recordedBefore = MatchState::Current().body.m_dDataRelativeToBody.Length();
         if (c.replay) {
-            SaveDataRelativeToBody::AddBoolDataRelativeToBody(c.recorded);
+            SaveDataRelativeToBody::AddBoolDataRelativeToBody(MatchState::Current(), c.recorded);
             MatchState::Current().body.m_dBoolDataRelativeToBodyIndex = recordedBefore;
             MatchState::Current().pitchReplay.isPlayingBack = true;
         }

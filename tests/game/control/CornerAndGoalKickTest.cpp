@@ -128,7 +128,7 @@ protected:
 };
 
 TEST_F(HeaderTest, TheHeadTouchesOnlyABallWithinAMetreAndAReplayRepeatsTheLiveDecisions) {
-    SaveDataRelativeToBody::Clear();
+    pitch->m_dMatchState.body = MatchState::BodyPart{};
     EXPECT_TRUE(Header(0.0f));
     EXPECT_FALSE(Header(1.2f));
     // In the replay the recorded decisions hold, wherever the ball is.

@@ -58,27 +58,28 @@ TEST_F(RecordingTest, ReplayedStepsSetExactlyTheRecordedBallAndInput) {
 // false and a position zero. With replays off nothing is recorded.
 TEST_F(RecordingTest, BodyDecisionsReadBackInOrderThenFalseAndZero) {
     using D = SaveDataRelativeToBody;
-    const InputAndRandomInfo start = ReplayRecords::Lengths(MatchState::Current());
-    D::AddBoolDataRelativeToBody(true);
-    D::AddBoolDataRelativeToBody(false);
-    D::AddVec3DataRelativeToBody({1.0f, 2.0f, 3.0f});
-    D::AddVec3DataRelativeToBody({-1.0f, 0.5f, 4.0f});
-    ReplayRecords::ReadFrom(MatchState::Current(), start);
-    EXPECT_TRUE(D::GetBoolDataRelativeToBody());
-    EXPECT_FALSE(D::GetBoolDataRelativeToBody());
-    EXPECT_EQ(D::GetVec3DataRelativeToBody(), (Vector3{1.0f, 2.0f, 3.0f}));
-    EXPECT_EQ(D::GetVec3DataRelativeToBody(), (Vector3{-1.0f, 0.5f, 4.0f}));
-    D::AddBoolDataRelativeToBody(true);
-    ReplayRecords::DropBefore(MatchState::Current(), ReplayRecords::Lengths(MatchState::Current()));
-    EXPECT_FALSE(D::GetBoolDataRelativeToBody());
-    EXPECT_EQ(D::GetVec3DataRelativeToBody(), Vector3::zero());
+    MatchState& match = MatchState::Current();
+    const InputAndRandomInfo start = ReplayRecords::Lengths(match);
+    D::AddBoolDataRelativeToBody(match, true);
+    D::AddBoolDataRelativeToBody(match, false);
+    D::AddVec3DataRelativeToBody(match, {1.0f, 2.0f, 3.0f});
+    D::AddVec3DataRelativeToBody(match, {-1.0f, 0.5f, 4.0f});
+    ReplayRecords::ReadFrom(match, start);
+    EXPECT_TRUE(D::GetBoolDataRelativeToBody(match));
+    EXPECT_FALSE(D::GetBoolDataRelativeToBody(match));
+    EXPECT_EQ(D::GetVec3DataRelativeToBody(match), (Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(D::GetVec3DataRelativeToBody(match), (Vector3{-1.0f, 0.5f, 4.0f}));
+    D::AddBoolDataRelativeToBody(match, true);
+    ReplayRecords::DropBefore(match, ReplayRecords::Lengths(match));
+    EXPECT_FALSE(D::GetBoolDataRelativeToBody(match));
+    EXPECT_EQ(D::GetVec3DataRelativeToBody(match), Vector3::zero());
 
     SoccerPitch::enablePlayingBack = false;
-    const InputAndRandomInfo off = ReplayRecords::Lengths(MatchState::Current());
-    D::AddBoolDataRelativeToBody(true);
-    D::AddVec3DataRelativeToBody({1.0f, 1.0f, 1.0f});
+    const InputAndRandomInfo off = ReplayRecords::Lengths(match);
+    D::AddBoolDataRelativeToBody(match, true);
+    D::AddVec3DataRelativeToBody(match, {1.0f, 1.0f, 1.0f});
     MyRange::GetRandomFloat(0, 0.0f, 1.0f);
-    EXPECT_EQ(ReplayRecords::Lengths(MatchState::Current()), off);
+    EXPECT_EQ(ReplayRecords::Lengths(match), off);
 }
 
 // A replay that runs past its recording goes on with a free ball and cleared input flags, and 1 s
