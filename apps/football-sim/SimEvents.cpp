@@ -58,10 +58,10 @@ void SimEvents::Take(const MatchEvent& event) {
     }
     if (!replayed) CountOpenPlay(event);
     if (!lines_.IsOpen()) return;
-    const SoccerPitch* pitch = SoccerPitch::GetInstance();
+    SoccerPitch* pitch = SoccerPitch::GetInstance();
     nlohmann::ordered_json line;
     line["step"] = pitch ? pitch->StepsRun() : 0;
-    line["time"] = JsonFloat((pitch ? pitch->m_dMatchState : MatchState::Current()).clock.LogicTime);
+    line["time"] = JsonFloat(SoccerPitch::RecordOf(pitch).clock.LogicTime);
     line["event"] = event.kind;
     for (const auto& [field, value] : event.fields) {
         std::visit(

@@ -73,10 +73,7 @@ engine::Vector3 MyPlayerBase::Heading() const {
 
 SoccerPitch* MyPlayerBase::Pitch() const { return Team() != nullptr ? Team()->Pitch() : nullptr; }
 
-MatchState& MyPlayerBase::Match() const {
-    SoccerPitch* pitch = Pitch();
-    return pitch != nullptr ? pitch->m_dMatchState : MatchState::Current();
-}
+MatchState& MyPlayerBase::Match() const { return SoccerPitch::RecordOf(Pitch()); }
 
 void MyPlayerBase::HostSharedState(State<MyPlayerBase>* sharedState) {
     std::shared_ptr<StateMachine<MyPlayerBase>>& machine = m_dMyPlayerBaseData.m_pSubMathchine;

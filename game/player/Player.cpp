@@ -30,10 +30,7 @@ constexpr int kRefereeStandIndex = 0;
 Player::Player() : mindis(ParamLoader::canKickDribbleBallMinSqr), maxdis(ParamLoader::canKickDribbleBallMaxSqr) {}
 Player::~Player() = default;
 
-MatchState& Player::Match() const {
-    SoccerPitch* pitch = Pitch();
-    return pitch != nullptr ? pitch->m_dMatchState : MatchState::Current();
-}
+MatchState& Player::Match() const { return SoccerPitch::RecordOf(Pitch()); }
 
 // Straight through the role entity's side, in one call: a body's step reads the record often.
 SoccerPitch* Player::Pitch() const {

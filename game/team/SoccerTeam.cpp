@@ -40,9 +40,7 @@ constexpr float kPathSearchWait = 3.0f;
 SoccerTeam::SoccerTeam() = default;
 SoccerTeam::~SoccerTeam() = default;
 
-MatchState& SoccerTeam::Match() const {
-    return Pitch() != nullptr ? Pitch()->m_dMatchState : MatchState::Current();
-}
+MatchState& SoccerTeam::Match() const { return SoccerPitch::RecordOf(Pitch()); }
 
 void SoccerTeam::ReadGameDifficulty(MatchState& match) {
     match.team.GameDifficulty = GameData::ReadSettingDifficultyLevel();

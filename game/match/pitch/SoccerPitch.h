@@ -60,6 +60,11 @@ public:
 
     // The controller of the running match, or null when no match is built.
     static SoccerPitch* GetInstance() { return instance; }
+    // The record of `pitch`'s match, or the process-wide one without a pitch (a side, a footballer
+    // or a body built alone, as tests build them).
+    static MatchState& RecordOf(SoccerPitch* pitch) {
+        return pitch != nullptr ? pitch->m_dMatchState : MatchState::Current();
+    }
 
     SoccerBall* Ball() const { return m_dSoccerPitchData.m_pBall; }
     const Region* PlayingArea() const { return m_dSoccerPitchData.m_pPlayingArea; }
